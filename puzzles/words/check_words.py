@@ -1,0 +1,125 @@
+#!/usr/bin/env python3
+"""Check the vocabulary lists before they go to the grid composer.
+
+Exits non-zero on any failure, so it can guard a commit.
+Needs Debian's hunspell-ru dictionary; uses the `hunspell` command when
+present and always reads the .dic to make sure an answer is a lemma.
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+DIC = "/usr/share/hunspell/ru_RU.dic"
+ALPHABET = set("йцукенгшщзхфывапролджэъячсмитьбю")
+LEVELS = ("easy", "normal", "hard")
+SIZES = {"5x5", "7x7", "7x8", "8x8", "9x9", "10x10", "11x11", "12x12", "13x13"}
+BROAD_THEME = "Everyday words"
+MAX_CLUE = 48  # wider than this wraps badly on a phone
+
+
+def read_tsv(path, header):
+    with open(path, encoding="utf-8") as f:
+        lines = f.read().split("\n")
+    if lines and lines[-1] == "":
+        lines.pop()
+    errors = []
+    if not lines or lines[0].split("\t") != header:
+        errors.append(f"{os.path.basename(path)}: header must be {header}")
+        return [], errors
+    rows = []
+    for n, line in enumerate(lines[1:], start=2):
+        cols = line.split("\t")
+        if len(cols) != len(header) or any(c != c.strip() or not c for c in cols):
+            errors.append(f"{os.path.basename(path)}:{n}: malformed row {line!r}")
+            continue
+        rows.append((n, cols))
+    return rows, errors
+
+
+def load_lemmas():
+    lemmas = set()
+    with open(DIC, encoding="utf-8") as f:
+        next(f)  # word count
+        for line in f:
+            stem = line.split("/", 1)[0].strip()
+            if stem:
+                lemmas.add(stem.replace("ё", "е"))
+    return lemmas
+
+
+def hunspell_rejects(words):
+    if not shutil.which("hunspell"):
+        return set()
+    env = dict(os.environ, LC_ALL="C.UTF-8")
+    out = subprocess.run(["hunspell", "-d", "ru_RU", "-l"], input="\n".join(words),
+                         capture_output=True, text=True, env=env, check=True).stdout
+    return set(out.split())
+
+
+def clue_problems(answer, clue):
+    problems = []
+    if len(clue) > MAX_CLUE:
+        problems.append(f"clue longer than {MAX_CLUE} characters")
+    if re.search("[а-яё]", clue.lower()):
+        problems.append("clue contains Cyrillic")
+    return problems
+
+
+def main():
+    errors = []
+    theme_rows, errs = read_tsv(os.path.join(HERE, "themes.tsv"), ["puzzle", "theme", "size"])
+    errors += errs
+    themes = {lvl: {BROAD_THEME} for lvl in LEVELS}
+    puzzles = set()
+    for n, (puzzle, theme, size) in theme_rows:
+        if not re.fullmatch(r"[123]0(0[1-9]|[12][0-9]|30)", puzzle):
+            errors.append(f"themes.tsv:{n}: bad puzzle number {puzzle}")
+            continue
+        if puzzle in puzzles:
+            errors.append(f"themes.tsv:{n}: puzzle {puzzle} listed twice")
+        puzzles.add(puzzle)
+        if size not in SIZES:
+            errors.append(f"themes.tsv:{n}: bad size {size}")
+        themes[LEVELS[int(puzzle[0]) - 1]].add(theme)
+    if len(puzzles) != 90:
+        errors.append(f"themes.tsv: {len(puzzles)} puzzles, expected 90")
+
+    lemmas = load_lemmas()
+    seen = {}
+    answers = []
+    for lvl in LEVELS:
+        path = os.path.join(HERE, f"{lvl}.tsv")
+        rows, errs = read_tsv(path, ["answer", "clue", "level", "theme"])
+        errors += errs
+        for n, (answer, clue, level, theme) in rows:
+            where = f"{lvl}.tsv:{n}: {answer}"
+            if not set(answer) <= ALPHABET:
+                errors.append(f"{where}: letters outside the 32-key keyboard")
+            if not 2 <= len(answer) <= 12:
+                errors.append(f"{where}: length {len(answer)} outside 2..12")
+            if level != lvl:
+                errors.append(f"{where}: level {level} in {lvl}.tsv")
+            if theme not in themes[lvl]:
+                errors.append(f"{where}: theme {theme!r} has no {lvl} puzzle")
+            if answer in seen:
+                errors.append(f"{where}: already used at {seen[answer]}")
+            seen.setdefault(answer, where)
+            if answer not in lemmas:
+                errors.append(f"{where}: not a dictionary lemma")
+            for p in clue_problems(answer, clue):
+                errors.append(f"{where}: {p}")
+            answers.append(answer)
+    for word in sorted(hunspell_rejects(answers)):
+        errors.append(f"hunspell rejects {word}")
+
+    for e in errors:
+        print(e)
+    print(f"{len(answers)} answers, {len(errors)} problems")
+    return 1 if errors else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
