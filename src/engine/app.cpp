@@ -1,0 +1,339 @@
+#include "engine/app.h"
+
+#include <algorithm>
+
+#include "engine/control.h"
+#include "engine/input_area.h"
+
+namespace engine {
+
+namespace {
+// Frames to keep running after anything happened, so that the per-frame
+// passes that follow an input settle and get drawn before the loop sleeps.
+constexpr int kSettleFrames = 4;
+constexpr int kMaxPhysicsStepsPerFrame = 8;
+
+template <class F>
+void walk(Node& n, F&& f) {
+    f(n);
+    for (std::size_t i = 0; i < n.child_count(); ++i)
+        walk(n.child(i), f);
+}
+
+bool any_wants_frames(const Node& n) {
+    if (n.wants_frames())
+        return true;
+    for (const auto& c : n.children()) {
+        if (any_wants_frames(*c))
+            return true;
+    }
+    return false;
+}
+}  // namespace
+
+App::App(Platform& platform, Storage& storage) : platform_(platform), storage_(storage) {}
+
+App::~App() {
+    captured_ = nullptr;
+    hovered_.clear();
+    screen_.reset();
+}
+
+void App::change_screen(const std::string& name) {
+    pending_screen_ = name;
+}
+
+void App::reload_screen() {
+    pending_screen_ = screen_name_;
+}
+
+void App::apply_pending_screen() {
+    if (pending_screen_.empty() || !builder_)
+        return;
+    std::string name = std::move(pending_screen_);
+    pending_screen_.clear();
+    captured_ = nullptr;
+    hovered_.clear();
+    touches_taken_.clear();
+    // The old tree goes whole, and its waits with it, before the new one exists.
+    screen_.reset();
+    collections_.clear();
+    free_queue_.clear();
+    camera_ = Camera{};
+    screen_name_ = name;
+    screen_ = builder_(name);
+    settle_frames_ = kSettleFrames;
+    if (screen_) {
+        screen_->enter_tree(this);
+        tree_changed();
+    }
+}
+
+void App::queue_free(Node& node) {
+    if (std::find(free_queue_.begin(), free_queue_.end(), &node) == free_queue_.end()) {
+        free_queue_.push_back(&node);
+    }
+}
+
+void App::node_leaving(Node& node) {
+    if (captured_ == &node)
+        captured_ = nullptr;
+    std::erase(hovered_, static_cast<InputArea*>(nullptr));
+    std::erase_if(hovered_, [&](InputArea* a) { return static_cast<Node*>(a) == &node; });
+    std::erase(free_queue_, &node);
+}
+
+void App::free_queued() {
+    while (!free_queue_.empty()) {
+        Node* n = free_queue_.back();
+        free_queue_.pop_back();
+        if (n->parent())
+            n->parent()->remove_child(*n);  // destroyed here
+    }
+}
+
+const std::vector<Node*>& App::collection(const std::string& name) {
+    auto& c = collections_[name];
+    if (c.version != tree_version_) {
+        c.nodes.clear();
+        if (screen_) {
+            walk(*screen_, [&](Node& n) {
+                if (n.in_collection(name))
+                    c.nodes.push_back(&n);
+            });
+        }
+        c.version = tree_version_;
+    }
+    return c.nodes;
+}
+
+bool App::wants_frames() const {
+    if (!input_queue_.empty() || settle_frames_ > 0 || captured_ || !touches_taken_.empty() ||
+        !pending_screen_.empty()) {
+        return true;
+    }
+    return screen_ && any_wants_frames(*screen_);
+}
+
+void App::frame(double dt) {
+    if (!screen_)
+        apply_pending_screen();
+    time_ += dt;
+    ++frames_;
+    if (!input_queue_.empty())
+        settle_frames_ = kSettleFrames;
+    while (!input_queue_.empty() && !quitting_) {
+        InputEvent e = std::move(input_queue_.front());
+        input_queue_.pop_front();
+        dispatch(e);
+    }
+    std::size_t waits_before = scheduler_.size();
+    scheduler_.run_due(time_);
+    if (scheduler_.size() != waits_before)
+        settle_frames_ = kSettleFrames;
+    if (screen_)
+        walk_process(*screen_, dt);
+    physics_acc_ += dt;
+    int steps = 0;
+    while (physics_acc_ >= kFixedStep - 1e-9) {
+        physics_acc_ -= kFixedStep;
+        if (steps++ < kMaxPhysicsStepsPerFrame && screen_)
+            walk_physics(*screen_, kFixedStep);
+    }
+    free_queued();
+    if (settle_frames_ > 0)
+        --settle_frames_;
+    if (!pending_screen_.empty())
+        apply_pending_screen();
+}
+
+void App::walk_process(Node& n, double dt) {
+    n.process(dt);
+    for (std::size_t i = 0; i < n.child_count(); ++i)
+        walk_process(n.child(i), dt);
+}
+
+void App::walk_physics(Node& n, double dt) {
+    n.physics_process(dt);
+    for (std::size_t i = 0; i < n.child_count(); ++i)
+        walk_physics(n.child(i), dt);
+}
+
+void App::dispatch(const InputEvent& event) {
+    if (const auto* p = std::get_if<PointerEvent>(&event)) {
+        dispatch_pointer(*p);
+    } else if (const auto* t = std::get_if<TouchEvent>(&event)) {
+        dispatch_touch(*t);
+    } else if (std::holds_alternative<BackRequest>(event)) {
+        if (screen_)
+            screen_->back_requested();
+    } else if (std::holds_alternative<CloseRequest>(event)) {
+        quit();
+    } else if (const auto* k = std::get_if<KeyEvent>(&event)) {
+        if (screen_)
+            screen_->key_input(*k);
+    } else if (const auto* x = std::get_if<TextEvent>(&event)) {
+        if (screen_)
+            screen_->text_input(*x);
+    }
+}
+
+namespace {
+// Controls that can take a pointer event at a point, topmost first: higher
+// layers first, and within a layer the one drawn last.
+std::vector<Control*> controls_at(Node& root, Vec2 p) {
+    std::vector<std::pair<int, Control*>> found;
+    std::function<void(Node&)> visit = [&](Node& n) {
+        if (!n.visible())
+            return;
+        if (auto* c = dynamic_cast<Control*>(&n)) {
+            if (c->filter() == Control::Filter::Stop && c->hit(p)) {
+                found.emplace_back(c->layer(), c);
+            }
+        }
+        for (std::size_t i = 0; i < n.child_count(); ++i)
+            visit(n.child(i));
+    };
+    visit(root);
+    std::stable_sort(found.begin(), found.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Control*> out;
+    for (auto it = found.rbegin(); it != found.rend(); ++it)
+        out.push_back(it->second);
+    return out;
+}
+}  // namespace
+
+void App::dispatch_pointer(const PointerEvent& e) {
+    if (!screen_)
+        return;
+    pointer_ = e.position;
+    std::vector<Node*> globals;
+    walk(*screen_, [&](Node& n) {
+        if (n.global_input())
+            globals.push_back(&n);
+    });
+    for (Node* n : globals)
+        n->input(e);
+    if (!screen_)
+        return;
+
+    update_hover(e.position);
+    bool taken = false;
+    if (captured_) {
+        Control* c = captured_;
+        if (e.kind == PointerEvent::Kind::Release)
+            captured_ = nullptr;
+        c->gui_input(e);
+        taken = true;
+    } else {
+        for (Control* c : controls_at(*screen_, e.position)) {
+            if (c->gui_input(e)) {
+                if (e.kind == PointerEvent::Kind::Press && c->holds_pointer())
+                    captured_ = c;
+                taken = true;
+                break;
+            }
+        }
+    }
+    if (taken)
+        return;
+    std::vector<InputArea*> areas;
+    walk(*screen_, [&](Node& n) {
+        if (auto* a = dynamic_cast<InputArea*>(&n); a && a->hit(e.position))
+            areas.push_back(a);
+    });
+    for (InputArea* a : areas) {
+        if (a->is_inside_tree())
+            a->on_input.emit(e);
+    }
+}
+
+void App::update_hover(Vec2 p) {
+    std::vector<InputArea*> now;
+    walk(*screen_, [&](Node& n) {
+        if (auto* a = dynamic_cast<InputArea*>(&n); a && a->hit(p))
+            now.push_back(a);
+    });
+    std::vector<InputArea*> left;
+    for (InputArea* a : hovered_) {
+        if (std::find(now.begin(), now.end(), a) == now.end())
+            left.push_back(a);
+    }
+    std::vector<InputArea*> entered;
+    for (InputArea* a : now) {
+        if (std::find(hovered_.begin(), hovered_.end(), a) == hovered_.end())
+            entered.push_back(a);
+    }
+    hovered_ = now;
+    for (InputArea* a : left)
+        a->on_exited.emit();
+    for (InputArea* a : entered)
+        a->on_entered.emit();
+}
+
+void App::dispatch_touch(const TouchEvent& e) {
+    if (!screen_)
+        return;
+    std::vector<Node*> globals;
+    walk(*screen_, [&](Node& n) {
+        if (n.global_input())
+            globals.push_back(&n);
+    });
+    for (Node* n : globals)
+        n->input(e);
+    bool taken;
+    if (e.kind == TouchEvent::Kind::Press) {
+        taken = !controls_at(*screen_, e.position).empty();
+        if (taken)
+            touches_taken_.insert(e.index);
+    } else {
+        taken = touches_taken_.count(e.index) > 0;
+        if (e.kind == TouchEvent::Kind::Release)
+            touches_taken_.erase(e.index);
+    }
+    if (taken)
+        return;
+    std::vector<Node*> all;
+    walk(*screen_, [&](Node& n) { all.push_back(&n); });
+    for (Node* n : all)
+        n->unhandled_touch(e);
+}
+
+void App::collect_visible(Node& n, std::vector<Node*>& out) const {
+    if (!n.visible())
+        return;
+    out.push_back(&n);
+    for (std::size_t i = 0; i < n.child_count(); ++i)
+        collect_visible(n.child(i), out);
+}
+
+void App::draw(Canvas& canvas) const {
+    canvas.clear(Color{255, 255, 255, 255});
+    if (!screen_)
+        return;
+    std::vector<Node*> nodes;
+    collect_visible(*screen_, nodes);
+    std::stable_sort(nodes.begin(), nodes.end(),
+                     [](const Node* a, const Node* b) { return a->layer() < b->layer(); });
+    for (Node* n : nodes) {
+        // Scrolling containers clip what they hold.
+        std::vector<Rect> clips;
+        for (Node* p = n->parent(); p; p = p->parent()) {
+            if (auto* c = dynamic_cast<Control*>(p); c && c->clips_children()) {
+                clips.push_back(c->screen_rect());
+            }
+        }
+        if (!clips.empty()) {
+            Rect r = clips.front();
+            for (const Rect& c : clips)
+                r = r.intersect(c);
+            canvas.push_clip(r);
+        }
+        n->draw(canvas, n->screen_transform());
+        if (!clips.empty())
+            canvas.pop_clip();
+    }
+}
+
+}  // namespace engine

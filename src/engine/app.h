@@ -1,0 +1,123 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/camera.h"
+#include "engine/input_event.h"
+#include "engine/node.h"
+#include "engine/platform.h"
+#include "engine/scheduler.h"
+#include "engine/storage.h"
+
+namespace engine {
+
+class Control;
+class InputArea;
+
+// Screens are nodes that also answer the system requests.
+class Screen : public Node {
+  public:
+    using Node::Node;
+    // The back button (Escape, the phone's back key).
+    virtual void back_requested() {}
+    // A physical keyboard, where there is one.
+    virtual void key_input(const KeyEvent&) {}
+    virtual void text_input(const TextEvent&) {}
+};
+
+// Runs one screen tree: the frame, input dispatch, waits, screen changes and
+// the requests to the platform. One instance per game, so tests can run many.
+class App {
+  public:
+    using ScreenBuilder = std::function<std::unique_ptr<Screen>(const std::string& name)>;
+    static constexpr double kFixedStep = 1.0 / 60.0;
+    static constexpr float kWidth = 540;
+    static constexpr float kHeight = 960;
+
+    App(Platform& platform, Storage& storage);
+    ~App();
+
+    Platform& platform() { return platform_; }
+    Storage& storage() { return storage_; }
+    Scheduler& scheduler() { return scheduler_; }
+    Camera& camera() { return camera_; }
+    const Camera& camera() const { return camera_; }
+
+    void set_screen_builder(ScreenBuilder builder) { builder_ = std::move(builder); }
+    // Both take effect after the current frame (or at once between frames).
+    void change_screen(const std::string& name);
+    void reload_screen();
+    Screen* screen() const { return screen_.get(); }
+    const std::string& screen_name() const { return screen_name_; }
+    // Builds the pending screen now; for the first screen and for tests.
+    void apply_pending_screen();
+
+    void quit() { quitting_ = true; }
+    bool quitting() const { return quitting_; }
+    void print(const std::string& line) { platform_.print_line(line); }
+    void open_url(const std::string& url) { platform_.open_url(url); }
+
+    void push_input(InputEvent event) { input_queue_.push_back(std::move(event)); }
+    // One frame: input, due waits, per-frame update, fixed-rate updates, and
+    // then the screen change asked for during it.
+    void frame(double dt);
+    void draw(Canvas& canvas) const;
+    double time() const { return time_; }
+    std::uint64_t frame_count() const { return frames_; }
+    Vec2 pointer_position() const { return pointer_; }
+
+    // Live members of a collection, in tree order.
+    const std::vector<Node*>& collection(const std::string& name);
+    // True while something moves or waits for the next frame.
+    bool wants_frames() const;
+    double next_wait_due() const { return scheduler_.next_due(); }
+
+    // Bookkeeping from nodes.
+    void tree_changed() { ++tree_version_; }
+    void queue_free(Node& node);
+    void node_leaving(Node& node);
+
+  private:
+    void dispatch(const InputEvent& event);
+    void dispatch_pointer(const PointerEvent& e);
+    void dispatch_touch(const TouchEvent& e);
+    void update_hover(Vec2 p);
+    void walk_process(Node& n, double dt);
+    void walk_physics(Node& n, double dt);
+    void free_queued();
+    void collect_visible(Node& n, std::vector<Node*>& out) const;
+
+    Platform& platform_;
+    Storage& storage_;
+    Scheduler scheduler_;
+    Camera camera_;
+    ScreenBuilder builder_;
+    std::unique_ptr<Screen> screen_;
+    std::string screen_name_;
+    std::string pending_screen_;
+    bool quitting_ = false;
+    std::deque<InputEvent> input_queue_;
+    double time_ = 0;
+    double physics_acc_ = 0;
+    std::uint64_t frames_ = 0;
+    Vec2 pointer_;
+    std::uint64_t tree_version_ = 1;
+    struct CachedCollection {
+        std::uint64_t version = 0;
+        std::vector<Node*> nodes;
+    };
+    std::map<std::string, CachedCollection, std::less<>> collections_;
+    std::vector<Node*> free_queue_;
+    Control* captured_ = nullptr;
+    std::set<int> touches_taken_;
+    std::vector<InputArea*> hovered_;
+    int settle_frames_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/geometry.h"
+
+namespace engine {
+
+enum class HAlign { Left, Centre, Right };
+enum class VAlign { Top, Centre, Bottom };
+
+struct TextStyle {
+    float size = 24;
+    Color color{0, 0, 0, 255};
+    HAlign h = HAlign::Centre;
+    VAlign v = VAlign::Centre;
+    bool bold = false;
+    // Long texts first wrap onto more lines, then shrink, so that they never
+    // leave their box.
+    bool wrap = false;
+    float min_size = 10;
+};
+
+// What a backend draws with, in logical screen units (540 x 960). Drawing is
+// const on the node side: nodes describe themselves, they change nothing.
+class Canvas {
+  public:
+    virtual ~Canvas() = default;
+    virtual void clear(Color c) = 0;
+    virtual void fill_rect(Rect r, Color c) = 0;
+    virtual void fill_rounded_rect(Rect r, float radius, Color c) = 0;
+    virtual void stroke_rounded_rect(Rect r, float radius, float width, Color c) = 0;
+    virtual void draw_text(std::string_view utf8, Rect box, const TextStyle& style) = 0;
+    // Width and height of one line of text at a size.
+    virtual Vec2 measure_text(std::string_view utf8, float size, bool bold) = 0;
+    virtual void push_clip(Rect r) = 0;
+    virtual void pop_clip() = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,179 @@
+#include "engine/node.h"
+
+#include <algorithm>
+
+#include "engine/app.h"
+
+namespace engine {
+
+Node::Node(std::string name) : name_(std::move(name)) {}
+
+Node::~Node() {
+    if (app_) {
+        app_->scheduler().cancel_owner(this);
+        app_->node_leaving(*this);
+        app_->tree_changed();
+    }
+    // Children go first, in reverse order, while the parent is still whole.
+    while (!children_.empty()) {
+        children_.back()->parent_ = nullptr;
+        children_.pop_back();
+    }
+}
+
+Node& Node::add_child(std::unique_ptr<Node> child) {
+    Node& c = *child;
+    c.parent_ = this;
+    children_.push_back(std::move(child));
+    if (app_) {
+        c.enter_tree(app_);
+        app_->tree_changed();
+    }
+    return c;
+}
+
+std::unique_ptr<Node> Node::remove_child(Node& child) {
+    auto it = std::find_if(children_.begin(), children_.end(),
+                           [&](const auto& p) { return p.get() == &child; });
+    if (it == children_.end())
+        return nullptr;
+    std::unique_ptr<Node> owned = std::move(*it);
+    children_.erase(it);
+    if (owned->app_)
+        owned->leave_tree();
+    owned->parent_ = nullptr;
+    if (app_)
+        app_->tree_changed();
+    return owned;
+}
+
+void Node::queue_free() {
+    if (app_)
+        app_->queue_free(*this);
+}
+
+void Node::enter_tree(App* app) {
+    app_ = app;
+    for (auto& c : children_)
+        c->enter_tree(app);
+    if (!ready_done_) {
+        ready_done_ = true;
+        ready();
+    }
+}
+
+void Node::leave_tree() {
+    for (auto& c : children_)
+        c->leave_tree();
+    exit_tree();
+    if (app_) {
+        app_->scheduler().cancel_owner(this);
+        app_->node_leaving(*this);
+    }
+    app_ = nullptr;
+}
+
+Node* Node::find(std::string_view name) const {
+    for (const auto& c : children_) {
+        if (c->name_ == name)
+            return c.get();
+        if (Node* n = c->find(name))
+            return n;
+    }
+    return nullptr;
+}
+
+void Node::set_visible(bool v) {
+    if (visible_ != v) {
+        visible_ = v;
+        mark_changed();
+    }
+}
+
+bool Node::is_visible_in_tree() const {
+    for (const Node* n = this; n; n = n->parent_) {
+        if (!n->visible_)
+            return false;
+    }
+    return true;
+}
+
+void Node::set_position(Vec2 p) {
+    position_ = p;
+}
+void Node::set_scale(Vec2 s) {
+    scale_ = s;
+}
+
+int Node::layer() const {
+    for (const Node* n = this; n; n = n->parent_) {
+        if (n->layer_ >= 0)
+            return n->layer_;
+    }
+    return 0;
+}
+
+Vec2 Node::global_position() const {
+    if (!parent_)
+        return position_;
+    return parent_->global_position() + position_ * parent_->global_scale();
+}
+
+Vec2 Node::global_scale() const {
+    if (!parent_)
+        return scale_;
+    return parent_->global_scale() * scale_;
+}
+
+Transform Node::screen_transform() const {
+    Transform t;
+    t.origin = global_position();
+    t.scale = global_scale();
+    Color tint;
+    float opacity = 1;
+    for (const Node* n = this; n; n = n->parent_) {
+        tint = tint.modulate(n->tint_);
+        opacity *= n->opacity_;
+    }
+    t.tint = tint;
+    t.opacity = opacity;
+    if (app_ && layer() == 0) {
+        const Camera& cam = app_->camera();
+        if (!cam.is_identity()) {
+            t.origin = cam.world_to_screen(t.origin);
+            t.scale = t.scale / cam.zoom;
+        }
+    }
+    return t;
+}
+
+void Node::add_to_collection(std::string_view collection) {
+    if (in_collection(collection))
+        return;
+    collections_.emplace_back(collection);
+    if (app_)
+        app_->tree_changed();
+}
+
+bool Node::in_collection(std::string_view collection) const {
+    return std::find(collections_.begin(), collections_.end(), collection) != collections_.end();
+}
+
+void Node::wait(double seconds, std::function<void()> then) {
+    if (!app_)
+        return;
+    app_->scheduler().add(this, app_->time() + seconds, std::move(then));
+}
+
+void Node::set_global_input(bool on) {
+    global_input_ = on;
+}
+
+void Node::draw(Canvas&, const Transform&) const {}
+
+void Node::mark_changed() const {
+    if (app_)
+        app_->tree_changed();
+}
+
+}  // namespace engine

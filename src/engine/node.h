@@ -1,0 +1,149 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/canvas.h"
+#include "engine/geometry.h"
+#include "engine/input_event.h"
+
+namespace engine {
+
+class App;
+
+// Where a node lands on the screen: its origin and its scale, with the tint
+// and opacity composed from its ancestors.
+struct Transform {
+    Vec2 origin;
+    Vec2 scale{1, 1};
+    Color tint;
+    float opacity = 1;
+
+    Vec2 map(Vec2 local) const { return origin + local * scale; }
+    Rect map(Rect local) const {
+        Vec2 p = map(Vec2{local.x, local.y});
+        return {p.x, p.y, local.w * scale.x, local.h * scale.y};
+    }
+    Vec2 unmap(Vec2 screen) const {
+        return {(screen.x - origin.x) / scale.x, (screen.y - origin.y) / scale.y};
+    }
+    // The colour to draw with: own colour, node tint, and opacity.
+    Color paint(Color c) const { return c.modulate(tint).with_alpha(opacity); }
+};
+
+// A node of the screen tree. It owns its children, keeps them in a fixed
+// order, and composes position, scale, tint and opacity with its parent's.
+// The world layer (0) is seen through the camera; higher layers are drawn on
+// top of it in screen coordinates (interface, then popups).
+class Node {
+  public:
+    explicit Node(std::string name = {});
+    virtual ~Node();
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+
+    const std::string& name() const { return name_; }
+    void set_name(std::string name) { name_ = std::move(name); }
+
+    Node* parent() const { return parent_; }
+    const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
+    std::size_t child_count() const { return children_.size(); }
+    Node& child(std::size_t i) const { return *children_[i]; }
+    Node& add_child(std::unique_ptr<Node> child);
+    template <class T, class... Args>
+    T& add(Args&&... args) {
+        return static_cast<T&>(add_child(std::make_unique<T>(std::forward<Args>(args)...)));
+    }
+    std::unique_ptr<Node> remove_child(Node& child);
+    // Destroys the node after the current frame; safe from its own handlers.
+    void queue_free();
+
+    // First descendant of that name, depth first in tree order.
+    Node* find(std::string_view name) const;
+    template <class T>
+    T* find_as(std::string_view name) const {
+        return dynamic_cast<T*>(find(name));
+    }
+
+    bool visible() const { return visible_; }
+    void set_visible(bool v);
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
+    bool is_visible_in_tree() const;
+
+    Vec2 position() const { return position_; }
+    void set_position(Vec2 p);
+    Vec2 scale() const { return scale_; }
+    void set_scale(Vec2 s);
+    Color tint() const { return tint_; }
+    void set_tint(Color c) { tint_ = c; }
+    float opacity() const { return opacity_; }
+    void set_opacity(float o) { opacity_ = o; }
+
+    // Own layer if set, otherwise the parent's; 0 at the root.
+    int layer() const;
+    void set_layer(int layer) { layer_ = layer; }
+
+    // Canvas position and scale, before the camera.
+    Vec2 global_position() const;
+    Vec2 global_scale() const;
+    // Screen placement, after the camera for nodes of the world layer.
+    Transform screen_transform() const;
+
+    App* app() const { return app_; }
+    bool is_inside_tree() const { return app_ != nullptr; }
+
+    // Named collections ("SQUARES", "EASY" ...): membership is a mark on the
+    // node; the app lists the live members in tree order.
+    void add_to_collection(std::string_view collection);
+    bool in_collection(std::string_view collection) const;
+
+    // Runs `then` after `seconds` of game time, unless this node is destroyed
+    // or leaves the tree first. Needs the node to be in the tree.
+    void wait(double seconds, std::function<void()> then);
+
+    // Global input: sees every pointer and touch event first, consumes none.
+    void set_global_input(bool on);
+    bool global_input() const { return global_input_; }
+
+    virtual void draw(Canvas& canvas, const Transform& t) const;
+    virtual void input(const PointerEvent&) {}
+    virtual void input(const TouchEvent&) {}
+    // Touch events that no control took.
+    virtual void unhandled_touch(const TouchEvent&) {}
+    // Nodes that animate ask for frames; an idle tree lets the window sleep.
+    virtual bool wants_frames() const { return false; }
+
+  protected:
+    // Called once the node and its subtree have entered a live tree, children
+    // before their parent: components start before the screen that holds them.
+    virtual void ready() {}
+    virtual void process(double) {}
+    virtual void physics_process(double) {}
+    virtual void exit_tree() {}
+
+  private:
+    friend class App;
+    void enter_tree(App* app);
+    void leave_tree();
+    void mark_changed() const;
+
+    std::string name_;
+    Node* parent_ = nullptr;
+    std::vector<std::unique_ptr<Node>> children_;
+    App* app_ = nullptr;
+    bool visible_ = true;
+    Vec2 position_;
+    Vec2 scale_{1, 1};
+    Color tint_;
+    float opacity_ = 1;
+    int layer_ = -1;
+    bool global_input_ = false;
+    bool ready_done_ = false;
+    std::vector<std::string> collections_;
+};
+
+}  // namespace engine

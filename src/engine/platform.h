@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace engine {
+
+struct Date {
+    int year = 2020;
+    int month = 1;
+    int day = 1;
+    friend bool operator==(Date, Date) = default;
+};
+
+enum class Clip { KeyClick, WordChime, Fanfare, Sparkle, ButtonClick, Exit, SoftClick };
+
+// The services a backend gives the engine: time, calendar, console, browser
+// and the audio output. Everything else of the platform stays in the backend.
+class Platform {
+  public:
+    virtual ~Platform() = default;
+    virtual std::uint64_t ticks_ms() const = 0;
+    virtual Date local_date() const = 0;
+    virtual void print_line(const std::string& line) = 0;
+    virtual void open_url(const std::string& url) = 0;
+    // gain is linear (1 = as synthesised); the mixer protects against clipping.
+    virtual void play_clip(Clip clip, float gain) = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/button.h"
+
+namespace engine {
+
+// A row of tabs, each a button named after its page. A change of the current
+// tab is reported also when the program makes it.
+class TabBar : public Control {
+  public:
+    TabBar(std::string name, Vec2 size, const std::vector<std::string>& tabs);
+
+    int current_tab() const { return current_; }
+    void set_current_tab(int index);
+    int tab_count() const { return static_cast<int>(tabs_.size()); }
+    Button& tab(int index) const { return *tabs_[index]; }
+    void draw(Canvas& canvas, const Transform& t) const override;
+
+    Signal<int> on_tab_changed;
+
+  private:
+    void restyle();
+    std::vector<Button*> tabs_;
+    int current_ = 0;
+};
+
+}  // namespace engine
