@@ -1,0 +1,119 @@
+#include "game/catalogue/catalogue.h"
+
+#include <charconv>
+#include <string_view>
+
+#include "game/catalogue/embedded_puzzles.h"
+#include "game/catalogue/puzzle_json.h"
+
+namespace game {
+namespace {
+
+constexpr std::string_view kLayoutSuffix = ".layout.json";
+constexpr std::string_view kDefinitionSuffix = ".json";
+
+bool ends_with(std::string_view s, std::string_view suffix) {
+    return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
+}
+
+std::string_view file_name(std::string_view path) {
+    auto slash = path.rfind('/');
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+std::string_view directory(std::string_view path) {
+    auto slash = path.rfind('/');
+    return slash == std::string_view::npos ? std::string_view() : path.substr(0, slash + 1);
+}
+
+// "easy/1001.json" -> 1001; anything else (layouts, stray files) -> nothing.
+std::optional<int> definition_number(std::string_view path) {
+    std::string_view name = file_name(path);
+    if (ends_with(name, kLayoutSuffix) || !ends_with(name, kDefinitionSuffix)) {
+        return std::nullopt;
+    }
+    std::string_view stem = name.substr(0, name.size() - kDefinitionSuffix.size());
+    int number = 0;
+    auto [end, error] = std::from_chars(stem.data(), stem.data() + stem.size(), number);
+    if (error != std::errc() || end != stem.data() + stem.size()) {
+        return std::nullopt;
+    }
+    return number;
+}
+
+std::vector<CatalogueFile> embedded_files() {
+    std::vector<CatalogueFile> files;
+    for (const EmbeddedFile& f : embedded_puzzle_files()) {
+        files.push_back({std::string(f.path), std::string(f.text)});
+    }
+    return files;
+}
+
+}  // namespace
+
+Catalogue::Catalogue() : Catalogue(embedded_files()) {}
+
+Catalogue::Catalogue(std::vector<CatalogueFile> files) {
+    for (CatalogueFile& f : files) {
+        if (auto number = definition_number(f.path)) {
+            definition_paths_[*number] = f.path;
+        }
+        files_[std::move(f.path)] = std::move(f.text);
+    }
+}
+
+int Catalogue::load_prebuilt_layouts() {
+    for (const auto& [path, text] : files_) {
+        if (!ends_with(path, kLayoutSuffix) || preloaded_layouts_.contains(path)) {
+            continue;
+        }
+        if (auto layout = parse_grid_layout(text)) {
+            preloaded_layouts_.emplace(path, std::move(*layout));
+        }
+    }
+    return static_cast<int>(preloaded_layouts_.size());
+}
+
+std::optional<GridLayout> Catalogue::layout_at(const std::string& path) const {
+    if (auto it = preloaded_layouts_.find(path); it != preloaded_layouts_.end()) {
+        return it->second;
+    }
+    auto file = files_.find(path);
+    if (file == files_.end()) {
+        return std::nullopt;
+    }
+    return parse_grid_layout(file->second);
+}
+
+std::optional<PuzzleDefinition> Catalogue::get_puzzle_definition(int number) const {
+    auto path = definition_paths_.find(number);
+    if (path == definition_paths_.end()) {
+        return std::nullopt;
+    }
+    std::string layout_file;
+    auto definition = parse_puzzle_definition(files_.at(path->second), &layout_file);
+    if (!definition || definition->puzzle_number != number) {
+        return std::nullopt;
+    }
+    if (!layout_file.empty()) {
+        // Layout names are plain file names beside their definition.
+        if (layout_file.find('/') != std::string::npos) {
+            return std::nullopt;
+        }
+        definition->grid_layout = layout_at(std::string(directory(path->second)) + layout_file);
+        if (!definition->grid_layout) {
+            return std::nullopt;
+        }
+    }
+    return definition;
+}
+
+std::vector<int> Catalogue::puzzle_numbers() const {
+    std::vector<int> numbers;
+    for (const auto& [number, path] : definition_paths_) {
+        numbers.push_back(number);
+    }
+    return numbers;
+}
+
+}  // namespace game

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/catalogue/puzzle_definition.h"
+
+namespace game {
+
+// A catalogue file given by its path relative to puzzles/ ("hard/3001.json").
+struct CatalogueFile {
+    std::string path;
+    std::string text;
+};
+
+// The puzzles the game can offer. Construction only indexes the files;
+// a definition is parsed when it is asked for, so opening the game costs
+// nothing per puzzle.
+class Catalogue {
+  public:
+    // The catalogue built into the program.
+    Catalogue();
+    // Any other set of files, e.g. a working copy being checked.
+    explicit Catalogue(std::vector<CatalogueFile> files);
+
+    // Parses the prebuilt layouts once, so that later look-ups of 1002 to 1012
+    // only copy. Returns how many layouts could be read.
+    int load_prebuilt_layouts();
+
+    // Nothing for a number without a (readable) definition.
+    std::optional<PuzzleDefinition> get_puzzle_definition(int number) const;
+
+    // Every number that has a definition file, ascending.
+    std::vector<int> puzzle_numbers() const;
+
+  private:
+    std::optional<GridLayout> layout_at(const std::string& path) const;
+
+    std::map<std::string, std::string> files_;
+    std::map<int, std::string> definition_paths_;
+    std::map<std::string, GridLayout> preloaded_layouts_;
+};
+
+}  // namespace game

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace game {
+
+// A catalogue file as built into the program. path is relative to puzzles/,
+// e.g. "easy/1002.layout.json".
+struct EmbeddedFile {
+    std::string_view path;
+    std::string_view text;
+};
+
+// Generated at build time from the files under puzzles/.
+std::span<const EmbeddedFile> embedded_puzzle_files();
+
+}  // namespace game
