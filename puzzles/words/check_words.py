@@ -17,6 +17,8 @@ ALPHABET = set("йцукенгшщзхфывапролджэъячсмитьбю
 LEVELS = ("easy", "normal", "hard")
 SIZES = {"5x5", "7x7", "7x8", "8x8", "9x9", "10x10", "11x11", "12x12", "13x13"}
 BROAD_THEME = "Everyday words"
+ADVERB_HEADS = {"often", "soon", "late", "early", "far", "near", "straight", "well",
+                "badly", "fast", "hard", "again", "together", "aloud", "very", "almost"}
 MAX_CLUE = 48  # wider than this wraps badly on a phone
 
 
@@ -48,6 +50,19 @@ def load_lemmas():
             if stem:
                 lemmas.add(stem.replace("ё", "е"))
     return lemmas
+
+
+def is_adverb(answer, clue, lemmas):
+    """Adverbs in -о have no entry of their own in hunspell: the dictionary
+    derives them from the adjective (быстро from быстрый). Accept one when its
+    adjective is a lemma and the clue reads as an adverb, so that a stray
+    neuter form (красно for "red") is still caught."""
+    head = re.split(r"[ ;,(]", clue, 1)[0]
+    if not answer.endswith("о") or not (head.endswith("ly") or head in ADVERB_HEADS
+                                         or clue.startswith(("with ", "to the ", "at ", "for "))):
+        return False
+    stem = answer[:-1]
+    return any(stem + end in lemmas for end in ("ый", "ий", "ой"))
 
 
 def hunspell_rejects(words):
@@ -107,7 +122,7 @@ def main():
             if answer in seen:
                 errors.append(f"{where}: already used at {seen[answer]}")
             seen.setdefault(answer, where)
-            if answer not in lemmas:
+            if answer not in lemmas and not is_adverb(answer, clue, lemmas):
                 errors.append(f"{where}: not a dictionary lemma")
             for p in clue_problems(answer, clue):
                 errors.append(f"{where}: {p}")
