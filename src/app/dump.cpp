@@ -1,0 +1,217 @@
+#include "app/dump.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <set>
+
+#include "engine/audio.h"
+#include "engine/button.h"
+#include "engine/control.h"
+#include "engine/popup.h"
+#include "game/board/crossword.h"
+#include "game/global.h"
+
+namespace app {
+
+using nlohmann::json;
+
+json number(float v) {
+    char buf[64];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    if (ec != std::errc())
+        return json(static_cast<double>(v));
+    *end = '\0';
+    double d = std::strtod(buf, nullptr);
+    if (d == static_cast<double>(static_cast<long long>(d)) && std::abs(d) < 1e15) {
+        return json(static_cast<long long>(d));
+    }
+    return json(d);
+}
+
+namespace {
+
+json point(engine::Vec2 p) {
+    return json{{"x", number(p.x)}, {"y", number(p.y)}};
+}
+
+json global_fields(const game::Global& g) {
+    return json{{"sound", g.get_sound()},
+                {"puzzle_fixed", g.get_puzzle_fixed()},
+                {"blanks_disabled", g.get_blanks_disabled()},
+                {"puzzle_number", g.get_puzzle_number()},
+                {"completed_puzzle_number", g.get_completed_puzzle_number()},
+                {"puzzle_group", g.get_puzzle_group()},
+                {"reward_videos_enabled", g.is_reward_videos_enabled()},
+                {"checked_save", g.get_checked_save()},
+                {"banner_loaded", g.banner_loaded}};
+}
+
+template <class F>
+void walk(engine::Node& n, F&& f) {
+    if (!f(n))
+        return;
+    for (std::size_t i = 0; i < n.child_count(); ++i)
+        walk(n.child(i), f);
+}
+
+json controls(engine::Screen& screen) {
+    json out = json::object();
+    walk(screen, [&](engine::Node& n) {
+        // A board cell's parts are reported with the board.
+        if (dynamic_cast<game::Square*>(&n))
+            return false;
+        auto* c = dynamic_cast<engine::Control*>(&n);
+        if (!c || c->name().empty() || out.contains(c->name()))
+            return true;
+        engine::Rect r = c->screen_rect();
+        json j{{"visible", c->is_visible_in_tree()},
+               {"disabled", c->disabled()},
+               {"opacity", number(c->opacity())},
+               {"rect",
+                {{"x", number(r.x)},
+                 {"y", number(r.y)},
+                 {"width", number(r.w)},
+                 {"height", number(r.h)}}}};
+        if (auto* t = dynamic_cast<engine::ToggleButton*>(c))
+            j["pressed"] = t->pressed();
+        if (const std::string* text = c->text_ptr())
+            j["text"] = *text;
+        out[c->name()] = std::move(j);
+        return true;
+    });
+    return out;
+}
+
+json popups(engine::Screen& screen) {
+    std::vector<engine::Popup*> shown;
+    walk(screen, [&](engine::Node& n) {
+        if (auto* p = dynamic_cast<engine::Popup*>(&n); p && p->is_visible_in_tree()) {
+            shown.push_back(p);
+        }
+        return true;
+    });
+    std::stable_sort(shown.begin(), shown.end(),
+                     [](auto* a, auto* b) { return a->layer() > b->layer(); });
+    json out = json::array();
+    for (auto* p : shown)
+        out.push_back(p->name());
+    return out;
+}
+
+json word_lists(const std::vector<game::Word>& words, const std::vector<engine::Node*>& squares) {
+    json out = json::array();
+    for (const auto& w : words) {
+        json indices = json::array();
+        for (game::Square* s : w) {
+            auto it = std::find(squares.begin(), squares.end(), s);
+            indices.push_back(static_cast<int>(it - squares.begin()));
+        }
+        out.push_back(std::move(indices));
+    }
+    return out;
+}
+
+json board(game::Crossword& cw) {
+    const auto& squares = cw.squares();
+    json sq = json::array();
+    for (engine::Node* n : squares) {
+        auto* s = static_cast<game::Square*>(n);
+        sq.push_back(json{{"letter", s->get_letter()},
+                          {"text", s->get_text()},
+                          {"locked", s->is_locked()},
+                          {"selected", s->is_selected()},
+                          {"orientation", s->get_orientation()},
+                          {"color", s->color_hex()},
+                          {"accross_word", s->accross_word()},
+                          {"down_word", s->down_word()},
+                          {"accross_word_number", s->accross_word_number},
+                          {"accross_word_index", s->accross_word_index},
+                          {"down_word_number", s->down_word_number},
+                          {"down_word_index", s->down_word_index},
+                          {"number_text", s->number_text()},
+                          {"position", point(s->position())}});
+    }
+    json blanks = json::array();
+    engine::Node* container = cw.blanks_container();
+    if (container) {
+        for (const auto& b : container->children())
+            blanks.push_back(point(b->position()));
+    }
+    return json{{"completed", cw.completed},
+                {"end_game", cw.end_game},
+                {"zoom_level", cw.zoom_level},
+                {"scale", number(cw.holder().scale().x)},
+                {"position", point(cw.puzzle->screen_transform().origin)},
+                {"blanks_visible", container && container->is_visible_in_tree()},
+                {"blank_count", blanks.size()},
+                {"squares", std::move(sq)},
+                {"blanks", std::move(blanks)},
+                {"accross_words", word_lists(cw.accross_words, squares)},
+                {"down_words", word_lists(cw.down_words, squares)},
+                {"accross_clues", cw.accross_clues},
+                {"down_clues", cw.down_clues}};
+}
+
+json sounds(engine::Screen& screen) {
+    json out = json::object();
+    walk(screen, [&](engine::Node& n) {
+        if (auto* p = dynamic_cast<engine::AudioPlayer*>(&n)) {
+            json& entry = out[p->owner()][p->name()];
+            if (entry.is_null()) {
+                entry = json{{"volume_db", number(p->volume_db())}, {"plays", 0}};
+            }
+            entry["plays"] = entry["plays"].get<int>() + p->plays();
+            p->clear_plays();
+        }
+        return true;
+    });
+    return out;
+}
+
+constexpr const char* kValueFiles[] = {"coins.save", "video_ads.save", "reward_date.save"};
+constexpr const char* kLineFiles[] = {"savegame.save", "saved_puzzle.save",
+                                      "game_played_dates.save"};
+
+json files(const engine::Storage& storage) {
+    json out = json::object();
+    for (const char* name : kValueFiles) {
+        if (!storage.file_exists(name))
+            continue;
+        auto v = storage.read_value(name);
+        if (!v) {
+            out[name] = nullptr;
+        } else if (auto* i = std::get_if<std::int64_t>(&*v)) {
+            out[name] = *i;
+        } else {
+            out[name] = std::get<std::string>(*v);
+        }
+    }
+    for (const char* name : kLineFiles) {
+        if (!storage.file_exists(name))
+            continue;
+        auto lines = storage.read_lines(name);
+        out[name] = lines ? json(*lines) : json(nullptr);
+    }
+    return out;
+}
+
+}  // namespace
+
+json make_dump(game::Game& game, headless::HeadlessPlatform& platform) {
+    engine::App& app = game.app();
+    json d;
+    d["screen"] = app.screen_name();
+    d["global"] = global_fields(game.global());
+    if (engine::Screen* s = app.screen()) {
+        d["controls"] = controls(*s);
+        d["popups"] = popups(*s);
+        if (auto* cw = dynamic_cast<game::Crossword*>(s); cw && cw->puzzle)
+            d["board"] = board(*cw);
+        d["sounds"] = sounds(*s);
+    }
+    d["console"] = platform.take_console();
+    d["files"] = files(app.storage());
+    return d;
+}
+
+}  // namespace app

@@ -1,0 +1,264 @@
+#include "game/board/crossword.h"
+
+#include <algorithm>
+
+#include "game/board/puzzle_base.h"
+#include "game/catalogue/catalogue.h"
+#include "game/global.h"
+#include "game/theme.h"
+
+namespace game {
+
+Crossword::Crossword(GameContext& ctx)
+    : Screen("Crossword"),
+      ctx_(ctx),
+      Sounds_(add<Sounds>(CROSSWORD_SOUNDS, "Crossword")),
+      Puzzle_(add<Puzzle>()) {
+    // The prebuilt grids come with the screen, so building one only copies.
+    ctx_.catalogue.load_prebuilt_layouts();
+    build_layout();
+}
+
+engine::Color Crossword::clear_color() const {
+    return theme::background;
+}
+
+const std::vector<engine::Node*>& Crossword::squares() const {
+    return app()->collection("SQUARES");
+}
+
+engine::Node* Crossword::blanks_container() const {
+    if (!puzzle || puzzle->child_count() == 0)
+        return nullptr;
+    // A word-list grid keeps its blanks first, a prebuilt one last.
+    if (dynamic_cast<Puzzle_Base*>(puzzle))
+        return &puzzle->child(0);
+    return &puzzle->child(puzzle->child_count() - 1);
+}
+
+void Crossword::ready() {
+    Sounds_.apply(ctx_.global.get_sound());
+    if (!ctx_.global.get_sound())
+        PausePopup_->SoundsCheckButton.set_pressed(false);
+    ClueLabel->set_text("");
+    if (!_load_puzzle()) {
+        // Nothing to play: back to Home, touching no saved progress.
+        wait(0.01, [this] { app()->change_screen("Home"); });
+        return;
+    }
+}
+
+// ---- Board assembly --------------------------------------------------------
+
+Word& Crossword::_accross_word_numeric_sort(Word& list) {
+    std::stable_sort(list.begin(), list.end(), [](const Square* a, const Square* b) {
+        return a->accross_word_index < b->accross_word_index;
+    });
+    return list;
+}
+
+Word& Crossword::_down_word_numeric_sort(Word& list) {
+    std::stable_sort(list.begin(), list.end(), [](const Square* a, const Square* b) {
+        return a->down_word_index < b->down_word_index;
+    });
+    return list;
+}
+
+namespace {
+
+// Steps 2 to 4 of assembly over the children [first, last): squares join
+// "SQUARES", take their letter out of the display, and form the words.
+void assemble(engine::Node& grid, std::size_t first, std::size_t last,
+              std::vector<Word>& accross_words, std::vector<Word>& down_words) {
+    std::vector<Square*> seen;
+    int max_accross = 0;
+    int max_down = 0;
+    for (std::size_t i = first; i < last; ++i) {
+        auto* s = dynamic_cast<Square*>(&grid.child(i));
+        if (!s)
+            continue;
+        s->add_to_collection("SQUARES");
+        s->set_letter(s->get_text());
+        s->set_text("");
+        max_accross = std::max(max_accross, s->get_accross_word_number());
+        max_down = std::max(max_down, s->get_down_word_number());
+        seen.push_back(s);
+    }
+    for (int n = 1; n <= max_accross; ++n) {
+        Word w;
+        for (Square* s : seen) {
+            if (s->get_accross_word_number() == n)
+                w.push_back(s);
+        }
+        accross_words.push_back(std::move(Crossword::_accross_word_numeric_sort(w)));
+    }
+    for (int n = 1; n <= max_down; ++n) {
+        Word w;
+        for (Square* s : seen) {
+            if (s->get_down_word_number() == n)
+                w.push_back(s);
+        }
+        down_words.push_back(std::move(Crossword::_down_word_numeric_sort(w)));
+    }
+}
+
+}  // namespace
+
+void Crossword::_generate_puzzle_2(Puzzle_Base& grid) {
+    grid.set_position({0, 0});
+    assemble(grid, 1, grid.child_count(), accross_words, down_words);
+    _set_orientations();
+    _set_blanks_state();
+}
+
+void Crossword::_generate_puzzle(engine::Node& grid) {
+    grid.set_position({0, 0});
+    assemble(grid, 0, grid.child_count() == 0 ? 0 : grid.child_count() - 1, accross_words,
+             down_words);
+    _set_orientations();
+    // The blanks option does not apply to a prebuilt grid.
+    PausePopup_->BlanksCheckButton.hide();
+}
+
+void Crossword::_set_orientations() {
+    for (auto& w : accross_words) {
+        for (Square* s : w) {
+            s->set_orientation("accross");
+            s->set_accross_word_true();
+        }
+    }
+    for (auto& w : down_words) {
+        for (Square* s : w) {
+            s->set_orientation("down");
+            s->set_down_word_true();
+        }
+    }
+}
+
+void Crossword::_set_blanks_state() {
+    bool disabled = ctx_.global.get_blanks_disabled();
+    app()->print(std::string("blanks_disabled: ") + (disabled ? "True" : "False"));
+    if (!disabled)
+        return;
+    PausePopup_->BlanksCheckButton.set_pressed(false);
+    Puzzle_.set_blanks_state(true);
+    puzzle->child(0).hide();
+}
+
+namespace {
+
+// A fresh copy of a prebuilt layout: its squares in the layout's order, then
+// its blank cells as the last child.
+std::unique_ptr<engine::Node> build_layout_grid(const GridLayout& layout) {
+    auto grid = std::make_unique<engine::Node>("Grid");
+    for (const LayoutSquare& ls : layout.squares) {
+        auto& s = grid->add<Square>();
+        s.set_label_text(ls.label_text);
+        s.set_number_text(ls.number_text);
+        s.accross_word_number = ls.accross_word_number;
+        s.accross_word_index = ls.accross_word_index;
+        s.down_word_number = ls.down_word_number;
+        s.down_word_index = ls.down_word_index;
+        s.set_position({ls.position.x, ls.position.y});
+    }
+    auto& blanks = grid->add<engine::Node>("Blanks");
+    for (const LayoutPosition& p : layout.blank_positions) {
+        blanks.add<Blank>().set_position({p.x, p.y});
+    }
+    return grid;
+}
+
+}  // namespace
+
+bool Crossword::_load_puzzle() {
+    auto def = ctx_.catalogue.get_puzzle_definition(ctx_.global.get_puzzle_number());
+    if (!def)
+        return false;
+    if (def->grid_layout) {
+        auto grid = build_layout_grid(*def->grid_layout);
+        puzzle = &Puzzle_.add_child(std::move(grid));
+        _generate_puzzle(*puzzle);
+    } else {
+        auto builder = std::make_unique<Puzzle_Base>();
+        builder->fill_accross_words(def->accross_words);
+        builder->fill_down_words(def->down_words, static_cast<int>(def->accross_words.size()));
+        if (def->blanks) {
+            builder->fill_blanks(*def->blanks);
+        } else if (def->auto_fill_size) {
+            builder->auto_fill_blanks(def->auto_fill_size->width, def->auto_fill_size->height);
+        }
+        auto& grid = static_cast<Puzzle_Base&>(Puzzle_.add_child(std::move(builder)));
+        puzzle = &grid;
+        _generate_puzzle_2(grid);
+    }
+    accross_clues.insert(accross_clues.end(), def->accross_clue_list.begin(),
+                         def->accross_clue_list.end());
+    down_clues.insert(down_clues.end(), def->down_clue_list.begin(), def->down_clue_list.end());
+    if (def->zoom_steps > 0) {
+        for (int i = 0; i < def->zoom_steps; ++i)
+            _on_ZoomInButton_pressed();
+    } else {
+        for (int i = 0; i < -def->zoom_steps; ++i)
+            _on_ZoomOutButton_pressed();
+    }
+    // The grid's origin lies at the holder's origin, so placing the holder
+    // places the grid, whatever the zoom.
+    Puzzle_.set_position(
+        {static_cast<float>(def->grid_position.x), static_cast<float>(def->grid_position.y)});
+    fit_holder_area();
+    return true;
+}
+
+void Crossword::fit_holder_area() {
+    // The drag area covers the grid and one cell around it.
+    float w = 0;
+    float h = 0;
+    for (engine::Node* n : squares()) {
+        w = std::max(w, n->position().x + theme::CELL / 2);
+        h = std::max(h, n->position().y + theme::CELL / 2);
+    }
+    if (engine::Node* b = blanks_container()) {
+        for (const auto& c : b->children()) {
+            w = std::max(w, c->position().x + theme::CELL / 2);
+            h = std::max(h, c->position().y + theme::CELL / 2);
+        }
+    }
+    Puzzle_.set_area({-theme::CELL, -theme::CELL, w + 2 * theme::CELL, h + 2 * theme::CELL});
+}
+
+// ---- View --------------------------------------------------------------------
+
+namespace {
+// 1.25 raised to the level, as exact literals: multiplying by 1.25 and 0.8 in
+// floating point would drift, and a step in and out must restore the scale.
+constexpr float kZoomScales[] = {0.512f, 0.64f, 0.8f, 1.f, 1.25f, 1.5625f, 1.953125f};
+}  // namespace
+
+void Crossword::_on_ZoomInButton_pressed() {
+    if (zoom_level >= 3)
+        return;
+    ++zoom_level;
+    float s = kZoomScales[zoom_level + 3];
+    Puzzle_.set_scale({s, s});
+}
+
+void Crossword::_on_ZoomOutButton_pressed() {
+    if (zoom_level <= -3)
+        return;
+    --zoom_level;
+    float s = kZoomScales[zoom_level + 3];
+    Puzzle_.set_scale({s, s});
+}
+
+// ---- Lookups -----------------------------------------------------------------
+
+Square* Crossword::_get_selected_square() const {
+    for (engine::Node* n : squares()) {
+        auto* s = static_cast<Square*>(n);
+        if (s->is_selected())
+            return s;
+    }
+    return nullptr;
+}
+
+}  // namespace game

@@ -1,0 +1,109 @@
+// Where the Crossword screen's controls stand on the 540 x 960 portrait screen:
+// the top bar, the board area, the clue row and the keyboard.
+#include "engine/label.h"
+#include "game/board/crossword.h"
+#include "game/board/keyboard_layout.h"
+#include "game/global.h"
+#include "game/theme.h"
+
+namespace game {
+
+namespace {
+
+engine::ButtonLook round_look(engine::Color fill) {
+    engine::ButtonLook look;
+    look.fill = fill;
+    look.fill_down = fill.modulate(engine::rgb(0xc0c0c0));
+    look.radius = 26;
+    look.text_size = 34;
+    return look;
+}
+
+engine::ButtonLook key_look() {
+    engine::ButtonLook look;
+    look.fill = theme::key_face;
+    look.fill_down = theme::key_face_down;
+    look.text = theme::key_text;
+    look.radius = 8;
+    look.text_size = 30;
+    look.bold = false;
+    return look;
+}
+
+}  // namespace
+
+void Crossword::build_layout() {
+    // The interface sits on layer 1, above the board and out of the camera's view.
+    auto& ui = add<engine::Node>("Interface");
+    ui.set_layer(1);
+
+    auto& bar = ui.add<engine::Panel>("TopBar", engine::Vec2{theme::SCREEN_W, theme::TOP_BAR_H},
+                                      theme::bar);
+    (void)bar;
+    engine::TextStyle title_style;
+    title_style.size = 24;
+    title_style.bold = true;
+    title_style.color = engine::rgb(0xffffff);
+    auto& title =
+        ui.add<engine::Label>("TitleLabel", engine::Vec2{300, theme::TOP_BAR_H},
+                              PausePopup::title_for(ctx_.global.get_puzzle_number()), title_style);
+    title.set_position({120, 0});
+
+    engine::ButtonLook coins = round_look(theme::gold);
+    coins.text = theme::ink;
+    coins.text_size = 26;
+    coins.radius = 20;
+    CoinsButton = &ui.add<engine::Button>("CoinsButton", engine::Vec2{104, 44}, "0", coins);
+    CoinsButton->set_position({theme::SCREEN_W - 114, 8});
+
+    ZoomOutButton = &ui.add<engine::Button>("ZoomOutButton", engine::Vec2{56, 56}, "−",
+                                            round_look(theme::accent));
+    ZoomOutButton->set_position({theme::SCREEN_W - 132, theme::BOARD_BOTTOM - 64});
+    ZoomInButton = &ui.add<engine::Button>("ZoomInButton", engine::Vec2{56, 56}, "+",
+                                           round_look(theme::accent));
+    ZoomInButton->set_position({theme::SCREEN_W - 68, theme::BOARD_BOTTOM - 64});
+
+    // The clue row and the keyboard stand on one panel that takes stray touches.
+    auto& deck = ui.add<engine::Panel>(
+        "KeyboardPanel", engine::Vec2{theme::SCREEN_W, theme::SCREEN_H - theme::BOARD_BOTTOM},
+        engine::rgb(0xd5dbe4));
+    deck.set_position({0, theme::BOARD_BOTTOM});
+
+    engine::ButtonLook clue_button = round_look(theme::accent);
+    clue_button.radius = 12;
+    PrevClueButton =
+        &ui.add<engine::Button>("PrevClueButton", engine::Vec2{52, 60}, "‹", clue_button);
+    PrevClueButton->set_position({6, kClueRowY});
+    NextClueButton =
+        &ui.add<engine::Button>("NextClueButton", engine::Vec2{52, 60}, "›", clue_button);
+    NextClueButton->set_position({theme::SCREEN_W - 58, kClueRowY});
+    auto& clue_back =
+        ui.add<engine::Panel>("ClueBackground", engine::Vec2{412, 60}, engine::rgb(0xffffff), 12);
+    clue_back.set_position({64, kClueRowY});
+    clue_back.set_filter(engine::Control::Filter::Ignore);
+    engine::TextStyle clue_style;
+    clue_style.size = 24;
+    clue_style.color = theme::ink;
+    clue_style.wrap = true;
+    clue_style.min_size = 13;
+    ClueLabel = &ui.add<engine::Label>("ClueLabel", engine::Vec2{400, 56}, "", clue_style);
+    ClueLabel->set_position({70, kClueRowY + 2});
+
+    for (const KeySpec& k : KEYBOARD) {
+        auto& b = ui.add<engine::Button>(k.name, engine::Vec2{k.w, kKeyH}, k.letter, key_look());
+        b.set_position({k.x, k.y});
+        keys_.push_back(&b);
+    }
+    engine::ButtonLook special = key_look();
+    special.fill = engine::rgb(0xaab6c8);
+    special.fill_down = engine::rgb(0x8c9ab0);
+    special.text_size = 26;
+    MenuKey = &ui.add<engine::Button>("MenuKey", engine::Vec2{kSpecialW, kKeyH}, "☰", special);
+    MenuKey->set_position({kMenuKeyX, kRow3Y});
+    Backspace = &ui.add<engine::Button>("Backspace", engine::Vec2{kSpecialW, kKeyH}, "⌫", special);
+    Backspace->set_position({kBackspaceX, kRow3Y});
+
+    PausePopup_ = &add<PausePopup>(ctx_);
+}
+
+}  // namespace game

@@ -1,0 +1,77 @@
+#include "game/board/pause_popup.h"
+
+#include "game/global.h"
+#include "game/theme.h"
+
+namespace game {
+
+namespace {
+constexpr float kW = 440;
+constexpr float kH = 560;
+
+engine::Label& make_title(engine::Popup& p) {
+    engine::TextStyle s;
+    s.size = 32;
+    s.bold = true;
+    s.color = theme::ink;
+    auto& l = p.add<engine::Label>("PCPuzzleNumber", engine::Vec2{kW - 40, 56}, "", s);
+    l.set_position({20, 20});
+    return l;
+}
+
+engine::ToggleButton& make_toggle(engine::Popup& p, const char* name, const char* text, float y) {
+    auto& t = p.add<engine::ToggleButton>(name, engine::Vec2{kW - 60, 64}, text);
+    t.set_position({30, y});
+    return t;
+}
+
+engine::Button& make_button(engine::Popup& p, const char* name, const char* text, float x, float y,
+                            float w, engine::Color fill) {
+    engine::ButtonLook look;
+    look.fill = fill;
+    look.fill_down = fill.modulate(engine::rgb(0xc8c8c8));
+    auto& b = p.add<engine::Button>(name, engine::Vec2{w, 64}, text, look);
+    b.set_position({x, y});
+    return b;
+}
+}  // namespace
+
+PausePopup::PausePopup(GameContext& ctx)
+    : Popup("PausePopup", {kW, kH}, 10),
+      PCPuzzleNumber(make_title(*this)),
+      SoundsCheckButton(make_toggle(*this, "SoundsCheckButton", "Sound", 96)),
+      ZoomCheckButton(make_toggle(*this, "ZoomCheckButton", "Zoom buttons", 172)),
+      BlanksCheckButton(make_toggle(*this, "BlanksCheckButton", "Black squares", 248)),
+      ResetButton(
+          make_button(*this, "ResetButton", "Start over", 30, 332, kW - 60, engine::rgb(0xd9822b))),
+      PCBackButton(make_button(*this, "PCBackButton", "Home", 30, 412, kW - 60, theme::accent)),
+      PCCloseButton(make_button(*this, "PCCloseButton", "Continue", 30, 480, kW - 60,
+                                engine::rgb(0x4a9d5b))) {
+    // The title is fixed for the visit.
+    PCPuzzleNumber.set_text(title_for(ctx.global.get_puzzle_number()));
+    PCCloseButton.on_pressed.connect([this] { _on_PCCloseButton_pressed(); });
+    ResetButton.on_pressed.connect([this] { _on_ResetButton_pressed(); });
+    centre();
+}
+
+std::string PausePopup::title_for(int n) {
+    std::string difficulty;
+    int shown = 0;
+    if (n < 2000) {
+        difficulty = "Easy";
+        shown = n - 1000;
+    } else if (n > 2000 && n < 3000) {
+        difficulty = "Normal";
+        shown = n - 2000;
+    } else if (n > 3000) {
+        difficulty = "Hard";
+        shown = n - 3000;
+    }
+    return difficulty + " Puzzle #" + std::to_string(shown);
+}
+
+void PausePopup::_complete_check(bool completed) {
+    ResetButton.set_disabled(!completed);
+}
+
+}  // namespace game

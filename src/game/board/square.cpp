@@ -1,0 +1,155 @@
+#include "game/board/square.h"
+
+#include "engine/app.h"
+#include "game/theme.h"
+
+namespace game {
+
+namespace {
+constexpr float kHalf = theme::CELL_DRAWN / 2;
+}
+
+Square::Square() : Node("Square") {
+    white_ = &add<engine::Panel>("White", engine::Vec2{theme::CELL_DRAWN, theme::CELL_DRAWN},
+                                 engine::rgb(0xffffff), 6);
+    white_->set_position({-kHalf, -kHalf});
+    white_->set_filter(engine::Control::Filter::Ignore);
+    white_->set_border(theme::square_edge, 1.5f);
+
+    engine::TextStyle letter_style;
+    letter_style.size = 38;
+    letter_style.bold = true;
+    letter_style.color = theme::ink;
+    text_ = &add<engine::Label>("Text", engine::Vec2{theme::CELL_DRAWN, theme::CELL_DRAWN},
+                                std::string{}, letter_style);
+    text_->set_position({-kHalf, -kHalf + 3});
+
+    engine::TextStyle number_style;
+    number_style.size = 15;
+    number_style.color = theme::ink_soft;
+    number_style.h = engine::HAlign::Left;
+    number_style.v = engine::VAlign::Top;
+    number_ = &add<engine::Label>("Number", engine::Vec2{34, 20}, std::string{}, number_style);
+    number_->set_position({-kHalf + 4, -kHalf + 2});
+
+    auto& area = add<engine::InputArea>(
+        "TapArea", engine::Rect{-theme::CELL / 2, -theme::CELL / 2, theme::CELL, theme::CELL});
+    area.on_input.connect([this](const engine::PointerEvent& e) { _on_Square_input_event(e); });
+}
+
+void Square::ready() {
+    text_->set_text(label_text_);
+    number_->set_text(number_text_);
+}
+
+void Square::set_label_text(std::string t) {
+    label_text_ = std::move(t);
+    if (is_inside_tree())
+        text_->set_text(label_text_);
+}
+
+void Square::set_number_text(std::string t) {
+    number_text_ = std::move(t);
+    if (is_inside_tree())
+        number_->set_text(number_text_);
+}
+
+template <class F>
+void Square::for_each_square(F&& f) {
+    if (!app()) {
+        f(*this);
+        return;
+    }
+    for (engine::Node* n : app()->collection("SQUARES")) {
+        if (auto* s = dynamic_cast<Square*>(n))
+            f(*s);
+    }
+}
+
+std::string Square::color_hex() const {
+    return white_->fill().to_hex();
+}
+
+void Square::set_color(const char* hex) {
+    white_->set_fill(*engine::Color::from_hex(hex));
+}
+
+void Square::select() {
+    _reset_squares();
+    selected_ = true;
+    set_color(theme::SELECTED);
+}
+
+void Square::highlight() {
+    if (!locked_ && !selected_)
+        set_color(theme::HIGHLIGHTED);
+}
+
+void Square::unhighlight_squares() {
+    for_each_square([](Square& s) {
+        if (!s.selected_ && !s.locked_)
+            s.set_color(theme::PLAIN);
+    });
+}
+
+void Square::_reset_squares() {
+    for_each_square([](Square& s) {
+        s.set_color(theme::PLAIN);
+        s.selected_ = false;
+    });
+}
+
+void Square::square_complete() {
+    set_text(letter_);
+    locked_ = true;
+    selected_ = false;
+    set_color(theme::LOCKED);
+}
+
+void Square::square_reset() {
+    set_text("");
+    locked_ = false;
+    selected_ = false;
+    set_color(theme::PLAIN);
+}
+
+void Square::_switch_orientation() {
+    if (!(accross_word_ && down_word_))
+        return;
+    if (orientation_ == "accross") {
+        orientation_ = "down";
+    } else if (orientation_ == "down") {
+        orientation_ = "accross";
+    }
+}
+
+void Square::_check_square_complete() {
+    if (get_text() == letter_ && locked_)
+        set_color(theme::LOCKED);
+}
+
+void Square::_on_Square_input_event(const engine::PointerEvent& event) {
+    if (event.kind != engine::PointerEvent::Kind::Press || event.button != 1)
+        return;
+    unhighlight_squares();
+    if (selected_) {
+        _switch_orientation();
+        return;
+    }
+    _reset_squares();
+    selected_ = true;
+    // A locked square keeps the plain colour the reset gave it; the per-frame
+    // rule paints it locked again while it shows its letter.
+    if (!locked_)
+        set_color(theme::SELECTED);
+}
+
+Blank::Blank() : Node("Blank") {}
+
+void Blank::draw(engine::Canvas& canvas, const engine::Transform& t) const {
+    canvas.fill_rounded_rect(
+        t.map(engine::Rect{-kHalf, -kHalf, theme::CELL_DRAWN, theme::CELL_DRAWN}), 6 * t.scale.y,
+        t.paint(theme::blank_cell));
+}
+
+}  // namespace game

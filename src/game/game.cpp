@@ -1,0 +1,29 @@
+#include "game/game.h"
+
+#include "game/board/crossword.h"
+#include "game/home/home.h"
+
+namespace game {
+
+Game::Game(engine::App& app)
+    : app_(app),
+      global_([&app](const std::string& line) { app.print(line); }),
+      context_{app_, global_, catalogue_} {
+    app_.set_screen_builder([this](const std::string& name) -> std::unique_ptr<engine::Screen> {
+        if (name == "Crossword")
+            return std::make_unique<Crossword>(context_);
+        return std::make_unique<Home>(context_);
+    });
+}
+
+void Game::start(std::optional<int> puzzle) {
+    if (puzzle) {
+        global_.set_puzzle_number(*puzzle);
+        app_.change_screen("Crossword");
+    } else {
+        app_.change_screen("Home");
+    }
+    app_.apply_pending_screen();
+}
+
+}  // namespace game

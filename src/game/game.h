@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/app.h"
+#include "game/catalogue/catalogue.h"
+#include "game/game_context.h"
+#include "game/global.h"
+
+namespace game {
+
+// One game: the run state, the catalogue and the screens, over one app.
+class Game {
+  public:
+    explicit Game(engine::App& app);
+
+    // Opens the first screen: Home, or straight into a puzzle for development.
+    void start(std::optional<int> puzzle);
+
+    Global& global() { return global_; }
+    Catalogue& catalogue() { return catalogue_; }
+    GameContext& context() { return context_; }
+    engine::App& app() { return app_; }
+
+  private:
+    engine::App& app_;
+    Global global_;
+    Catalogue catalogue_;
+    GameContext context_;
+};
+
+}  // namespace game

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace game {
+
+// The run state: the values every screen shares during one run. Created once
+// before the first screen, never saved; each run starts from these defaults.
+class Global {
+  public:
+    using Printer = std::function<void(const std::string&)>;
+    explicit Global(Printer print) : print_(std::move(print)) {}
+
+    void set_sound(bool on) {
+        sound_ = on;
+        if (on)
+            print_("Sound Enabled!!!!!!!!!");
+    }
+    bool get_sound() const { return sound_; }
+    void set_puzzle_fixed(bool v) { puzzle_fixed_ = v; }
+    bool get_puzzle_fixed() const { return puzzle_fixed_; }
+    void set_blanks_disabled(bool v) { blanks_disabled_ = v; }
+    bool get_blanks_disabled() const { return blanks_disabled_; }
+    void set_puzzle_number(int n) { puzzle_number_ = n; }
+    int get_puzzle_number() const { return puzzle_number_; }
+    void set_completed_puzzle_number(int n) { completed_puzzle_number_ = n; }
+    int get_completed_puzzle_number() const { return completed_puzzle_number_; }
+    void set_puzzle_group(std::string g) { puzzle_group_ = std::move(g); }
+    const std::string& get_puzzle_group() const { return puzzle_group_; }
+    void enable_reward_videos() { reward_videos_enabled_ = true; }
+    void disable_reward_videos() { reward_videos_enabled_ = false; }
+    bool is_reward_videos_enabled() const { return reward_videos_enabled_; }
+    void set_checked_save(bool v) { checked_save_ = v; }
+    bool get_checked_save() const { return checked_save_; }
+
+    // Set by the Home screen itself when a banner reports in; nothing reads it.
+    bool banner_loaded = false;
+
+  private:
+    Printer print_;
+    bool sound_ = true;
+    bool puzzle_fixed_ = false;
+    bool blanks_disabled_ = false;
+    int puzzle_number_ = 0;
+    int completed_puzzle_number_ = 0;
+    std::string puzzle_group_ = "easy";
+    bool reward_videos_enabled_ = true;
+    bool checked_save_ = false;
+};
+
+}  // namespace game
