@@ -119,7 +119,7 @@ class RuleRun {
                 int y = w.start.y + (across ? 0 : static_cast<int>(k));
                 Cell& cell = cells_[{x, y}];
                 int& slot = across ? cell.across : cell.down;
-                std::string where = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+                std::string where = cell_text(x, y);
                 if (slot >= 0) {
                     const GridWord& other = across ? grid_.across[slot] : grid_.down[slot];
                     add(Fault::SharedCell, name(w) + " and " + name(other) + " share " + where);
@@ -151,8 +151,7 @@ class RuleRun {
         for (const auto& [pos, cell] : cells_) {
             auto [x, y] = pos;
             if (x < 1 || y < 1 || x > area.width || y > area.height) {
-                add(Fault::OutsideArea, "letter at (" + std::to_string(x) + ", " +
-                                            std::to_string(y) + ") lies outside the area");
+                add(Fault::OutsideArea, "letter at " + cell_text(x, y) + " lies outside the area");
             }
             min_x = std::min(min_x, x);
             min_y = std::min(min_y, y);
@@ -185,8 +184,8 @@ class RuleRun {
         for (int y = 1; y <= grid_.area.height; ++y) {
             for (int x = 1; x <= grid_.area.width; ++x) {
                 if (!cells_.contains({x, y}) && !blanks.contains({x, y})) {
-                    add(Fault::Blanks, "cell (" + std::to_string(x) + ", " + std::to_string(y) +
-                                           ") is neither a letter nor a listed blank");
+                    add(Fault::Blanks,
+                        "cell " + cell_text(x, y) + " is neither a letter nor a listed blank");
                 }
             }
         }
@@ -199,16 +198,14 @@ class RuleRun {
             auto [x, y] = pos;
             if (auto right = cells_.find({x + 1, y}); right != cells_.end()) {
                 if (cell.across < 0 || cell.across != right->second.across) {
-                    add(Fault::StrayAdjacency,
-                        "letters at (" + std::to_string(x) + ", " + std::to_string(y) +
-                            ") and the cell to their right share no across word");
+                    add(Fault::StrayAdjacency, "letters at " + cell_text(x, y) +
+                                                   " and to their right share no across word");
                 }
             }
             if (auto below = cells_.find({x, y + 1}); below != cells_.end()) {
                 if (cell.down < 0 || cell.down != below->second.down) {
-                    add(Fault::StrayAdjacency, "letters at (" + std::to_string(x) + ", " +
-                                                   std::to_string(y) +
-                                                   ") and the cell below share no down word");
+                    add(Fault::StrayAdjacency,
+                        "letters at " + cell_text(x, y) + " and below share no down word");
                 }
             }
         }

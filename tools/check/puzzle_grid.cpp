@@ -20,7 +20,7 @@ void fail(std::vector<Issue>& issues, int number, std::string message) {
 }
 
 std::string describe(game::GridPoint p) {
-    return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
+    return cell_text(p.x, p.y);
 }
 
 std::optional<game::GridPoint> cell_of(game::LayoutPosition p) {
@@ -86,6 +86,16 @@ bool collect_words(const std::map<int, std::vector<LayoutLetter>>& numbered, boo
 }
 
 }  // namespace
+
+std::string cell_text(int x, int y) {
+    // Appended piece by piece: "(" + std::to_string(x) trips a false -Wrestrict in GCC 12.
+    std::string out = "(";
+    out += std::to_string(x);
+    out += ", ";
+    out += std::to_string(y);
+    out += ')';
+    return out;
+}
 
 float cell_centre(int k) {
     return 32.0f + 64.0f * static_cast<float>(k - 1);

@@ -33,6 +33,9 @@ std::optional<PuzzleGrid> grid_from_layout(const game::GridLayout& layout, int p
 std::optional<PuzzleGrid> grid_of(const game::PuzzleDefinition& definition,
                                   std::vector<Issue>& issues);
 
+// "(x, y)", for messages.
+std::string cell_text(int x, int y);
+
 // Layout units of the centre of column or row k.
 float cell_centre(int k);
 // The column or row whose centre is at p, if p is one.

@@ -1,0 +1,388 @@
+// Composes one catalogue puzzle from the vocabulary lists; see tools/README.md.
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "tools/check/catalogue_check.h"
+#include "tools/check/catalogue_table.h"
+#include "tools/check/grid_rules.h"
+#include "tools/check/puzzle_grid.h"
+#include "tools/check/utf8.h"
+#include "tools/compose/definition_writer.h"
+#include "tools/compose/grid_composer.h"
+#include "tools/compose/word_list.h"
+
+namespace {
+
+struct Options {
+    int number = 0;
+    std::vector<std::string> word_files;
+    std::string themes_file;
+    std::string theme;
+    std::string title;
+    std::string level;
+    std::vector<std::string> fill_themes;
+    bool fill_any = false;
+    int width = 0;
+    int height = 0;
+    int min_words = 0;
+    int max_words = 0;
+    int across = -1;
+    int down = -1;
+    std::vector<std::string> exclude_files;
+    std::string catalogue_dir;
+    bool use_catalogue = true;
+    std::uint32_t seed = 0;
+    int attempts = 12;
+    std::string out_dir;
+    bool to_stdout = false;
+};
+
+[[noreturn]] void usage(const std::string& problem) {
+    std::cerr << "crossword_compose: " << problem << "\n"
+              << "usage: crossword_compose --number N [--words FILE]... [--theme T]\n"
+                 "         [--fill-theme T]... [--fill-any] [--title T] [--size N | --box WxH]\n"
+                 "         [--count LO-HI] [--across A --down D] [--exclude FILE]...\n"
+                 "         [--catalogue DIR | --no-catalogue] [--seed S] [--attempts K]\n"
+                 "         [--out DIR | --stdout]\n"
+                 "see tools/README.md\n";
+    std::exit(2);
+}
+
+std::string level_of(int number) {
+    return number < 2000 ? "easy" : number < 3000 ? "normal" : "hard";
+}
+
+// Usual word counts for a square of that side.
+std::pair<int, int> default_counts(int size) {
+    switch (size) {
+        case 5:
+            return {6, 8};
+        case 7:
+            return {8, 10};
+        case 9:
+            return {10, 13};
+        case 10:
+            return {12, 15};
+        case 11:
+            return {13, 17};
+        case 12:
+            return {14, 19};
+        default:
+            return {16, 22};
+    }
+}
+
+std::string read_file(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) {
+        throw std::runtime_error("cannot read " + path);
+    }
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+Options parse(int argc, char** argv) {
+    Options o;
+    std::string source = CROSSWORD_SOURCE_DIR;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= argc) {
+                usage(a + " needs a value");
+            }
+            return argv[++i];
+        };
+        auto pair = [&](char sep, int& first, int& second) {
+            std::string v = value();
+            auto at = v.find(sep);
+            try {
+                first = std::stoi(v.substr(0, at));
+                second = at == std::string::npos ? first : std::stoi(v.substr(at + 1));
+            } catch (const std::exception&) {
+                usage("bad value for " + a);
+            }
+        };
+        if (a == "--number") {
+            o.number = std::stoi(value());
+        } else if (a == "--words") {
+            o.word_files.push_back(value());
+        } else if (a == "--themes") {
+            o.themes_file = value();
+        } else if (a == "--theme") {
+            o.theme = value();
+        } else if (a == "--title") {
+            o.title = value();
+        } else if (a == "--level") {
+            o.level = value();
+        } else if (a == "--fill-theme") {
+            o.fill_themes.push_back(value());
+        } else if (a == "--fill-any") {
+            o.fill_any = true;
+        } else if (a == "--size") {
+            pair('x', o.width, o.height);
+        } else if (a == "--box") {
+            pair('x', o.width, o.height);
+        } else if (a == "--count") {
+            pair('-', o.min_words, o.max_words);
+        } else if (a == "--across") {
+            o.across = std::stoi(value());
+        } else if (a == "--down") {
+            o.down = std::stoi(value());
+        } else if (a == "--exclude") {
+            o.exclude_files.push_back(value());
+        } else if (a == "--catalogue") {
+            o.catalogue_dir = value();
+        } else if (a == "--no-catalogue") {
+            o.use_catalogue = false;
+        } else if (a == "--seed") {
+            o.seed = static_cast<std::uint32_t>(std::stoul(value()));
+        } else if (a == "--attempts") {
+            o.attempts = std::stoi(value());
+        } else if (a == "--out") {
+            o.out_dir = value();
+        } else if (a == "--stdout") {
+            o.to_stdout = true;
+        } else {
+            usage("unknown option " + a);
+        }
+    }
+    if (o.number == 0) {
+        usage("--number is required");
+    }
+    if (o.level.empty()) {
+        o.level = level_of(o.number);
+    }
+    if (o.word_files.empty()) {
+        o.word_files.push_back(source + "/puzzles/words/" + o.level + ".tsv");
+    }
+    if (o.themes_file.empty()) {
+        o.themes_file = source + "/puzzles/words/themes.tsv";
+    }
+    if (o.catalogue_dir.empty()) {
+        o.catalogue_dir = source + "/puzzles";
+    }
+    if (o.out_dir.empty()) {
+        o.out_dir = source + "/puzzles";
+    }
+    if (o.seed == 0) {
+        o.seed = static_cast<std::uint32_t>(o.number);
+    }
+    return o;
+}
+
+// Answers already used by other puzzles of the catalogue, or listed to avoid.
+std::set<std::string> excluded_answers(const Options& o) {
+    std::set<std::string> out;
+    for (const std::string& file : o.exclude_files) {
+        std::istringstream in(read_file(file));
+        std::string line;
+        while (std::getline(in, line)) {
+            std::string answer = line.substr(0, line.find('\t'));
+            if (!answer.empty() && answer[0] != '#') {
+                out.insert(answer);
+            }
+        }
+    }
+    if (o.use_catalogue) {
+        game::Catalogue catalogue(tools::read_catalogue_files(o.catalogue_dir));
+        for (int n : catalogue.puzzle_numbers()) {
+            if (n == o.number) {
+                continue;
+            }
+            auto d = catalogue.get_puzzle_definition(n);
+            std::vector<tools::Issue> ignored;
+            auto grid = d ? tools::grid_of(*d, ignored) : std::nullopt;
+            if (!grid) {
+                continue;
+            }
+            for (const auto* list : {&grid->across, &grid->down}) {
+                for (const tools::GridWord& w : *list) {
+                    out.insert(tools::encode_utf8(w.answer));
+                }
+            }
+        }
+    }
+    return out;
+}
+
+std::string normalised(const std::string& answer) {
+    std::u32string letters = tools::decode_utf8(answer);
+    for (char32_t& c : letters) {
+        c = tools::fold_russian(c);
+    }
+    return tools::encode_utf8(letters);
+}
+
+bool all_keyboard_letters(const std::u32string& w) {
+    for (char32_t c : w) {
+        if (!tools::is_answer_letter(c)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+int run(const Options& o) {
+    auto row = tools::table_row(o.number);
+    if (!row) {
+        usage(std::to_string(o.number) + " is not a catalogue number");
+    }
+    std::string theme = o.theme;
+    if (theme.empty()) {
+        theme = tools::theme_of_puzzle(read_file(o.themes_file), o.number);
+        if (theme.empty()) {
+            usage("no theme for " + std::to_string(o.number) + " in " + o.themes_file);
+        }
+    }
+    std::set<std::string> excluded = excluded_answers(o);
+    std::set<std::string> fill(o.fill_themes.begin(), o.fill_themes.end());
+
+    std::vector<tools::PoolWord> pool;
+    std::vector<tools::WordEntry> entries;
+    std::set<std::string> seen;
+    for (const std::string& file : o.word_files) {
+        for (tools::WordEntry& e : tools::read_word_list(file)) {
+            e.answer = normalised(e.answer);
+            bool preferred = e.theme == theme;
+            if (!preferred && !o.fill_any && !fill.contains(e.theme)) {
+                continue;
+            }
+            if ((!e.level.empty() && e.level != o.level) || excluded.contains(e.answer) ||
+                !seen.insert(e.answer).second) {
+                continue;
+            }
+            std::u32string letters = tools::decode_utf8(e.answer);
+            if (letters.size() < 2 || letters.size() > 12 || !all_keyboard_letters(letters)) {
+                continue;
+            }
+            pool.push_back({letters, preferred});
+            entries.push_back(std::move(e));
+        }
+    }
+
+    bool prebuilt = row->kind == tools::PuzzleKind::PrebuiltLayout;
+    tools::ComposeRequest request;
+    request.width = o.width;
+    request.height = o.height;
+    if (request.width == 0) {
+        if (prebuilt) {
+            // The largest grid that fits on screen from the band's position and zoom.
+            float pitch = 64.0f * std::pow(1.25f, static_cast<float>(row->zoom_steps));
+            request.width = std::min(13, static_cast<int>((540 - row->grid_position.x) / pitch));
+            request.height = std::min(13, static_cast<int>((612 - row->grid_position.y) / pitch));
+        } else {
+            request.width = request.height = row->size;
+        }
+    }
+    auto [lo, hi] = default_counts(request.width);
+    request.min_words = o.min_words > 0 ? o.min_words : lo;
+    request.max_words = o.max_words > 0 ? o.max_words : hi;
+    if (prebuilt) {
+        request.across = o.across >= 0 ? o.across : row->across;
+        request.down = o.down >= 0 ? o.down : row->down;
+        request.min_words = request.max_words = request.across + request.down;
+        request.fill_area = false;
+    } else {
+        request.min_letters = 21;
+        request.max_letters = 120;
+    }
+    request.attempts = o.attempts;
+    request.seed = o.seed;
+
+    auto started = std::chrono::steady_clock::now();
+    auto composition = tools::compose_grid(pool, request);
+    double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
+            .count();
+    int preferred_count = 0;
+    for (const auto& w : pool) {
+        preferred_count += w.preferred ? 1 : 0;
+    }
+    std::cerr << o.number << ": pool " << pool.size() << " words (" << preferred_count << " on \""
+              << theme << "\"), " << request.attempts << " attempts, " << ms << " ms\n";
+    if (!composition.found) {
+        std::cerr << o.number << ": no grid met the request (the fullest had "
+                  << composition.most_words << " words); try another --seed, more --attempts,"
+                  << " another --count or a wider pool (--fill-theme, --fill-any)\n";
+        return 1;
+    }
+
+    game::PuzzleDefinition d;
+    d.puzzle_number = o.number;
+    d.theme = o.title.empty() ? theme : o.title;
+    d.zoom_steps = row->zoom_steps;
+    d.grid_position = row->grid_position;
+    int fill_used = 0;
+    for (const tools::PlacedPoolWord& p : composition.words) {
+        const tools::WordEntry& e = entries[p.word];
+        fill_used += pool[p.word].preferred ? 0 : 1;
+        (p.across ? d.accross_words : d.down_words).push_back({e.answer, p.x, p.y});
+        (p.across ? d.accross_clue_list : d.down_clue_list).push_back(e.clue);
+    }
+    std::string layout_file;
+    if (prebuilt) {
+        d.grid_layout = tools::layout_from_words(d, composition.width, composition.height);
+        layout_file = std::to_string(o.number) + ".layout.json";
+    } else if (row->kind == tools::PuzzleKind::ExplicitBlanks) {
+        game::GridLayout layout =
+            tools::layout_from_words(d, composition.width, composition.height);
+        std::vector<game::GridPoint> blanks;
+        for (const auto& b : layout.blank_positions) {
+            blanks.push_back({*tools::cell_at(b.x), *tools::cell_at(b.y)});
+        }
+        d.blanks = blanks;
+    } else {
+        d.auto_fill_size = game::GridSize{composition.width, composition.height};
+    }
+    std::vector<tools::Issue> issues = tools::check_grid_rules(d);
+    for (const tools::Issue& i : tools::check_table_rules(d)) {
+        issues.push_back(i);
+    }
+    for (const tools::Issue& i : issues) {
+        std::cerr << o.number << ": " << tools::fault_name(i.fault) << ": " << i.message << '\n';
+    }
+    if (!issues.empty()) {
+        return 1;
+    }
+    std::cerr << o.number << ": " << d.accross_words.size() << " across + " << d.down_words.size()
+              << " down words in " << composition.width << " x " << composition.height
+              << (fill_used > 0 ? ", " + std::to_string(fill_used) + " off-theme" : "") << '\n';
+    if (prebuilt) {
+        d.accross_words.clear();
+        d.down_words.clear();
+    }
+    std::string definition = tools::definition_json(d, layout_file);
+    if (o.to_stdout) {
+        std::cout << definition;
+        if (prebuilt) {
+            std::cout << tools::layout_json(*d.grid_layout);
+        }
+        return 0;
+    }
+    std::filesystem::path dir = std::filesystem::path(o.out_dir) / o.level;
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / (std::to_string(o.number) + ".json")) << definition;
+    if (prebuilt) {
+        std::ofstream(dir / layout_file) << tools::layout_json(*d.grid_layout);
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return run(parse(argc, argv));
+    } catch (const std::exception& e) {
+        std::cerr << "crossword_compose: " << e.what() << '\n';
+        return 2;
+    }
+}
