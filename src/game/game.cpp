@@ -5,9 +5,12 @@
 
 namespace game {
 
-Game::Game(engine::App& app)
+Game::Game(engine::App& app) : Game(app, Catalogue()) {}
+
+Game::Game(engine::App& app, Catalogue catalogue)
     : app_(app),
       global_([&app](const std::string& line) { app.print(line); }),
+      catalogue_(std::move(catalogue)),
       context_{app_, global_, catalogue_} {
     app_.set_screen_builder([this](const std::string& name) -> std::unique_ptr<engine::Screen> {
         if (name == "Crossword")

@@ -14,6 +14,10 @@ namespace game {
 class Game {
   public:
     explicit Game(engine::App& app);
+    // A game over another catalogue, for tests.
+    Game(engine::App& app, Catalogue catalogue);
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
 
     // Opens the first screen: Home, or straight into a puzzle for development.
     void start(std::optional<int> puzzle);

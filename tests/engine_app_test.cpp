@@ -1,0 +1,235 @@
+// The frame, waits, collections, screen changes and input dispatch of the
+// engine, on the headless backend.
+#include "engine/app.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "backends/headless/headless_platform.h"
+#include "engine/button.h"
+#include "engine/input_area.h"
+#include "engine/popup.h"
+#include "engine/scroll_container.h"
+#include "engine/tab_bar.h"
+
+namespace {
+
+using engine::PointerEvent;
+using engine::Vec2;
+
+struct Log {
+    std::vector<std::string> lines;
+};
+
+// A node that writes what happens to it into a shared log.
+class Probe : public engine::Node {
+public:
+    Probe(std::string name, Log& log) : Node(std::move(name)), log_(log) {}
+    void input(const PointerEvent&) override { log_.lines.push_back(name() + ":global"); }
+
+protected:
+    void ready() override { log_.lines.push_back(name() + ":ready"); }
+    void process(double) override { log_.lines.push_back(name() + ":process"); }
+    void physics_process(double) override { log_.lines.push_back(name() + ":physics"); }
+
+private:
+    Log& log_;
+};
+
+class AppTest : public ::testing::Test {
+protected:
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("cw-app-" + std::to_string(::getpid()));
+    headless::HeadlessPlatform platform;
+    engine::Storage storage{dir};
+    engine::App app{platform, storage};
+    Log log;
+    std::function<void(engine::Screen&)> build = [](engine::Screen&) {};
+
+    void SetUp() override {
+        app.set_screen_builder([this](const std::string& name) {
+            auto s = std::make_unique<engine::Screen>(name);
+            build(*s);
+            return s;
+        });
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    void open(const std::string& name) {
+        app.change_screen(name);
+        app.apply_pending_screen();
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) app.frame(engine::App::kFixedStep);
+    }
+    void pointer(PointerEvent::Kind k, Vec2 p) {
+        app.push_input(PointerEvent{k, p});
+        frames(1);
+    }
+};
+
+TEST_F(AppTest, ComponentsStartBeforeTheirScreenAndUpdatesRunInTreeOrder) {
+    build = [this](engine::Screen& s) {
+        auto& a = s.add<Probe>("a", log);
+        a.add<Probe>("a1", log);
+        s.add<Probe>("b", log);
+    };
+    open("S");
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"a1:ready", "a:ready", "b:ready"}));
+    log.lines.clear();
+    frames(1);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"a:process", "a1:process", "b:process",
+                                                   "a:physics", "a1:physics", "b:physics"}));
+}
+
+TEST_F(AppTest, WaitsFireAtTheirFrameInOrderAndDieWithTheirScreen) {
+    std::vector<std::string> fired;
+    engine::Node* owner = nullptr;
+    build = [&](engine::Screen& s) { owner = &s.add<engine::Node>("owner"); };
+    open("S");
+    owner->wait(0.05, [&] { fired.push_back("0.05"); });
+    owner->wait(0.01, [&] { fired.push_back("0.01"); });
+    owner->wait(0.2, [&] { fired.push_back("0.2"); });
+    frames(1);
+    EXPECT_EQ(fired, (std::vector<std::string>{"0.01"}));
+    frames(1);
+    EXPECT_TRUE(fired.size() == 1);
+    frames(1);  // three frames of 1/60 s make 0.05 s
+    EXPECT_EQ(fired, (std::vector<std::string>{"0.01", "0.05"}));
+    // Leaving the screen with a wait pending: the wait goes with it.
+    open("T");
+    frames(20);
+    EXPECT_EQ(fired.size(), 2u);
+    EXPECT_TRUE(app.scheduler().empty());
+}
+
+// A change asked for from a wait happens after the frame.
+TEST_F(AppTest, ScreenChangeAskedDuringAFrameHappensAfterIt) {
+    int built = 0;
+    build = [&](engine::Screen& s) {
+        ++built;
+        s.add<engine::Node>("n");
+    };
+    open("A");
+    engine::Node& n = *app.screen()->find("n");
+    n.wait(0.02, [this, &n] {
+        app.change_screen("B");
+        // Still alive for the rest of this frame.
+        n.set_visible(false);
+        EXPECT_EQ(app.screen_name(), "A");
+    });
+    frames(3);
+    EXPECT_EQ(app.screen_name(), "B");
+    EXPECT_EQ(built, 2);
+}
+
+TEST_F(AppTest, CollectionsListLiveMembersInTreeOrder) {
+    build = [](engine::Screen& s) {
+        auto& a = s.add<engine::Node>("a");
+        auto& b = s.add<engine::Node>("b");
+        b.add_to_collection("C");
+        a.add_to_collection("C");
+        a.add<engine::Node>("a1").add_to_collection("C");
+    };
+    open("S");
+    std::vector<std::string> names;
+    for (auto* n : app.collection("C")) names.push_back(n->name());
+    EXPECT_EQ(names, (std::vector<std::string>{"a", "a1", "b"}));
+    app.screen()->find("a")->queue_free();
+    frames(1);
+    ASSERT_EQ(app.collection("C").size(), 1u);
+    EXPECT_EQ(app.collection("C")[0]->name(), "b");
+}
+
+TEST_F(AppTest, InputGoesToGlobalHandlersThenTopControlThenEveryArea) {
+    int pressed = 0, area1 = 0, area2 = 0;
+    build = [&](engine::Screen& s) {
+        s.add<Probe>("g", log).set_global_input(true);
+        auto& a1 = s.add<engine::InputArea>("a1", engine::Rect{0, 0, 200, 200});
+        a1.on_input.connect([&](const PointerEvent& e) { area1 += e.kind == PointerEvent::Kind::Press; });
+        auto& a2 = s.add<engine::InputArea>("a2", engine::Rect{50, 50, 200, 200});
+        a2.on_input.connect([&](const PointerEvent& e) { area2 += e.kind == PointerEvent::Kind::Press; });
+        auto& b = s.add<engine::Button>("b", Vec2{40, 40});
+        b.set_position({0, 0});
+        b.on_pressed.connect([&] { ++pressed; });
+    };
+    open("S");
+    pointer(PointerEvent::Kind::Press, {100, 100});  // both areas, no control
+    pointer(PointerEvent::Kind::Release, {100, 100});
+    EXPECT_EQ(area1, 1);
+    EXPECT_EQ(area2, 1);
+    pointer(PointerEvent::Kind::Press, {10, 10});  // the button takes it
+    pointer(PointerEvent::Kind::Release, {10, 10});
+    EXPECT_EQ(pressed, 1);
+    EXPECT_EQ(area1, 1);
+    EXPECT_EQ(std::count(log.lines.begin(), log.lines.end(), "g:global"), 4);
+}
+
+TEST_F(AppTest, ButtonReportsReleaseOutsideButCountsNoPress) {
+    int down = 0, up = 0, pressed = 0;
+    engine::Button* b = nullptr;
+    build = [&](engine::Screen& s) {
+        b = &s.add<engine::Button>("b", Vec2{100, 100});
+        b->on_down.connect([&] { ++down; });
+        b->on_up.connect([&] { ++up; });
+        b->on_pressed.connect([&] { ++pressed; });
+    };
+    open("S");
+    pointer(PointerEvent::Kind::Press, {50, 50});
+    pointer(PointerEvent::Kind::Motion, {300, 300});
+    pointer(PointerEvent::Kind::Release, {300, 300});
+    EXPECT_EQ(down, 1);
+    EXPECT_EQ(up, 1);
+    EXPECT_EQ(pressed, 0);
+    b->set_disabled(true);
+    pointer(PointerEvent::Kind::Press, {50, 50});
+    pointer(PointerEvent::Kind::Release, {50, 50});
+    EXPECT_EQ(down + up + pressed, 2);  // a disabled button swallows the touch
+}
+
+TEST_F(AppTest, ModalPopupShieldsWhatIsUnderIt) {
+    int under = 0;
+    engine::Popup* p = nullptr;
+    build = [&](engine::Screen& s) {
+        auto& b = s.add<engine::Button>("under", Vec2{540, 960});
+        b.on_pressed.connect([&] { ++under; });
+        p = &s.add<engine::Popup>("P", Vec2{200, 100}, 10);
+    };
+    open("S");
+    p->open_popup();
+    EXPECT_EQ(p->position(), (Vec2{170, 430}));
+    pointer(PointerEvent::Kind::Press, {10, 10});
+    pointer(PointerEvent::Kind::Release, {10, 10});
+    EXPECT_EQ(under, 0);
+    p->hide();
+    pointer(PointerEvent::Kind::Press, {10, 10});
+    pointer(PointerEvent::Kind::Release, {10, 10});
+    EXPECT_EQ(under, 1);
+}
+
+TEST_F(AppTest, TabBarReportsProgramChangesAndScrollOffsetsClamp) {
+    std::vector<int> changes;
+    engine::TabBar* tabs = nullptr;
+    engine::ScrollContainer* scroll = nullptr;
+    build = [&](engine::Screen& s) {
+        tabs = &s.add<engine::TabBar>("Tabs", Vec2{540, 60},
+                                      std::vector<std::string>{"Easy", "Normal", "Hard"});
+        tabs->on_tab_changed.connect([&](int i) { changes.push_back(i); });
+        scroll = &s.add<engine::ScrollContainer>("List", Vec2{540, 400});
+        scroll->set_content_size({540, 1000});
+    };
+    open("S");
+    tabs->set_current_tab(2);
+    tabs->set_current_tab(2);  // no change, no report
+    pointer(PointerEvent::Kind::Press, tabs->tab(1).screen_rect().centre());
+    pointer(PointerEvent::Kind::Release, tabs->tab(1).screen_rect().centre());
+    EXPECT_EQ(changes, (std::vector<int>{2, 1}));
+    scroll->set_scroll_vertical(250.6);
+    EXPECT_EQ(scroll->scroll_vertical(), 251);
+    scroll->set_scroll_vertical(5000);
+    EXPECT_EQ(scroll->scroll_vertical(), 600);
+    scroll->set_scroll_vertical(-3);
+    EXPECT_EQ(scroll->scroll_vertical(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+// The per-user data folder: typed values keep their kind, line files follow
+// the one reading rule, bad content reads as nothing, and names stay inside.
+#include "engine/storage.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+using engine::Storage;
+using engine::Value;
+
+class StorageTest : public ::testing::Test {
+protected:
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("cw-storage-" + std::to_string(::getpid()) + "-" +
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    Storage storage{dir};
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    void raw(const std::string& name, const std::string& bytes) {
+        std::ofstream(dir / name, std::ios::binary) << bytes;
+    }
+};
+
+TEST_F(StorageTest, TypedValuesKeepTheirKind) {
+    storage.write_value("coins.save", Value{std::int64_t{5}});
+    storage.write_value("reward_date.save", Value{std::string("2020-1-1")});
+    storage.write_value("big.save", Value{std::int64_t{-9223372036854775807LL}});
+    EXPECT_EQ(storage.read_value("coins.save"), Value{std::int64_t{5}});
+    EXPECT_EQ(storage.read_value("reward_date.save"), Value{std::string("2020-1-1")});
+    EXPECT_EQ(storage.read_value("big.save"), Value{std::int64_t{-9223372036854775807LL}});
+    // A text that looks like a number stays a text.
+    storage.write_value("t.save", Value{std::string("5")});
+    EXPECT_EQ(storage.read_value("t.save"), Value{std::string("5")});
+}
+
+TEST_F(StorageTest, CorruptOrForeignValueFilesReadAsNothing) {
+    const std::vector<std::string> bad = {
+        "",
+        "5",
+        "{\"format\":1,\"int\":5",               // truncated
+        "{\"format\":2,\"int\":5}",              // a later format we do not know
+        "{\"format\":1}",                        // no value
+        "{\"format\":1,\"int\":5,\"text\":\"x\"}",  // two values
+        "{\"format\":1,\"int\":1.5}",
+        "{\"format\":1,\"int\":99999999999999999999}",
+        "{\"format\":1,\"text\":7}",
+        std::string("\xff\xfe\x00garbage", 10),
+    };
+    for (const auto& bytes : bad) {
+        raw("coins.save", bytes);
+        EXPECT_FALSE(storage.read_value("coins.save").has_value()) << bytes;
+    }
+    EXPECT_FALSE(storage.read_value("missing.save").has_value());
+}
+
+TEST_F(StorageTest, LineFilesReadBackByTheReadingRule) {
+    struct Case {
+        std::string bytes;
+        std::vector<std::string> entries;
+    };
+    const std::vector<Case> cases = {
+        {"", {""}},
+        {"1001\n", {"1001", ""}},
+        {"1001", {"1001"}},
+        {"2026-1-1\n\n2026-1-2\n", {"2026-1-1", "", "2026-1-2", ""}},
+        {"1001\r\n5\r\n", {"1001\r", "5\r", ""}},
+    };
+    for (const auto& c : cases) {
+        raw("savegame.save", c.bytes);
+        EXPECT_EQ(storage.read_lines("savegame.save"), c.entries) << c.bytes;
+    }
+    storage.write_lines("saved_puzzle.save", {"1001", "0", "4"});
+    EXPECT_EQ(storage.read_lines("saved_puzzle.save"),
+              (std::vector<std::string>{"1001", "0", "4", ""}));
+    EXPECT_FALSE(storage.read_lines("missing.save").has_value());
+}
+
+TEST_F(StorageTest, WritesReplaceWholeAndLeaveNoTemporaryFile) {
+    storage.write_lines("savegame.save", {"1001", "1002", "1003"});
+    storage.write_lines("savegame.save", {"2001"});
+    EXPECT_EQ(storage.read_lines("savegame.save"), (std::vector<std::string>{"2001", ""}));
+    int files = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) {
+        (void)e;
+        ++files;
+    }
+    EXPECT_EQ(files, 1);
+}
+
+TEST_F(StorageTest, NamesCannotLeaveTheFolder) {
+    for (const char* name : {"../escape.save", "/tmp/x.save", "a/b.save", ".hidden", ""}) {
+        storage.write_value(name, Value{std::int64_t{1}});
+        EXPECT_FALSE(storage.file_exists(name)) << name;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.parent_path() / "escape.save"));
+    storage.remove("missing.save");  // removing nothing is no error
+}
+
+}  // namespace
