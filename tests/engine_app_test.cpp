@@ -24,23 +24,23 @@ struct Log {
 
 // A node that writes what happens to it into a shared log.
 class Probe : public engine::Node {
-public:
+  public:
     Probe(std::string name, Log& log) : Node(std::move(name)), log_(log) {}
     void input(const PointerEvent&) override { log_.lines.push_back(name() + ":global"); }
 
-protected:
+  protected:
     void ready() override { log_.lines.push_back(name() + ":ready"); }
     void process(double) override { log_.lines.push_back(name() + ":process"); }
     void physics_process(double) override { log_.lines.push_back(name() + ":physics"); }
 
-private:
+  private:
     Log& log_;
 };
 
 class AppTest : public ::testing::Test {
-protected:
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("cw-app-" + std::to_string(::getpid()));
+  protected:
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("cw-app-" + std::to_string(::getpid()));
     headless::HeadlessPlatform platform;
     engine::Storage storage{dir};
     engine::App app{platform, storage};
@@ -60,7 +60,8 @@ protected:
         app.apply_pending_screen();
     }
     void frames(int n) {
-        for (int i = 0; i < n; ++i) app.frame(engine::App::kFixedStep);
+        for (int i = 0; i < n; ++i)
+            app.frame(engine::App::kFixedStep);
     }
     void pointer(PointerEvent::Kind k, Vec2 p) {
         app.push_input(PointerEvent{k, p});
@@ -133,7 +134,8 @@ TEST_F(AppTest, CollectionsListLiveMembersInTreeOrder) {
     };
     open("S");
     std::vector<std::string> names;
-    for (auto* n : app.collection("C")) names.push_back(n->name());
+    for (auto* n : app.collection("C"))
+        names.push_back(n->name());
     EXPECT_EQ(names, (std::vector<std::string>{"a", "a1", "b"}));
     app.screen()->find("a")->queue_free();
     frames(1);
@@ -146,9 +148,11 @@ TEST_F(AppTest, InputGoesToGlobalHandlersThenTopControlThenEveryArea) {
     build = [&](engine::Screen& s) {
         s.add<Probe>("g", log).set_global_input(true);
         auto& a1 = s.add<engine::InputArea>("a1", engine::Rect{0, 0, 200, 200});
-        a1.on_input.connect([&](const PointerEvent& e) { area1 += e.kind == PointerEvent::Kind::Press; });
+        a1.on_input.connect(
+            [&](const PointerEvent& e) { area1 += e.kind == PointerEvent::Kind::Press; });
         auto& a2 = s.add<engine::InputArea>("a2", engine::Rect{50, 50, 200, 200});
-        a2.on_input.connect([&](const PointerEvent& e) { area2 += e.kind == PointerEvent::Kind::Press; });
+        a2.on_input.connect(
+            [&](const PointerEvent& e) { area2 += e.kind == PointerEvent::Kind::Press; });
         auto& b = s.add<engine::Button>("b", Vec2{40, 40});
         b.set_position({0, 0});
         b.on_pressed.connect([&] { ++pressed; });

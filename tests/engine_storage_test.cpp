@@ -13,7 +13,7 @@ using engine::Storage;
 using engine::Value;
 
 class StorageTest : public ::testing::Test {
-protected:
+  protected:
     std::filesystem::path dir = std::filesystem::temp_directory_path() /
                                 ("cw-storage-" + std::to_string(::getpid()) + "-" +
                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -40,9 +40,9 @@ TEST_F(StorageTest, CorruptOrForeignValueFilesReadAsNothing) {
     const std::vector<std::string> bad = {
         "",
         "5",
-        "{\"format\":1,\"int\":5",               // truncated
-        "{\"format\":2,\"int\":5}",              // a later format we do not know
-        "{\"format\":1}",                        // no value
+        "{\"format\":1,\"int\":5",                  // truncated
+        "{\"format\":2,\"int\":5}",                 // a later format we do not know
+        "{\"format\":1}",                           // no value
         "{\"format\":1,\"int\":5,\"text\":\"x\"}",  // two values
         "{\"format\":1,\"int\":1.5}",
         "{\"format\":1,\"int\":99999999999999999999}",

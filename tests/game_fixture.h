@@ -16,8 +16,9 @@ namespace fixture {
 
 inline std::filesystem::path fresh_dir(const std::string& tag) {
     static int counter = 0;
-    auto p = std::filesystem::temp_directory_path() /
-             ("cw-test-" + tag + "-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+    auto p =
+        std::filesystem::temp_directory_path() /
+        ("cw-test-" + tag + "-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
     std::filesystem::remove_all(p);
     return p;
 }
@@ -38,7 +39,8 @@ struct Game {
 
     void start(std::optional<int> puzzle) { game.start(puzzle); }
     void frames(int n = 1) {
-        for (int i = 0; i < n; ++i) app.frame(engine::App::kFixedStep);
+        for (int i = 0; i < n; ++i)
+            app.frame(engine::App::kFixedStep);
     }
     void tap(engine::Vec2 p) {
         app.push_input(engine::PointerEvent{engine::PointerEvent::Kind::Press, p});

@@ -1,0 +1,102 @@
+// A square's own rules: taps, selection, highlight, lock and its colours.
+#include "game/board/square.h"
+
+#include <gtest/gtest.h>
+
+#include "game_fixture.h"
+
+namespace {
+
+// Puzzle 1001 is a 5x5 lattice: square 0 starts across 1 and down 1.
+class SquareTest : public ::testing::Test {
+  protected:
+    fixture::Game g;
+    void SetUp() override {
+        g.start(1001);
+        g.frames(1);
+    }
+    game::Square& sq(std::size_t i) { return g.square(i); }
+    std::size_t selected_count() {
+        std::size_t n = 0;
+        for (auto* s : g.crossword().squares())
+            n += static_cast<game::Square*>(s)->is_selected();
+        return n;
+    }
+};
+
+TEST_F(SquareTest, TapSelectsAndASecondTapOnACrossingSwitchesDirection) {
+    g.tap_square(2);  // (3,1): across 1 and down 2
+    EXPECT_TRUE(sq(2).is_selected());
+    EXPECT_EQ(sq(2).color_hex(), "b6d299");
+    EXPECT_EQ(sq(2).get_orientation(), "down");
+    g.tap_square(2);
+    EXPECT_EQ(sq(2).get_orientation(), "accross");
+    g.tap_square(2);
+    EXPECT_EQ(sq(2).get_orientation(), "down");
+    EXPECT_EQ(selected_count(), 1u);
+}
+
+TEST_F(SquareTest, SecondTapOnASingleWordSquareKeepsItsDirection) {
+    g.tap_square(1);  // (2,1): across 1 only
+    std::string o = sq(1).get_orientation();
+    g.tap_square(1);
+    EXPECT_EQ(sq(1).get_orientation(), o);
+    EXPECT_TRUE(sq(1).is_selected());
+}
+
+TEST_F(SquareTest, TapClearsTheOldHighlightAndSelection) {
+    sq(3).set_color("c1deed");
+    sq(4).square_complete();
+    g.tap_square(1);
+    g.tap_square(0);
+    EXPECT_EQ(sq(3).color_hex(), "ffffff");
+    EXPECT_EQ(sq(1).color_hex(), "ffffff");
+    EXPECT_FALSE(sq(1).is_selected());
+    EXPECT_EQ(sq(4).color_hex(), "f7ebba");
+    EXPECT_EQ(selected_count(), 1u);
+}
+
+TEST_F(SquareTest, TappedLockedSquareIsSelectedButShowsLocked) {
+    sq(1).square_complete();
+    g.tap_square(1);
+    EXPECT_TRUE(sq(1).is_selected());
+    EXPECT_EQ(sq(1).color_hex(), "f7ebba");  // repainted by its own per-frame rule
+    // Once its text differs from its letter, it keeps the plain colour.
+    sq(1).set_text("я");
+    g.tap_square(0);
+    g.tap_square(1);
+    EXPECT_EQ(sq(1).color_hex(), "ffffff");
+}
+
+TEST_F(SquareTest, SelectHighlightCompleteAndReset) {
+    sq(0).select();
+    sq(1).select();
+    EXPECT_FALSE(sq(0).is_selected());
+    EXPECT_EQ(sq(1).color_hex(), "b6d299");
+    sq(1).highlight();  // selected: unchanged
+    EXPECT_EQ(sq(1).color_hex(), "b6d299");
+    sq(2).highlight();
+    EXPECT_EQ(sq(2).color_hex(), "c1deed");
+    sq(1).square_complete();
+    EXPECT_FALSE(sq(1).is_selected());
+    EXPECT_TRUE(sq(1).is_complete());
+    EXPECT_EQ(sq(1).get_text(), sq(1).get_letter());
+    sq(1).set_text("я");
+    EXPECT_FALSE(sq(1).is_complete());  // locked, wrong text
+    sq(2).set_text(sq(2).get_letter());
+    EXPECT_FALSE(sq(2).is_complete());  // right text, not locked
+    std::string letter = sq(1).get_letter();
+    sq(1).square_reset();
+    EXPECT_EQ(sq(1).get_text(), "");
+    EXPECT_FALSE(sq(1).is_locked());
+    EXPECT_EQ(sq(1).color_hex(), "ffffff");
+    EXPECT_EQ(sq(1).get_letter(), letter);
+}
+
+TEST(SquareAlone, LabelTextReachesTheDisplayOnlyOnceStarted) {
+    game::Square s;
+    s.set_label_text("к");
+    EXPECT_EQ(s.get_text(), "");
+}
+
+}  // namespace
