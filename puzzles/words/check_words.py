@@ -19,7 +19,12 @@ SIZES = {"5x5", "7x7", "7x8", "8x8", "9x9", "10x10", "11x11", "12x12", "13x13"}
 BROAD_THEME = "Everyday words"
 ADVERB_HEADS = {"often", "soon", "late", "early", "far", "near", "straight", "well",
                 "badly", "fast", "hard", "again", "together", "aloud", "very", "almost"}
-MAX_CLUE = 48  # wider than this wraps badly on a phone
+MAX_CLUE = 48
+# Rough number of answers one puzzle of each size holds; a theme should offer
+# about twice what its puzzles use, or the composer runs out of fitting words.
+WORDS_PER_GRID = {"5x5": 6, "7x7": 9, "7x8": 12, "8x8": 18, "9x9": 12, "10x10": 14,
+                  "11x11": 15, "12x12": 17, "13x13": 19}
+POOL_FACTOR = 2  # wider than this wraps badly on a phone
 
 
 def read_tsv(path, header):
@@ -83,11 +88,33 @@ def clue_problems(answer, clue):
     return problems
 
 
+def pool_problems(grids, pools):
+    """A theme's puzzles draw on one pool, and a small grid can use only the
+    short words. So for every grid width w of a theme, the words no longer
+    than w must cover twice what the theme's puzzles of width <= w need; and
+    no word may be too long for all of its grids."""
+    problems = []
+    for key, sizes in sorted(grids.items()):
+        words = pools.get(key, [])
+        widths = sorted((max(int(n) for n in size.split("x")), size) for size in sizes)
+        for w, _ in widths:
+            need = POOL_FACTOR * sum(WORDS_PER_GRID[size] for v, size in widths if v <= w)
+            fitting = sum(1 for word in words if len(word) <= w)
+            if fitting < need:
+                problems.append(f"{key[0]} theme {key[1]!r}: {fitting} words fit "
+                                f"{w}-wide grids, want {need}")
+        for word in words:
+            if len(word) > widths[-1][0]:
+                problems.append(f"{key[0]} theme {key[1]!r}: {word} is longer than any of its grids")
+    return problems
+
+
 def main():
     errors = []
     theme_rows, errs = read_tsv(os.path.join(HERE, "themes.tsv"), ["puzzle", "theme", "size"])
     errors += errs
     themes = {lvl: {BROAD_THEME} for lvl in LEVELS}
+    grids = {}  # (level, theme) -> sizes of its puzzles
     puzzles = set()
     for n, (puzzle, theme, size) in theme_rows:
         if not re.fullmatch(r"[123]0(0[1-9]|[12][0-9]|30)", puzzle):
@@ -99,12 +126,14 @@ def main():
         if size not in SIZES:
             errors.append(f"themes.tsv:{n}: bad size {size}")
         themes[LEVELS[int(puzzle[0]) - 1]].add(theme)
+        grids.setdefault((LEVELS[int(puzzle[0]) - 1], theme), []).append(size)
     if len(puzzles) != 90:
         errors.append(f"themes.tsv: {len(puzzles)} puzzles, expected 90")
 
     lemmas = load_lemmas()
     seen = {}
     answers = []
+    pools = {}  # (level, theme) -> answers
     for lvl in LEVELS:
         path = os.path.join(HERE, f"{lvl}.tsv")
         rows, errs = read_tsv(path, ["answer", "clue", "level", "theme"])
@@ -127,6 +156,8 @@ def main():
             for p in clue_problems(answer, clue):
                 errors.append(f"{where}: {p}")
             answers.append(answer)
+            pools.setdefault((lvl, theme), []).append(answer)
+    errors += pool_problems(grids, pools)
     for word in sorted(hunspell_rejects(answers)):
         errors.append(f"hunspell rejects {word}")
 
