@@ -11,10 +11,15 @@ constexpr std::uint8_t kAcross = 1;
 constexpr std::uint8_t kDown = 2;
 // Tuned on the vocabulary: a wider beam finds denser grids but costs time in
 // proportion; short words leave room for more words, hence the negative weight.
+// Tuned on the vocabulary: a wider beam finds denser grids but costs time in
+// proportion; short words leave room for more words, hence the negative weight.
 constexpr int kBeamWidth = 40;
 constexpr double kNoise = 8.0;
 constexpr double kCrossingWeight = 3.0;
 constexpr double kLengthWeight = -0.5;
+// Candidates per beam slot whose room for further words is counted.
+constexpr int kLookahead = 3;
+constexpr double kOpenWeight = 2.0;
 
 // Small deterministic helpers: the standard distributions differ between
 // standard libraries, and a seed should give the same grid everywhere.
@@ -211,9 +216,10 @@ class Composer {
             std::sort(moves.begin(), moves.end(),
                       [](const Move& a, const Move& b) { return a.score > b.score; });
             std::vector<State> next;
+            std::vector<double> rank;
             std::vector<std::vector<std::pair<int, int>>> seen;
             for (const Move& m : moves) {
-                if (static_cast<int>(next.size()) >= kBeamWidth) {
+                if (static_cast<int>(next.size()) >= kBeamWidth * kLookahead) {
                     break;
                 }
                 State child = beam[m.state];
@@ -229,7 +235,23 @@ class Composer {
                 }
                 seen.push_back(std::move(key));
                 child.score = m.score;
+                // A grid that still has room for many words grows further than
+                // one that scored well but closed itself off.
+                rank.push_back(m.score + kOpenWeight * open_words(child));
                 next.push_back(std::move(child));
+            }
+            if (static_cast<int>(next.size()) > kBeamWidth) {
+                std::vector<std::size_t> order(next.size());
+                for (std::size_t i = 0; i < order.size(); ++i) {
+                    order[i] = i;
+                }
+                std::stable_sort(order.begin(), order.end(),
+                                 [&](std::size_t a, std::size_t b) { return rank[a] > rank[b]; });
+                std::vector<State> kept;
+                for (int i = 0; i < kBeamWidth; ++i) {
+                    kept.push_back(std::move(next[order[i]]));
+                }
+                next = std::move(kept);
             }
             beam = std::move(next);
             if (!beam.empty() &&
@@ -243,6 +265,35 @@ class Composer {
             }
         }
         return finished;
+    }
+
+    // How many unused words could still go somewhere.
+    int open_words(const State& s) const {
+        int count = 0;
+        for (int i : usable_) {
+            if (!s.used[i] && placeable(s, i)) {
+                ++count;
+            }
+        }
+        return count;
+    }
+
+    bool placeable(const State& s, int i) const {
+        const std::u32string& word = pool_[i].letters;
+        int len = static_cast<int>(word.size());
+        for (bool across : {true, false}) {
+            if (!wants(across, s.attempt)) {
+                continue;
+            }
+            for (int k = 0; k < len; ++k) {
+                for (auto [x, y] : s.board.cells_with(word[k])) {
+                    if (s.board.fit(word, across ? x - k : x, across ? y : y - k, across) >= 1) {
+                        return true;
+                    }
+                }
+            }
+        }
+        return false;
     }
 
     // Starts a grid with one long word somewhere in the area.
@@ -371,7 +422,7 @@ class Composer {
         if ((r_.across > 0 && a.across != r_.across) || (r_.down > 0 && a.down != r_.down)) {
             return false;
         }
-        if (a.across < 1 || a.down < 1 || a.letters < r_.min_letters ||
+        if (a.across < 3 || a.down < 3 || a.letters < r_.min_letters ||
             a.letters > r_.max_letters) {
             return false;
         }
@@ -421,6 +472,124 @@ class Composer {
 
 Composition compose_grid(const std::vector<PoolWord>& pool, const ComposeRequest& request) {
     return Composer(pool, request).run();
+}
+
+}  // namespace tools
+
+namespace tools {
+namespace {
+
+class LatticeSearch {
+  public:
+    LatticeSearch(std::vector<int> words, const std::vector<PoolWord>& pool, int size)
+        : words_(std::move(words)), pool_(pool), n_(size), lines_((size + 1) / 2) {}
+
+    bool run() { return choose_row(0); }
+    const std::vector<int>& rows() const { return rows_; }
+    const std::vector<int>& columns() const { return columns_; }
+
+  private:
+    char32_t letter(int word, int k) const { return pool_[word].letters[k]; }
+    bool taken(int word) const {
+        return std::find(rows_.begin(), rows_.end(), word) != rows_.end() ||
+               std::find(columns_.begin(), columns_.end(), word) != columns_.end();
+    }
+
+    // Column c (0-based line) must read the chosen rows' letters at its odd cells.
+    bool column_fits(int word, int c) const {
+        for (std::size_t r = 0; r < rows_.size(); ++r) {
+            if (letter(word, 2 * static_cast<int>(r)) != letter(rows_[r], 2 * c)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool some_column_fits(int c) const {
+        for (int w : words_) {
+            if (!taken(w) && column_fits(w, c)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    bool choose_row(int r) {
+        if (r == lines_) {
+            return choose_column(0);
+        }
+        for (int w : words_) {
+            if (taken(w)) {
+                continue;
+            }
+            rows_.push_back(w);
+            bool viable = true;
+            for (int c = 0; c < lines_ && viable; ++c) {
+                viable = some_column_fits(c);
+            }
+            if (viable && choose_row(r + 1)) {
+                return true;
+            }
+            rows_.pop_back();
+        }
+        return false;
+    }
+
+    bool choose_column(int c) {
+        if (c == lines_) {
+            return true;
+        }
+        for (int w : words_) {
+            if (!taken(w) && column_fits(w, c)) {
+                columns_.push_back(w);
+                if (choose_column(c + 1)) {
+                    return true;
+                }
+                columns_.pop_back();
+            }
+        }
+        return false;
+    }
+
+    std::vector<int> words_;
+    const std::vector<PoolWord>& pool_;
+    int n_;
+    int lines_;
+    std::vector<int> rows_;
+    std::vector<int> columns_;
+};
+
+}  // namespace
+
+Composition compose_lattice(const std::vector<PoolWord>& pool, int size, std::uint32_t seed) {
+    std::vector<int> words;
+    for (std::size_t i = 0; i < pool.size(); ++i) {
+        if (static_cast<int>(pool[i].letters.size()) == size) {
+            words.push_back(static_cast<int>(i));
+        }
+    }
+    // Theme words first, each group in an order the seed decides.
+    Random random(seed);
+    for (std::size_t i = words.size(); i > 1; --i) {
+        std::swap(words[i - 1], words[random.below(static_cast<int>(i))]);
+    }
+    std::stable_partition(words.begin(), words.end(), [&](int w) { return pool[w].preferred; });
+    Composition c;
+    c.attempts_used = 1;
+    LatticeSearch search(words, pool, size);
+    if (size % 2 == 0 || !search.run()) {
+        return c;
+    }
+    c.found = true;
+    c.width = c.height = size;
+    for (std::size_t k = 0; k < search.rows().size(); ++k) {
+        c.words.push_back({search.rows()[k], 1, 1 + 2 * static_cast<int>(k), true});
+    }
+    for (std::size_t k = 0; k < search.columns().size(); ++k) {
+        c.words.push_back({search.columns()[k], 1 + 2 * static_cast<int>(k), 1, false});
+    }
+    c.most_words = static_cast<int>(c.words.size());
+    return c;
 }
 
 }  // namespace tools

@@ -298,7 +298,9 @@ int run(const Options& o) {
     request.seed = o.seed;
 
     auto started = std::chrono::steady_clock::now();
-    auto composition = tools::compose_grid(pool, request);
+    auto composition = row->kind == tools::PuzzleKind::ExplicitBlanks
+                           ? tools::compose_lattice(pool, request.width, request.seed)
+                           : tools::compose_grid(pool, request);
     double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
             .count();
