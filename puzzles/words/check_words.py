@@ -7,12 +7,14 @@ present and always reads the .dic to make sure an answer is a lemma.
 """
 import os
 import re
+import gzip
 import shutil
 import subprocess
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DIC = "/usr/share/hunspell/ru_RU.dic"
+MUELLER = "/usr/share/dictd/mueller7"
 ALPHABET = set("йцукенгшщзхфывапролджэъячсмитьбю")
 LEVELS = ("easy", "normal", "hard")
 SIZES = {"5x5", "7x7", "7x8", "8x8", "9x9", "10x10", "11x11", "12x12", "13x13"}
@@ -109,6 +111,59 @@ def pool_problems(grids, pools):
     return problems
 
 
+def b64_number(text):
+    digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"
+    n = 0
+    for ch in text:
+        n = n * 64 + digits.index(ch)
+    return n
+
+
+def clue_headwords(clue):
+    """The English words a learner would look up: each gloss of the clue
+    without its note in brackets or a leading 'to'/'a'/'the'."""
+    heads = []
+    for part in clue.split(";"):
+        part = re.sub(r"\(.*?\)", "", part).strip().lower()
+        part = re.sub(r"^(to|a|an|the) ", "", part)
+        part = re.sub(r"^be ", "", part)
+        if part:
+            heads += [part, part.split()[0]]
+            if part.endswith("s"):
+                heads.append(part[:-1])
+    return heads
+
+
+def unconfirmed_glosses(rows):
+    """Answers that the English-Russian dictionary does not list under any
+    headword of their clue. Only a report: many good glosses are phrased
+    differently from the dictionary, but a long list here points at clues
+    to rewrite."""
+    index = {}
+    with open(MUELLER + ".index", encoding="utf-8") as f:
+        for line in f:
+            word, off, size = line.rstrip("\n").split("\t")
+            entry = (b64_number(off), b64_number(size))
+            # The 1961 dictionary hyphenates many compounds (alarm-clock).
+            word = word.lower()
+            for key in {word, word.replace("-", " "), word.replace("-", "")}:
+                index.setdefault(key, []).append(entry)
+                index.setdefault(key.replace(" ", ""), []).append(entry)
+    with gzip.open(MUELLER + ".dict.dz") as f:
+        data = f.read()
+    missing = []
+    for lvl, answer, clue in rows:
+        found = False
+        for head in clue_headwords(clue) + [h.replace(" ", "") for h in clue_headwords(clue)]:
+            for off, size in index.get(head, []):
+                text = data[off:off + size].decode("utf-8", "replace").lower().replace("ё", "е")
+                if re.search(r"(?<![а-я])" + answer + r"(?![а-я])", text):
+                    found = True
+        if not found:
+            missing.append((lvl, answer, clue))
+    return missing
+
+
 def main():
     errors = []
     theme_rows, errs = read_tsv(os.path.join(HERE, "themes.tsv"), ["puzzle", "theme", "size"])
@@ -134,6 +189,7 @@ def main():
     seen = {}
     answers = []
     pools = {}  # (level, theme) -> answers
+    glossed = []
     for lvl in LEVELS:
         path = os.path.join(HERE, f"{lvl}.tsv")
         rows, errs = read_tsv(path, ["answer", "clue", "level", "theme"])
@@ -156,11 +212,17 @@ def main():
             for p in clue_problems(answer, clue):
                 errors.append(f"{where}: {p}")
             answers.append(answer)
+            glossed.append((lvl, answer, clue))
             pools.setdefault((lvl, theme), []).append(answer)
     errors += pool_problems(grids, pools)
     for word in sorted(hunspell_rejects(answers)):
         errors.append(f"hunspell rejects {word}")
 
+    if "--glosses" in sys.argv[1:]:
+        missing = unconfirmed_glosses(glossed)
+        for lvl, answer, clue in missing:
+            print(f"gloss not in the dictionary: {lvl} {answer}\t{clue}")
+        print(f"{len(glossed) - len(missing)} of {len(glossed)} glosses confirmed")
     for e in errors:
         print(e)
     print(f"{len(answers)} answers, {len(errors)} problems")
