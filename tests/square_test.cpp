@@ -45,10 +45,10 @@ TEST_F(SquareTest, SecondTapOnASingleWordSquareKeepsItsDirection) {
 }
 
 TEST_F(SquareTest, TapClearsTheOldHighlightAndSelection) {
-    sq(3).set_color("c1deed");
     sq(4).square_complete();
-    g.tap_square(1);
-    g.tap_square(0);
+    g.tap_square(1);  // across 1 is highlighted by the next pass
+    EXPECT_EQ(sq(3).color_hex(), "c1deed");
+    g.tap_square(11);  // a square of across 3 only
     EXPECT_EQ(sq(3).color_hex(), "ffffff");
     EXPECT_EQ(sq(1).color_hex(), "ffffff");
     EXPECT_FALSE(sq(1).is_selected());

@@ -5,13 +5,14 @@
 
 namespace game {
 
-Game::Game(engine::App& app) : Game(app, Catalogue()) {}
+Game::Game(engine::App& app, ads::Settings ads) : Game(app, Catalogue(), std::move(ads)) {}
 
-Game::Game(engine::App& app, Catalogue catalogue)
+Game::Game(engine::App& app, Catalogue catalogue, ads::Settings ads)
     : app_(app),
       global_([&app](const std::string& line) { app.print(line); }),
       catalogue_(std::move(catalogue)),
-      context_{app_, global_, catalogue_} {
+      ad_settings_(std::move(ads)),
+      context_{app_, global_, catalogue_, ad_settings_} {
     app_.set_screen_builder([this](const std::string& name) -> std::unique_ptr<engine::Screen> {
         if (name == "Crossword")
             return std::make_unique<Crossword>(context_);

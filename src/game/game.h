@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "ads/ad_service.h"
 #include "engine/app.h"
 #include "game/catalogue/catalogue.h"
 #include "game/game_context.h"
@@ -13,9 +14,9 @@ namespace game {
 // One game: the run state, the catalogue and the screens, over one app.
 class Game {
   public:
-    explicit Game(engine::App& app);
+    explicit Game(engine::App& app, ads::Settings ads = {});
     // A game over another catalogue, for tests.
-    Game(engine::App& app, Catalogue catalogue);
+    Game(engine::App& app, Catalogue catalogue, ads::Settings ads = {});
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
@@ -26,11 +27,13 @@ class Game {
     Catalogue& catalogue() { return catalogue_; }
     GameContext& context() { return context_; }
     engine::App& app() { return app_; }
+    ads::Settings& ad_settings() { return ad_settings_; }
 
   private:
     engine::App& app_;
     Global global_;
     Catalogue catalogue_;
+    ads::Settings ad_settings_;
     GameContext context_;
 };
 

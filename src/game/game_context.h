@@ -4,17 +4,23 @@ namespace engine {
 class App;
 }
 
+namespace ads {
+struct Settings;
+}
+
 namespace game {
 
 class Global;
 class Catalogue;
 
-// What every screen, popup and puzzle button reaches: the app, the run state
-// and the catalogue. One per game, so that tests can run many games at once.
+// What every screen, popup and puzzle button reaches: the app, the run state,
+// the catalogue and the advertising settings. One per game, so that tests can run many games at
+// once.
 struct GameContext {
     engine::App& app;
     Global& global;
     Catalogue& catalogue;
+    const ads::Settings& ad_settings;
 };
 
 }  // namespace game

@@ -12,11 +12,13 @@ namespace game {
 Crossword::Crossword(GameContext& ctx)
     : Screen("Crossword"),
       ctx_(ctx),
+      files_(ctx.app.storage()),
       Sounds_(add<Sounds>(CROSSWORD_SOUNDS, "Crossword")),
       Puzzle_(add<Puzzle>()) {
     // The prebuilt grids come with the screen, so building one only copies.
     ctx_.catalogue.load_prebuilt_layouts();
     build_layout();
+    connect_controls();
 }
 
 engine::Color Crossword::clear_color() const {
@@ -194,6 +196,7 @@ bool Crossword::_load_puzzle() {
     accross_clues.insert(accross_clues.end(), def->accross_clue_list.begin(),
                          def->accross_clue_list.end());
     down_clues.insert(down_clues.end(), def->down_clue_list.begin(), def->down_clue_list.end());
+    theme_ = def->theme;
     if (def->zoom_steps > 0) {
         for (int i = 0; i < def->zoom_steps; ++i)
             _on_ZoomInButton_pressed();
@@ -224,41 +227,6 @@ void Crossword::fit_holder_area() {
         }
     }
     Puzzle_.set_area({-theme::CELL, -theme::CELL, w + 2 * theme::CELL, h + 2 * theme::CELL});
-}
-
-// ---- View --------------------------------------------------------------------
-
-namespace {
-// 1.25 raised to the level, as exact literals: multiplying by 1.25 and 0.8 in
-// floating point would drift, and a step in and out must restore the scale.
-constexpr float kZoomScales[] = {0.512f, 0.64f, 0.8f, 1.f, 1.25f, 1.5625f, 1.953125f};
-}  // namespace
-
-void Crossword::_on_ZoomInButton_pressed() {
-    if (zoom_level >= 3)
-        return;
-    ++zoom_level;
-    float s = kZoomScales[zoom_level + 3];
-    Puzzle_.set_scale({s, s});
-}
-
-void Crossword::_on_ZoomOutButton_pressed() {
-    if (zoom_level <= -3)
-        return;
-    --zoom_level;
-    float s = kZoomScales[zoom_level + 3];
-    Puzzle_.set_scale({s, s});
-}
-
-// ---- Lookups -----------------------------------------------------------------
-
-Square* Crossword::_get_selected_square() const {
-    for (engine::Node* n : squares()) {
-        auto* s = static_cast<Square*>(n);
-        if (s->is_selected())
-            return s;
-    }
-    return nullptr;
 }
 
 }  // namespace game

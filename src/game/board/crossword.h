@@ -7,15 +7,25 @@
 #include "engine/app.h"
 #include "engine/button.h"
 #include "engine/label.h"
+#include "engine/timer.h"
+#include "game/board/level_complete_popup.h"
 #include "game/board/pause_popup.h"
+#include "game/board/pinch_camera.h"
 #include "game/board/puzzle.h"
+#include "game/board/reveal_popup.h"
 #include "game/board/square.h"
 #include "game/game_context.h"
+#include "game/save_files.h"
 #include "game/sounds.h"
 
 namespace game {
 
 class Puzzle_Base;
+}  // namespace game
+namespace ads {
+class AdService;
+}
+namespace game {
 struct GridLayout;
 
 using Word = std::vector<Square*>;
@@ -36,12 +46,81 @@ class Crossword : public engine::Screen {
     // Builds the run state's puzzle; false when the number has no definition.
     bool _load_puzzle();
 
+    // Selection, highlight and clue navigation.
+    Square* _get_selected_square() const;
+    const Word* _get_selected_word() const;
+    std::optional<int> _get_selected_word_number() const;
+    static Square* _get_open_square(const Word& word);
+    static const Word* _get_open_word(const std::vector<Word>& list);
+    static const Word* _get_first_open_word(const std::vector<Word>& list) {
+        return _get_open_word(list);
+    }
+    static const Word* _get_reverse_open_word(const std::vector<Word>& list);
+    static const Word* _get_last_open_word(const std::vector<Word>& list) {
+        return _get_reverse_open_word(list);
+    }
+    void _select_first_word();
+    void _highlight_word();
+    void _change_clue();
+    void _focus_next_square();
+    void _focus_previous_square();
+    void _on_NextClueButton_pressed();
+    void _on_PrevClueButton_pressed();
+    bool _last_word_check();
+    bool _first_word_check();
+    void _play_keypress_sound();
+
+    // Letter entry and completion.
+    void _key_press(const std::string& letter);
+    void _on_Backspace_pressed();
+    static bool _check_word_complete(const Word& word);
+    bool _check_current_word_complete(const Square& square) const;
+    bool _end_game_check() const;
+    void _end_game();
+    void save_game();
+    void _word_check();
+    void _color_locked_squares();
+
     // View.
     void _on_ZoomInButton_pressed();
     void _on_ZoomOutButton_pressed();
+    void _set_puzzle_state();
+    void _on_ZoomCheckButton_toggled(bool button_pressed);
 
-    // Lookups.
-    Square* _get_selected_square() const;
+    // Pause popup and leaving.
+    void _on_MenuKey_pressed();
+    void _on_SoundsCheckButton_pressed();
+    void _on_BlanksCheckButton_toggled(bool button_pressed);
+    void _on_ResetButton_pressed();
+    void _reset_puzzle();
+    void _on_PCBackButton_pressed();
+    void _on_LCCBackButton_pressed() { _on_PCBackButton_pressed(); }
+    void back_requested() override;
+
+    // Saved progress and the completion record.
+    void _saved_game_process();
+    bool _check_if_saved_puzzle();
+    std::vector<std::string> _load_saved_puzzle() const;
+    void _setup_loaded_squares(const std::vector<std::string>& list);
+    void _check_complete_puzzle_loaded();
+    void _auto_complete_puzzle();
+    void _load_adverts();
+    std::vector<int> _get_completed_squares() const;
+    void _save_puzzle(const std::vector<int>& squares);
+    void _delete_saved_game();
+    bool is_puzzle_already_completed() const;
+    void _increase_coins();
+
+    // Hints and the reward video.
+    void _on_CoinsButton_pressed();
+    void _on_RevealLetterButton_pressed();
+    void _on_RevealWordButton_pressed();
+    void _virtual_key_press(const std::string& letter);
+    void _on_RCVideoButton_pressed();
+    void _on_VideoLoadTimer_timeout();
+    void _save_coins(std::int64_t balance);
+    ads::AdService& ads() const { return *ads_; }
+    std::int64_t _load_coins() const { return files_.load_coins(); }
 
     // State, as the rest of the game and the tests read it.
     engine::Node* puzzle = nullptr;
@@ -58,18 +137,39 @@ class Crossword : public engine::Screen {
     engine::Node* blanks_container() const;
     Sounds& sounds() const { return Sounds_; }
     engine::Color clear_color() const override;
+    void text_input(const engine::TextEvent& e) override;
+    void key_input(const engine::KeyEvent& e) override;
+    // The theme of the puzzle on the board, for the completion popup.
+    const std::string& theme_text() const { return theme_; }
 
   protected:
     void ready() override;
+    void process(double) override;
 
   private:
     void build_layout();
+    void connect_controls();
     void fit_holder_area();
+    // The word through a square in an orientation, if it has one.
+    const Word* word_of(const Square& s, const std::string& orientation) const;
+    const std::vector<Word>& list_named(const std::string& orientation) const;
+    void move_to_word(const Word& w, const std::string& orientation, bool show_clue);
+    void after_finished_word();
+    void go_home_after(double seconds);
+    bool any_popup_open() const;
+    void connect_hints();
+    bool show_interstitial_if_loaded();
+    bool reveal_popup_visible() const;
+    void hide_reveal_popup();
+    void reveal_letter(Word word, std::string orientation, std::size_t i);
 
     GameContext& ctx_;
+    SaveFiles files_;
+    std::string theme_;
     std::vector<engine::Button*> keys_;
     Sounds& Sounds_;
     Puzzle& Puzzle_;
+    ads::AdService* ads_ = nullptr;
 
   public:
     // Controls reached by name.
@@ -82,6 +182,10 @@ class Crossword : public engine::Screen {
     engine::Button* MenuKey = nullptr;
     engine::Button* Backspace = nullptr;
     PausePopup* PausePopup_ = nullptr;
+    LevelCompletePopup* LevelCompletePopup_ = nullptr;
+    PinchCamera* PinchCamera_ = nullptr;
+    RevealPopupg* RevealPopupg_ = nullptr;
+    engine::Timer* VideoLoadTimer = nullptr;
 };
 
 }  // namespace game

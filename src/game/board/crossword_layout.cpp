@@ -1,5 +1,6 @@
 // Where the Crossword screen's controls stand on the 540 x 960 portrait screen:
 // the top bar, the board area, the clue row and the keyboard.
+#include "ads/ad_service.h"
 #include "engine/label.h"
 #include "game/board/crossword.h"
 #include "game/board/keyboard_layout.h"
@@ -104,6 +105,13 @@ void Crossword::build_layout() {
     Backspace->set_position({kBackspaceX, kRow3Y});
 
     PausePopup_ = &add<PausePopup>(ctx_);
+    LevelCompletePopup_ = &add<LevelCompletePopup>();
+    RevealPopupg_ = &add<RevealPopupg>();
+    VideoLoadTimer = &add<engine::Timer>("VideoLoadTimer", 1.0, true, true);
+    ads_ = &add<ads::AdService>(ctx_.ad_settings);
+    auto& home = add<engine::Node>("CameraHome");
+    PinchCamera_ = &add<PinchCamera>(&Puzzle_);
+    PinchCamera_->target = &home;
 }
 
 }  // namespace game

@@ -4,17 +4,6 @@
 
 namespace game {
 
-std::vector<std::string> split_letters(const std::string& word) {
-    std::vector<std::string> out;
-    for (std::size_t i = 0; i < word.size();) {
-        auto c = static_cast<unsigned char>(word[i]);
-        std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : 4;
-        out.push_back(word.substr(i, n));
-        i += n;
-    }
-    return out;
-}
-
 namespace {
 int clamp_index(int coord) {
     return std::clamp(coord, 0, 13);

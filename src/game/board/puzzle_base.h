@@ -7,6 +7,7 @@
 #include "engine/node.h"
 #include "game/board/square.h"
 #include "game/catalogue/puzzle_definition.h"
+#include "game/letters.h"
 
 namespace game {
 
@@ -41,8 +42,5 @@ class Puzzle_Base : public engine::Node {
     Square& new_square(const std::string& letter, int x_cord, int y_cord);
     engine::Node* blanks_;
 };
-
-// The letters of an answer, one UTF-8 character each.
-std::vector<std::string> split_letters(const std::string& word);
 
 }  // namespace game

@@ -1,0 +1,129 @@
+// Hints for coins, the reward video on the board, and the ads of the screen.
+#include "ads/ad_service.h"
+#include "game/board/crossword.h"
+#include "game/global.h"
+
+namespace game {
+
+void Crossword::connect_hints() {
+    CoinsButton->on_pressed.connect([this] { _on_CoinsButton_pressed(); });
+    RevealPopupg_->RevealLetterButton.on_pressed.connect(
+        [this] { _on_RevealLetterButton_pressed(); });
+    RevealPopupg_->RevealWordButton.on_pressed.connect([this] { _on_RevealWordButton_pressed(); });
+    RevealPopupg_->RCVideoButton.on_pressed.connect([this] { _on_RCVideoButton_pressed(); });
+    RevealPopupg_->RCCancelButton.on_pressed.connect([this] {
+        Sounds_.get("ButtonClick").play();
+        RevealPopupg_->hide();
+    });
+    VideoLoadTimer->on_timeout.connect([this] { _on_VideoLoadTimer_timeout(); });
+    ads_->on_rewarded.connect([this](const std::string&, int) { _increase_coins(); });
+    ads_->on_interstitial_closed.connect([this] { go_home_after(0.2); });
+}
+
+void Crossword::_load_adverts() {
+    ads_->load_interstitial();
+    if (ctx_.global.is_reward_videos_enabled() && !ads_->is_rewarded_video_loaded()) {
+        ads_->load_rewarded_video();
+    }
+}
+
+bool Crossword::show_interstitial_if_loaded() {
+    if (!ads_->is_interstitial_loaded())
+        return false;
+    ads_->show_interstitial();
+    return true;
+}
+
+bool Crossword::reveal_popup_visible() const {
+    return RevealPopupg_->visible();
+}
+void Crossword::hide_reveal_popup() {
+    RevealPopupg_->hide();
+}
+
+void Crossword::_on_CoinsButton_pressed() {
+    Sounds_.get("KeyPress").play();
+    std::int64_t balance = _load_coins();
+    if (_get_selected_square()) {
+        RevealPopupg_->open_popup(completed, balance);
+    } else {
+        RevealPopupg_->open_popup_no_selection();
+    }
+}
+
+void Crossword::_virtual_key_press(const std::string& letter) {
+    Square* s = _get_selected_square();
+    if (!s)
+        return;
+    s->set_text(letter);
+    if (_end_game_check()) {
+        _end_game();
+        return;
+    }
+    if (_check_current_word_complete(*s)) {
+        _on_NextClueButton_pressed();
+        after_finished_word();
+        return;
+    }
+    _focus_next_square();
+}
+
+void Crossword::_save_coins(std::int64_t balance) {
+    files_.write_coins(balance);
+}
+
+void Crossword::_on_RevealLetterButton_pressed() {
+    Sounds_.get("UnclockHint").play();
+    Square* s = _get_selected_square();
+    if (!s)
+        return;  // the button is enabled only with a selection
+    _virtual_key_press(s->get_letter());
+    s->square_complete();
+    std::int64_t balance = _load_coins() - 1;
+    _save_coins(balance);
+    CoinsButton->set_text(std::to_string(balance));
+}
+
+void Crossword::_on_RevealWordButton_pressed() {
+    Sounds_.get("UnclockHint").play();
+    const Word* selected = _get_selected_word();
+    if (!selected)
+        return;
+    Word word = *selected;
+    const std::string orientation = word.front()->get_orientation();
+    for (Square* s : word)
+        s->square_reset();
+    word.front()->select();
+    reveal_letter(word, orientation, 0);
+}
+
+void Crossword::reveal_letter(Word word, std::string orientation, std::size_t i) {
+    // A choice of this game: each letter goes into its own square of the word,
+    // whatever the player taps while the hint runs. Without a tap this is the
+    // square the focus has moved to anyway.
+    Square* target = word[i];
+    if (!target->is_selected())
+        target->select();
+    target->set_orientation(orientation);
+    _virtual_key_press(target->get_letter());
+    wait(0.01, [this, word = std::move(word), orientation, i]() mutable {
+        if (i + 1 < word.size()) {
+            reveal_letter(std::move(word), std::move(orientation), i + 1);
+            return;
+        }
+        std::int64_t balance = _load_coins() - 3;
+        _save_coins(balance);
+        CoinsButton->set_text(std::to_string(balance));
+    });
+}
+
+void Crossword::_on_RCVideoButton_pressed() {
+    if (ads_->is_rewarded_video_loaded())
+        ads_->show_rewarded_video();
+}
+
+void Crossword::_on_VideoLoadTimer_timeout() {
+    RevealPopupg_->RCVideoButton.set_visible(ads_->is_rewarded_video_loaded());
+}
+
+}  // namespace game

@@ -1,0 +1,221 @@
+// The screen's life around the board: the pause popup, Reset, leaving, the
+// system back request, the saved progress and the completion record.
+#include <unordered_set>
+
+#include "ads/ad_service.h"
+#include "game/board/crossword.h"
+#include "game/global.h"
+
+namespace game {
+
+bool Crossword::any_popup_open() const {
+    return PausePopup_->visible() || LevelCompletePopup_->visible() || RevealPopupg_->visible() ||
+           ads().showing();
+}
+
+void Crossword::connect_controls() {
+    for (engine::Button* k : keys_) {
+        k->on_pressed.connect([this, k] { _key_press(k->text()); });
+    }
+    Backspace->on_pressed.connect([this] { _on_Backspace_pressed(); });
+    MenuKey->on_pressed.connect([this] { _on_MenuKey_pressed(); });
+    NextClueButton->on_pressed.connect([this] { _on_NextClueButton_pressed(); });
+    PrevClueButton->on_pressed.connect([this] { _on_PrevClueButton_pressed(); });
+    ZoomInButton->on_pressed.connect([this] { _on_ZoomInButton_pressed(); });
+    ZoomOutButton->on_pressed.connect([this] { _on_ZoomOutButton_pressed(); });
+    PausePopup& p = *PausePopup_;
+    p.SoundsCheckButton.on_pressed.connect([this] { _on_SoundsCheckButton_pressed(); });
+    p.ZoomCheckButton.on_toggled.connect([this](bool b) { _on_ZoomCheckButton_toggled(b); });
+    p.BlanksCheckButton.on_toggled.connect([this](bool b) { _on_BlanksCheckButton_toggled(b); });
+    p.ResetButton.on_pressed.connect([this] { _on_ResetButton_pressed(); });
+    p.PCBackButton.on_pressed.connect([this] { _on_PCBackButton_pressed(); });
+    LevelCompletePopup& l = *LevelCompletePopup_;
+    l.LCCCloseButton.on_pressed.connect([this] {
+        Sounds_.get("ButtonClick").play();
+        LevelCompletePopup_->hide();
+    });
+    l.LCCBackButton.on_pressed.connect([this] { _on_LCCBackButton_pressed(); });
+    connect_hints();
+}
+
+// ---- Pause popup -----------------------------------------------------------------
+
+void Crossword::_on_MenuKey_pressed() {
+    Sounds_.get("KeyPress").play();
+    PausePopup_->_complete_check(completed);
+    PausePopup_->open_popup();
+}
+
+void Crossword::_on_SoundsCheckButton_pressed() {
+    if (ctx_.global.get_sound()) {
+        ctx_.global.set_sound(false);
+        Sounds_.apply(false);
+    } else {
+        ctx_.global.set_sound(true);
+        Sounds_.apply(true);
+    }
+}
+
+void Crossword::_on_BlanksCheckButton_toggled(bool) {
+    engine::Node* blanks = puzzle && puzzle->child_count() > 0 ? &puzzle->child(0) : nullptr;
+    if (Puzzle_.get_blanks_state()) {
+        ctx_.global.set_blanks_disabled(false);
+        Puzzle_.set_blanks_state(false);
+        if (blanks)
+            blanks->show();
+    } else {
+        ctx_.global.set_blanks_disabled(true);
+        Puzzle_.set_blanks_state(true);
+        if (blanks)
+            blanks->hide();
+    }
+}
+
+void Crossword::_on_ResetButton_pressed() {
+    Sounds_.get("ButtonClick").play();
+    _reset_puzzle();
+    _select_first_word();
+    _delete_saved_game();
+}
+
+void Crossword::_reset_puzzle() {
+    completed = false;
+    end_game = false;
+    for (engine::Node* n : squares())
+        static_cast<Square*>(n)->square_reset();
+}
+
+// ---- Leaving -------------------------------------------------------------------------
+
+void Crossword::go_home_after(double seconds) {
+    wait(seconds, [this] { app()->change_screen("Home"); });
+}
+
+void Crossword::_on_PCBackButton_pressed() {
+    Sounds_.get("ButtonClick").set_volume_db(OFF_DB);
+    Sounds_.get("Exit").play();
+    if (!completed) {
+        // Written before the wait, so it is whole before the screen goes.
+        _save_puzzle(_get_completed_squares());
+        go_home_after(0.2);
+    } else if (end_game) {
+        if (show_interstitial_if_loaded())
+            return;  // Home follows when it closes
+        go_home_after(0.2);
+    } else {
+        go_home_after(0.2);
+    }
+}
+
+void Crossword::back_requested() {
+    if (PausePopup_->visible()) {
+        PausePopup_->hide();
+    } else if (LevelCompletePopup_->visible()) {
+        LevelCompletePopup_->hide();
+    } else if (reveal_popup_visible()) {
+        hide_reveal_popup();
+    } else {
+        _on_PCBackButton_pressed();
+    }
+}
+
+// ---- Saved progress --------------------------------------------------------------------
+
+std::vector<int> Crossword::_get_completed_squares() const {
+    std::vector<int> out;
+    const auto& all = squares();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (static_cast<Square*>(all[i])->is_complete())
+            out.push_back(static_cast<int>(i));
+    }
+    return out;
+}
+
+void Crossword::_save_puzzle(const std::vector<int>& positions) {
+    std::vector<std::string> entries{std::to_string(ctx_.global.get_puzzle_number())};
+    for (int p : positions)
+        entries.push_back(std::to_string(p));
+    files_.write_entries(SAVED_PUZZLE_FILE, entries);
+}
+
+void Crossword::_delete_saved_game() {
+    files_.remove(SAVED_PUZZLE_FILE);
+}
+
+bool Crossword::_check_if_saved_puzzle() {
+    if (!files_.exists(SAVED_PUZZLE_FILE))
+        return false;
+    auto entries = files_.read_entries(SAVED_PUZZLE_FILE);
+    if (!entries)
+        return false;  // there but unreadable: leave it alone
+    if (entries->front() == std::to_string(ctx_.global.get_puzzle_number()))
+        return true;
+    _delete_saved_game();
+    return false;
+}
+
+std::vector<std::string> Crossword::_load_saved_puzzle() const {
+    auto entries = files_.read_entries(SAVED_PUZZLE_FILE);
+    if (!entries || entries->empty())
+        return {};
+    return {entries->begin() + 1, entries->end()};
+}
+
+void Crossword::_setup_loaded_squares(const std::vector<std::string>& list) {
+    // A set, so that a slot of any size costs one look-up per square.
+    const std::unordered_set<std::string> solved(list.begin(), list.end());
+    const auto& all = squares();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        auto* s = static_cast<Square*>(all[i]);
+        s->square_reset();
+        if (solved.count(std::to_string(i)))
+            s->square_complete();
+    }
+}
+
+void Crossword::_saved_game_process() {
+    if (!_check_if_saved_puzzle())
+        return;
+    _setup_loaded_squares(_load_saved_puzzle());
+    _select_first_word();
+    completed = false;
+}
+
+// ---- The completion record and coins -----------------------------------------------------
+
+bool Crossword::is_puzzle_already_completed() const {
+    auto entries = files_.read_entries(SAVEGAME_FILE);
+    if (!entries)
+        return false;
+    const std::string n = std::to_string(ctx_.global.get_puzzle_number());
+    for (const auto& e : *entries) {
+        if (e == n)
+            return true;
+    }
+    return false;
+}
+
+void Crossword::_check_complete_puzzle_loaded() {
+    if (!files_.exists(SAVEGAME_FILE)) {
+        app()->print(" cw - _check_complete_puzzle_loaded() - file not found");
+        return;
+    }
+    if (is_puzzle_already_completed())
+        _auto_complete_puzzle();
+}
+
+void Crossword::_auto_complete_puzzle() {
+    completed = true;
+    for (engine::Node* n : squares())
+        static_cast<Square*>(n)->square_complete();
+}
+
+void Crossword::_increase_coins() {
+    if (is_puzzle_already_completed())
+        return;
+    std::int64_t balance = _load_coins() + 3;
+    if (files_.write_coins(balance))
+        CoinsButton->set_text(std::to_string(balance));
+}
+
+}  // namespace game
