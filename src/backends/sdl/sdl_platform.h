@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "backends/sdl/audio_output.h"
+#include "engine/platform.h"
+
+namespace sdl {
+
+class SdlPlatform : public engine::Platform {
+  public:
+    std::uint64_t ticks_ms() const override;
+    engine::Date local_date() const override;
+    // One line to standard output, flushed at once.
+    void print_line(const std::string& line) override;
+    void open_url(const std::string& url) override;
+    void play_clip(engine::Clip clip, float gain) override;
+
+    // Opens the sound device now instead of at the first sound.
+    bool start_audio() { return audio_.open(); }
+    AudioOutput& audio() { return audio_; }
+
+  private:
+    AudioOutput audio_;
+};
+
+}  // namespace sdl
