@@ -43,9 +43,9 @@ struct Game {
             app.frame(engine::App::kFixedStep);
     }
     void tap(engine::Vec2 p) {
-        app.push_input(engine::PointerEvent{engine::PointerEvent::Kind::Press, p});
+        app.push_input(engine::PointerEvent{engine::PointerEvent::Kind::Press, p, 1, {}});
         frames();
-        app.push_input(engine::PointerEvent{engine::PointerEvent::Kind::Release, p});
+        app.push_input(engine::PointerEvent{engine::PointerEvent::Kind::Release, p, 1, {}});
         frames();
     }
     void press(const std::string& name) {

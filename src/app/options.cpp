@@ -27,6 +27,12 @@ std::optional<engine::Date> parse_date(const std::string& text) {
     return engine::Date{*y, *m, *d};
 }
 
+ads::Settings ad_settings(const Options& o) {
+    ads::Settings s;
+    s.fill = o.ads == "none" ? ads::Fill::None : o.ads == "off" ? ads::Fill::Off : ads::Fill::Fill;
+    return s;
+}
+
 std::optional<Options> parse_options(const std::vector<std::string>& args, std::string& error) {
     Options o;
     for (std::size_t i = 0; i < args.size(); ++i) {

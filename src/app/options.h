@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/ad_service.h"
 #include "engine/platform.h"
 
 namespace app {
@@ -21,5 +22,7 @@ struct Options {
 // Parses the command line; on a mistake, fills `error` and gives nothing.
 std::optional<Options> parse_options(const std::vector<std::string>& args, std::string& error);
 std::optional<engine::Date> parse_date(const std::string& text);
+// The simulated network as the --ads option asks for it.
+ads::Settings ad_settings(const Options& o);
 
 }  // namespace app

@@ -45,7 +45,11 @@ struct Failure {
 class Session {
   public:
     Session(const Options& o, std::ostream& out, const ScreenshotWriter& shot)
-        : storage_(*o.data_dir), app_(platform_, storage_), game_(app_), out_(out), shot_(shot) {
+        : storage_(*o.data_dir),
+          app_(platform_, storage_),
+          game_(app_, ad_settings(o)),
+          out_(out),
+          shot_(shot) {
         platform_.set_date(o.date.value_or(today()));
         game_.start(o.puzzle);
     }

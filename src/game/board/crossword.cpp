@@ -39,15 +39,25 @@ engine::Node* Crossword::blanks_container() const {
 }
 
 void Crossword::ready() {
+    _load_adverts();
     Sounds_.apply(ctx_.global.get_sound());
     if (!ctx_.global.get_sound())
         PausePopup_->SoundsCheckButton.set_pressed(false);
+    _set_puzzle_state();
+    ZoomInButton->set_opacity(0.5f);
+    ZoomOutButton->set_opacity(0.5f);
+    NextClueButton->set_opacity(0.7f);
+    PrevClueButton->set_opacity(0.7f);
     ClueLabel->set_text("");
+    CoinsButton->set_text(std::to_string(_load_coins()));
     if (!_load_puzzle()) {
         // Nothing to play: back to Home, touching no saved progress.
         wait(0.01, [this] { app()->change_screen("Home"); });
         return;
     }
+    _select_first_word();
+    _check_complete_puzzle_loaded();
+    _saved_game_process();
 }
 
 // ---- Board assembly --------------------------------------------------------
