@@ -121,9 +121,11 @@ const TouchEvent& touch(const InputEvent& e) {
 }
 
 TEST_F(Translate, APressInABarIsDroppedWithItsWholeGesture) {
+    // Over the picture the mouse still hovers; the release has no press.
     auto out =
         feed({mouse_button(true, 100, 500), mouse_motion(400, 500), mouse_button(false, 400, 500)});
-    EXPECT_TRUE(out.empty());
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(pointer(out[0]).kind, PointerEvent::Kind::Motion);
     auto touches =
         feed({finger(SDL_FINGERDOWN, 1, 0.05f, 0.5f), finger(SDL_FINGERMOTION, 1, 0.5f, 0.5f),
               finger(SDL_FINGERUP, 1, 0.5f, 0.5f)});
