@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <set>
 
+#include "ads/ad_service.h"
 #include "engine/audio.h"
 #include "engine/button.h"
 #include "engine/control.h"
@@ -18,8 +19,7 @@ using nlohmann::json;
 json number(float v) {
     char buf[64];
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    if (ec != std::errc())
-        return json(static_cast<double>(v));
+    if (ec != std::errc()) return json(static_cast<double>(v));
     *end = '\0';
     double d = std::strtod(buf, nullptr);
     if (d == static_cast<double>(static_cast<long long>(d)) && std::abs(d) < 1e15) {
@@ -48,8 +48,7 @@ json global_fields(const game::Global& g) {
 
 template <class F>
 void walk(engine::Node& n, F&& f) {
-    if (!f(n))
-        return;
+    if (!f(n)) return;
     for (std::size_t i = 0; i < n.child_count(); ++i)
         walk(n.child(i), f);
 }
@@ -58,11 +57,9 @@ json controls(engine::Screen& screen) {
     json out = json::object();
     walk(screen, [&](engine::Node& n) {
         // A board cell's parts are reported with the board.
-        if (dynamic_cast<game::Square*>(&n))
-            return false;
+        if (dynamic_cast<game::Square*>(&n)) return false;
         auto* c = dynamic_cast<engine::Control*>(&n);
-        if (!c || c->name().empty() || out.contains(c->name()))
-            return true;
+        if (!c || c->name().empty() || out.contains(c->name())) return true;
         engine::Rect r = c->screen_rect();
         json j{{"visible", c->is_visible_in_tree()},
                {"disabled", c->disabled()},
@@ -72,10 +69,8 @@ json controls(engine::Screen& screen) {
                  {"y", number(r.y)},
                  {"width", number(r.w)},
                  {"height", number(r.h)}}}};
-        if (auto* t = dynamic_cast<engine::ToggleButton*>(c))
-            j["pressed"] = t->pressed();
-        if (const std::string* text = c->text_ptr())
-            j["text"] = *text;
+        if (auto* t = dynamic_cast<engine::ToggleButton*>(c)) j["pressed"] = t->pressed();
+        if (const std::string* text = c->text_ptr()) j["text"] = *text;
         out[c->name()] = std::move(j);
         return true;
     });
@@ -175,8 +170,7 @@ constexpr const char* kLineFiles[] = {"savegame.save", "saved_puzzle.save",
 json files(const engine::Storage& storage) {
     json out = json::object();
     for (const char* name : kValueFiles) {
-        if (!storage.file_exists(name))
-            continue;
+        if (!storage.file_exists(name)) continue;
         auto v = storage.read_value(name);
         if (!v) {
             out[name] = nullptr;
@@ -187,8 +181,7 @@ json files(const engine::Storage& storage) {
         }
     }
     for (const char* name : kLineFiles) {
-        if (!storage.file_exists(name))
-            continue;
+        if (!storage.file_exists(name)) continue;
         auto lines = storage.read_lines(name);
         out[name] = lines ? json(*lines) : json(nullptr);
     }
@@ -205,9 +198,12 @@ json make_dump(game::Game& game, headless::HeadlessPlatform& platform) {
     if (engine::Screen* s = app.screen()) {
         d["controls"] = controls(*s);
         d["popups"] = popups(*s);
-        if (auto* cw = dynamic_cast<game::Crossword*>(s); cw && cw->puzzle)
-            d["board"] = board(*cw);
+        if (auto* cw = dynamic_cast<game::Crossword*>(s); cw && cw->puzzle) d["board"] = board(*cw);
         d["sounds"] = sounds(*s);
+        if (auto* a = s->find_as<ads::AdService>("Ads")) {
+            d["ads"] = json{{"interstitial", ads::state_name(a->interstitial_state())},
+                            {"rewarded_video", ads::state_name(a->video_state())}};
+        }
     }
     d["console"] = platform.take_console();
     d["files"] = files(app.storage());

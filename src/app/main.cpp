@@ -45,8 +45,7 @@ int main(int argc, char** argv) {
         std::cerr << error << '\n';
         return 2;
     }
-    if (!options->script)
-        return run_game(*options);
+    if (!options->script) return run_game(*options);
     std::ifstream file;
     std::istream* in = &std::cin;
     if (*options->script != "-") {

@@ -33,8 +33,7 @@ engine::Date today() {
 std::optional<double> to_number(const std::string& s) {
     double v = 0;
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v))
-        return std::nullopt;
+    if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
     return v;
 }
 
@@ -75,15 +74,16 @@ class Session {
         frames(1);
     }
     void press(const std::string& name);
+    ads::AdService* screen_ads() const {
+        return app_.screen() ? app_.screen()->find_as<ads::AdService>("Ads") : nullptr;
+    }
     engine::Control* visible_control(const std::string& name) const;
     void need(const std::vector<std::string>& args, std::size_t n, const std::string& usage) const {
-        if (args.size() != n)
-            throw Failure{"usage: " + usage};
+        if (args.size() != n) throw Failure{"usage: " + usage};
     }
     double num(const std::string& s) const {
         auto v = to_number(s);
-        if (!v)
-            throw Failure{"not a number: " + s};
+        if (!v) throw Failure{"not a number: " + s};
         return *v;
     }
 
@@ -97,12 +97,10 @@ class Session {
 
 engine::Control* Session::visible_control(const std::string& name) const {
     engine::Screen* screen = app_.screen();
-    if (!screen)
-        return nullptr;
+    if (!screen) return nullptr;
     engine::Control* found = nullptr;
     std::function<void(engine::Node&)> visit = [&](engine::Node& n) {
-        if (found || !n.visible())
-            return;
+        if (found || !n.visible()) return;
         if (auto* c = dynamic_cast<engine::Control*>(&n); c && c->name() == name) {
             found = c;
             return;
@@ -116,8 +114,7 @@ engine::Control* Session::visible_control(const std::string& name) const {
 
 void Session::press(const std::string& name) {
     engine::Control* c = visible_control(name);
-    if (!c)
-        throw Failure{"no visible control named " + name + " on " + app_.screen_name()};
+    if (!c) throw Failure{"no visible control named " + name + " on " + app_.screen_name()};
     engine::Vec2 p = c->screen_rect().centre();
     if (p.x < 0 || p.y < 0 || p.x >= game::theme::SCREEN_W || p.y >= game::theme::SCREEN_H) {
         throw Failure{"control " + name + " is off screen"};
@@ -129,14 +126,12 @@ bool Session::run(const std::string& cmd, const std::vector<std::string>& args) 
     if (cmd == "frames") {
         need(args, 1, "frames N");
         double n = num(args[0]);
-        if (n < 0 || n != std::floor(n))
-            throw Failure{"frames takes a whole number"};
+        if (n < 0 || n != std::floor(n)) throw Failure{"frames takes a whole number"};
         frames(static_cast<int>(n));
     } else if (cmd == "wait") {
         need(args, 1, "wait S");
         double s = num(args[0]);
-        if (s < 0)
-            throw Failure{"wait takes seconds, not " + args[0]};
+        if (s < 0) throw Failure{"wait takes seconds, not " + args[0]};
         frames(static_cast<int>(std::llround(s * 60)));
     } else if (cmd == "tap") {
         need(args, 2, "tap X Y");
@@ -147,8 +142,7 @@ bool Session::run(const std::string& cmd, const std::vector<std::string>& args) 
     } else if (cmd == "tap-square") {
         need(args, 1, "tap-square I");
         auto* cw = dynamic_cast<game::Crossword*>(app_.screen());
-        if (!cw || !cw->puzzle)
-            throw Failure{"no board on " + app_.screen_name()};
+        if (!cw || !cw->puzzle) throw Failure{"no board on " + app_.screen_name()};
         double i = num(args[0]);
         const auto& squares = cw->squares();
         if (i < 0 || i != std::floor(i) || i >= static_cast<double>(squares.size())) {
@@ -156,8 +150,7 @@ bool Session::run(const std::string& cmd, const std::vector<std::string>& args) 
         }
         tap(squares[static_cast<std::size_t>(i)]->screen_transform().origin);
     } else if (cmd == "drag") {
-        if (args.size() != 4 && args.size() != 5)
-            throw Failure{"usage: drag X1 Y1 X2 Y2 [S]"};
+        if (args.size() != 4 && args.size() != 5) throw Failure{"usage: drag X1 Y1 X2 Y2 [S]"};
         engine::Vec2 a{static_cast<float>(num(args[0])), static_cast<float>(num(args[1]))};
         engine::Vec2 b{static_cast<float>(num(args[2])), static_cast<float>(num(args[3]))};
         double s = args.size() == 5 ? num(args[4]) : 0.2;
@@ -180,11 +173,9 @@ bool Session::run(const std::string& cmd, const std::vector<std::string>& args) 
             std::string l = letter == "ё" ? "е" : letter;
             const char* key = nullptr;
             for (const auto& k : game::KEYBOARD) {
-                if (l == k.letter)
-                    key = k.name;
+                if (l == k.letter) key = k.name;
             }
-            if (!key)
-                throw Failure{"no key for " + letter};
+            if (!key) throw Failure{"no key for " + letter};
             press(key);
         }
     } else if (cmd == "back") {
@@ -199,17 +190,25 @@ bool Session::run(const std::string& cmd, const std::vector<std::string>& args) 
     } else if (cmd == "date") {
         need(args, 1, "date Y-M-D");
         auto d = parse_date(args[0]);
-        if (!d)
-            throw Failure{"date takes Y-M-D, not " + args[0]};
+        if (!d) throw Failure{"date takes Y-M-D, not " + args[0]};
         platform_.set_date(*d);
+    } else if (cmd == "ad-finish" || cmd == "ad-close") {
+        need(args, 0, cmd);
+        ads::AdService* service = screen_ads();
+        if (!service || !service->showing()) throw Failure{"no ad on screen"};
+        if (cmd == "ad-finish") {
+            service->finish();
+        } else {
+            service->close();
+        }
+        frames(1);
     } else if (cmd == "dump") {
         need(args, 0, "dump");
         out_ << make_dump(game_, platform_).dump() << '\n';
         out_.flush();
     } else if (cmd == "screenshot") {
         need(args, 1, "screenshot FILE");
-        if (!shot_ || !shot_(app_, args[0]))
-            throw Failure{"could not write " + args[0]};
+        if (!shot_ || !shot_(app_, args[0])) throw Failure{"could not write " + args[0]};
     } else {
         throw Failure{"unknown command " + cmd};
     }
@@ -229,18 +228,15 @@ int run_script(std::istream& in, std::ostream& out, std::ostream& err, const Opt
     int line_number = 0;
     while (std::getline(in, line)) {
         ++line_number;
-        if (auto hash = line.find('#'); hash != std::string::npos)
-            line.erase(hash);
+        if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
         std::istringstream words(line);
         std::string cmd;
-        if (!(words >> cmd))
-            continue;
+        if (!(words >> cmd)) continue;
         std::vector<std::string> args;
         for (std::string w; words >> w;)
             args.push_back(w);
         try {
-            if (!session.run(cmd, args))
-                return 0;
+            if (!session.run(cmd, args)) return 0;
         } catch (const Failure& f) {
             err << "line " << line_number << ": " << f.message << '\n';
             return 2;
