@@ -55,8 +55,9 @@ TEST(CrosswordAssembly, WordListGridGivesWordsInLetterOrderAndCrossingsPointDown
         auto* s = static_cast<game::Square*>(n);
         EXPECT_EQ(s->get_text(), "");
         bool both = s->accross_word() && s->down_word();
-        if (both)
+        if (both) {
             EXPECT_EQ(s->get_orientation(), "down");
+        }
     }
     EXPECT_EQ(cw.accross_words[0][0]->get_orientation(), "down");
     EXPECT_EQ(cw.accross_words[0][1]->get_orientation(), "accross");

@@ -31,8 +31,7 @@ class PlayTest : public ::testing::Test {
     }
     int selected() {
         auto* s = cw()._get_selected_square();
-        if (!s)
-            return -1;
+        if (!s) return -1;
         const auto& all = cw().squares();
         return static_cast<int>(std::find(all.begin(), all.end(), s) - all.begin());
     }
@@ -159,8 +158,7 @@ TEST_F(PlayTest, LettersTypedIntoALockedSelectedSquareKeepItLockedAndTheFocusSki
 
 TEST_F(PlayTest, TheLastLetterEndsTheGameAndAChangedBoardCanEndItAgain) {
     for (std::size_t i = 0; i < 21; ++i) {
-        if (i != 20)
-            fill({i});
+        if (i != 20) fill({i});
     }
     select_as(20, "down");
     cw()._key_press(sq(20).get_letter());

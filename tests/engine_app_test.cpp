@@ -64,7 +64,7 @@ class AppTest : public ::testing::Test {
             app.frame(engine::App::kFixedStep);
     }
     void pointer(PointerEvent::Kind k, Vec2 p) {
-        app.push_input(PointerEvent{k, p});
+        app.push_input(PointerEvent{k, p, 1, {}});
         frames(1);
     }
 };

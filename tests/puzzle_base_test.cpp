@@ -62,8 +62,7 @@ TEST(PuzzleBase, DownWordsReuseCrossingsAndFollowTheLabelRule) {
     // Down 4 creates its first square with label A + 3 = 5.
     Square* um = nullptr;
     for (Square* q : s) {
-        if (q->position() == engine::Vec2{288, 32})
-            um = q;
+        if (q->position() == engine::Vec2{288, 32}) um = q;
     }
     ASSERT_TRUE(um);
     EXPECT_EQ(um->number_text(), "5");

@@ -42,8 +42,7 @@ class DataDir {
 
 inline Result run(const DataDir& dir, const std::string& script, app::Options o = {}) {
     o.data_dir = dir.str();
-    if (!o.date)
-        o.date = engine::Date{2026, 12, 30};
+    if (!o.date) o.date = engine::Date{2026, 12, 30};
     std::istringstream in(script);
     std::ostringstream out, err;
     Result r;

@@ -23,23 +23,18 @@ const char* state_name(AdState s) {
 AdService::AdService(const Settings& settings) : Node("Ads"), settings_(settings) {}
 
 void AdService::load(AdState& state, bool video) {
-    if (state == AdState::Loading || state == AdState::Loaded || state == AdState::Showing)
-        return;
+    if (state == AdState::Loading || state == AdState::Loaded || state == AdState::Showing) return;
     state = AdState::Loading;
-    if (settings_.fill == Fill::Off)
-        return;  // never answers
+    if (settings_.fill == Fill::Off) return;  // never answers
     AdState* target = &state;
     wait(settings_.load_seconds, [this, target, video] {
-        if (*target != AdState::Loading)
-            return;
+        if (*target != AdState::Loading) return;
         if (settings_.fill == Fill::Fill) {
             *target = AdState::Loaded;
-            if (video)
-                on_rewarded_video_loaded.emit();
+            if (video) on_rewarded_video_loaded.emit();
         } else {
             *target = AdState::Failed;
-            if (video)
-                on_rewarded_video_failed_to_load.emit(3);  // "no fill"
+            if (video) on_rewarded_video_failed_to_load.emit(3);  // "no fill"
         }
     });
 }
@@ -56,16 +51,14 @@ bool AdService::showing() const {
 }
 
 void AdService::show_interstitial() {
-    if (interstitial_ != AdState::Loaded || overlay_)
-        return;
+    if (interstitial_ != AdState::Loaded || overlay_) return;
     interstitial_ = AdState::Showing;
     overlay_ = &add<AdOverlay>(false, settings_.interstitial_seconds);
     overlay_->on_done.connect([this](bool watched) { overlay_done(watched); });
 }
 
 void AdService::show_rewarded_video() {
-    if (video_ != AdState::Loaded || overlay_)
-        return;
+    if (video_ != AdState::Loaded || overlay_) return;
     video_ = AdState::Showing;
     overlay_ = &add<AdOverlay>(true, settings_.video_seconds);
     overlay_->on_done.connect([this](bool watched) { overlay_done(watched); });
@@ -73,8 +66,7 @@ void AdService::show_rewarded_video() {
 }
 
 void AdService::overlay_done(bool watched) {
-    if (!overlay_)
-        return;
+    if (!overlay_) return;
     overlay_->hide();
     overlay_->queue_free();
     overlay_ = nullptr;
@@ -84,8 +76,7 @@ void AdService::overlay_done(bool watched) {
     } else if (video_ == AdState::Showing) {
         video_ = AdState::None;
         // The reward comes before the video closes.
-        if (watched)
-            on_rewarded.emit("coins", 3);
+        if (watched) on_rewarded.emit("coins", 3);
         on_rewarded_video_closed.emit();
     }
 }
@@ -105,16 +96,14 @@ AdOverlay::AdOverlay(bool video, double seconds)
     set_layer(100);
     AdCloseButton.set_position({360, 24});
     AdCloseButton.on_pressed.connect([this] {
-        if (done_)
-            return;
+        if (done_) return;
         done_ = true;
         on_done.emit(false);
     });
 }
 
 void AdOverlay::process(double dt) {
-    if (done_)
-        return;
+    if (done_) return;
     remaining_ -= dt;
     if (remaining_ <= 1e-9) {
         done_ = true;

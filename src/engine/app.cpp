@@ -21,11 +21,9 @@ void walk(Node& n, F&& f) {
 }
 
 bool any_wants_frames(const Node& n) {
-    if (n.wants_frames())
-        return true;
+    if (n.wants_frames()) return true;
     for (const auto& c : n.children()) {
-        if (any_wants_frames(*c))
-            return true;
+        if (any_wants_frames(*c)) return true;
     }
     return false;
 }
@@ -48,8 +46,7 @@ void App::reload_screen() {
 }
 
 void App::apply_pending_screen() {
-    if (pending_screen_.empty() || !builder_)
-        return;
+    if (pending_screen_.empty() || !builder_) return;
     std::string name = std::move(pending_screen_);
     pending_screen_.clear();
     captured_ = nullptr;
@@ -76,8 +73,7 @@ void App::queue_free(Node& node) {
 }
 
 void App::node_leaving(Node& node) {
-    if (captured_ == &node)
-        captured_ = nullptr;
+    if (captured_ == &node) captured_ = nullptr;
     std::erase(hovered_, static_cast<InputArea*>(nullptr));
     std::erase_if(hovered_, [&](InputArea* a) { return static_cast<Node*>(a) == &node; });
     std::erase(free_queue_, &node);
@@ -87,8 +83,7 @@ void App::free_queued() {
     while (!free_queue_.empty()) {
         Node* n = free_queue_.back();
         free_queue_.pop_back();
-        if (n->parent())
-            n->parent()->remove_child(*n);  // destroyed here
+        if (n->parent()) n->parent()->remove_child(*n);  // destroyed here
     }
 }
 
@@ -98,8 +93,7 @@ const std::vector<Node*>& App::collection(const std::string& name) {
         c.nodes.clear();
         if (screen_) {
             walk(*screen_, [&](Node& n) {
-                if (n.in_collection(name))
-                    c.nodes.push_back(&n);
+                if (n.in_collection(name)) c.nodes.push_back(&n);
             });
         }
         c.version = tree_version_;
@@ -116,12 +110,10 @@ bool App::wants_frames() const {
 }
 
 void App::frame(double dt) {
-    if (!screen_)
-        apply_pending_screen();
+    if (!screen_) apply_pending_screen();
     time_ += dt;
     ++frames_;
-    if (!input_queue_.empty())
-        settle_frames_ = kSettleFrames;
+    if (!input_queue_.empty()) settle_frames_ = kSettleFrames;
     while (!input_queue_.empty() && !quitting_) {
         InputEvent e = std::move(input_queue_.front());
         input_queue_.pop_front();
@@ -129,22 +121,17 @@ void App::frame(double dt) {
     }
     std::size_t waits_before = scheduler_.size();
     scheduler_.run_due(time_);
-    if (scheduler_.size() != waits_before)
-        settle_frames_ = kSettleFrames;
-    if (screen_)
-        walk_process(*screen_, dt);
+    if (scheduler_.size() != waits_before) settle_frames_ = kSettleFrames;
+    if (screen_) walk_process(*screen_, dt);
     physics_acc_ += dt;
     int steps = 0;
     while (physics_acc_ >= kFixedStep - 1e-9) {
         physics_acc_ -= kFixedStep;
-        if (steps++ < kMaxPhysicsStepsPerFrame && screen_)
-            walk_physics(*screen_, kFixedStep);
+        if (steps++ < kMaxPhysicsStepsPerFrame && screen_) walk_physics(*screen_, kFixedStep);
     }
     free_queued();
-    if (settle_frames_ > 0)
-        --settle_frames_;
-    if (!pending_screen_.empty())
-        apply_pending_screen();
+    if (settle_frames_ > 0) --settle_frames_;
+    if (!pending_screen_.empty()) apply_pending_screen();
 }
 
 void App::walk_process(Node& n, double dt) {
@@ -165,16 +152,13 @@ void App::dispatch(const InputEvent& event) {
     } else if (const auto* t = std::get_if<TouchEvent>(&event)) {
         dispatch_touch(*t);
     } else if (std::holds_alternative<BackRequest>(event)) {
-        if (screen_)
-            screen_->back_requested();
+        if (screen_) screen_->back_requested();
     } else if (std::holds_alternative<CloseRequest>(event)) {
         quit();
     } else if (const auto* k = std::get_if<KeyEvent>(&event)) {
-        if (screen_)
-            screen_->key_input(*k);
+        if (screen_) screen_->key_input(*k);
     } else if (const auto* x = std::get_if<TextEvent>(&event)) {
-        if (screen_)
-            screen_->text_input(*x);
+        if (screen_) screen_->text_input(*x);
     }
 }
 
@@ -184,8 +168,7 @@ namespace {
 std::vector<Control*> controls_at(Node& root, Vec2 p) {
     std::vector<std::pair<int, Control*>> found;
     std::function<void(Node&)> visit = [&](Node& n) {
-        if (!n.visible())
-            return;
+        if (!n.visible()) return;
         if (auto* c = dynamic_cast<Control*>(&n)) {
             if (c->filter() == Control::Filter::Stop && c->hit(p)) {
                 found.emplace_back(c->layer(), c);
@@ -205,65 +188,54 @@ std::vector<Control*> controls_at(Node& root, Vec2 p) {
 }  // namespace
 
 void App::dispatch_pointer(const PointerEvent& e) {
-    if (!screen_)
-        return;
+    if (!screen_) return;
     pointer_ = e.position;
     std::vector<Node*> globals;
     walk(*screen_, [&](Node& n) {
-        if (n.global_input())
-            globals.push_back(&n);
+        if (n.global_input()) globals.push_back(&n);
     });
     for (Node* n : globals)
         n->input(e);
-    if (!screen_)
-        return;
+    if (!screen_) return;
 
     update_hover(e.position);
     bool taken = false;
     if (captured_) {
         Control* c = captured_;
-        if (e.kind == PointerEvent::Kind::Release)
-            captured_ = nullptr;
+        if (e.kind == PointerEvent::Kind::Release) captured_ = nullptr;
         c->gui_input(e);
         taken = true;
     } else {
         for (Control* c : controls_at(*screen_, e.position)) {
             if (c->gui_input(e)) {
-                if (e.kind == PointerEvent::Kind::Press && c->holds_pointer())
-                    captured_ = c;
+                if (e.kind == PointerEvent::Kind::Press && c->holds_pointer()) captured_ = c;
                 taken = true;
                 break;
             }
         }
     }
-    if (taken)
-        return;
+    if (taken) return;
     std::vector<InputArea*> areas;
     walk(*screen_, [&](Node& n) {
-        if (auto* a = dynamic_cast<InputArea*>(&n); a && a->hit(e.position))
-            areas.push_back(a);
+        if (auto* a = dynamic_cast<InputArea*>(&n); a && a->hit(e.position)) areas.push_back(a);
     });
     for (InputArea* a : areas) {
-        if (a->is_inside_tree())
-            a->on_input.emit(e);
+        if (a->is_inside_tree()) a->on_input.emit(e);
     }
 }
 
 void App::update_hover(Vec2 p) {
     std::vector<InputArea*> now;
     walk(*screen_, [&](Node& n) {
-        if (auto* a = dynamic_cast<InputArea*>(&n); a && a->hit(p))
-            now.push_back(a);
+        if (auto* a = dynamic_cast<InputArea*>(&n); a && a->hit(p)) now.push_back(a);
     });
     std::vector<InputArea*> left;
     for (InputArea* a : hovered_) {
-        if (std::find(now.begin(), now.end(), a) == now.end())
-            left.push_back(a);
+        if (std::find(now.begin(), now.end(), a) == now.end()) left.push_back(a);
     }
     std::vector<InputArea*> entered;
     for (InputArea* a : now) {
-        if (std::find(hovered_.begin(), hovered_.end(), a) == hovered_.end())
-            entered.push_back(a);
+        if (std::find(hovered_.begin(), hovered_.end(), a) == hovered_.end()) entered.push_back(a);
     }
     hovered_ = now;
     for (InputArea* a : left)
@@ -273,27 +245,22 @@ void App::update_hover(Vec2 p) {
 }
 
 void App::dispatch_touch(const TouchEvent& e) {
-    if (!screen_)
-        return;
+    if (!screen_) return;
     std::vector<Node*> globals;
     walk(*screen_, [&](Node& n) {
-        if (n.global_input())
-            globals.push_back(&n);
+        if (n.global_input()) globals.push_back(&n);
     });
     for (Node* n : globals)
         n->input(e);
     bool taken;
     if (e.kind == TouchEvent::Kind::Press) {
         taken = !controls_at(*screen_, e.position).empty();
-        if (taken)
-            touches_taken_.insert(e.index);
+        if (taken) touches_taken_.insert(e.index);
     } else {
         taken = touches_taken_.count(e.index) > 0;
-        if (e.kind == TouchEvent::Kind::Release)
-            touches_taken_.erase(e.index);
+        if (e.kind == TouchEvent::Kind::Release) touches_taken_.erase(e.index);
     }
-    if (taken)
-        return;
+    if (taken) return;
     std::vector<Node*> all;
     walk(*screen_, [&](Node& n) { all.push_back(&n); });
     for (Node* n : all)
@@ -301,8 +268,7 @@ void App::dispatch_touch(const TouchEvent& e) {
 }
 
 void App::collect_visible(Node& n, std::vector<Node*>& out) const {
-    if (!n.visible())
-        return;
+    if (!n.visible()) return;
     out.push_back(&n);
     for (std::size_t i = 0; i < n.child_count(); ++i)
         collect_visible(n.child(i), out);
@@ -310,8 +276,7 @@ void App::collect_visible(Node& n, std::vector<Node*>& out) const {
 
 void App::draw(Canvas& canvas) const {
     canvas.clear(Color{255, 255, 255, 255});
-    if (!screen_)
-        return;
+    if (!screen_) return;
     std::vector<Node*> nodes;
     collect_visible(*screen_, nodes);
     std::stable_sort(nodes.begin(), nodes.end(),
@@ -331,8 +296,7 @@ void App::draw(Canvas& canvas) const {
             canvas.push_clip(r);
         }
         n->draw(canvas, n->screen_transform());
-        if (!clips.empty())
-            canvas.pop_clip();
+        if (!clips.empty()) canvas.pop_clip();
     }
 }
 

@@ -29,6 +29,8 @@ class Screen : public Node {
     // A physical keyboard, where there is one.
     virtual void key_input(const KeyEvent&) {}
     virtual void text_input(const TextEvent&) {}
+    // What shows where nothing is drawn.
+    virtual Color clear_color() const { return Color{255, 255, 255, 255}; }
 };
 
 // Runs one screen tree: the frame, input dispatch, waits, screen changes and

@@ -17,8 +17,7 @@ AudioPlayer::AudioPlayer(std::string name, Clip clip, std::string owner)
 
 void AudioPlayer::play() {
     ++plays_;
-    if (app())
-        app()->platform().play_clip(clip_, db_to_gain(volume_db_));
+    if (app()) app()->platform().play_clip(clip_, db_to_gain(volume_db_));
 }
 
 namespace {
@@ -30,8 +29,7 @@ void add_tone(std::vector<float>& out, int rate, float start_s, float freq, floa
               float amp, float decay) {
     auto first = static_cast<std::size_t>(start_s * rate);
     auto n = static_cast<std::size_t>(length_s * rate);
-    if (out.size() < first + n)
-        out.resize(first + n, 0.f);
+    if (out.size() < first + n) out.resize(first + n, 0.f);
     for (std::size_t i = 0; i < n; ++i) {
         float t = static_cast<float>(i) / rate;
         float attack = std::min(1.f, t * 400.f);
@@ -95,8 +93,7 @@ void Mixer::mix(float* out, int frames) {
     for (int i = 0; i < frames; ++i) {
         float sum = 0;
         for (auto& v : voices_) {
-            if (v.at < v.samples->size())
-                sum += (*v.samples)[v.at++] * v.gain;
+            if (v.at < v.samples->size()) sum += (*v.samples)[v.at++] * v.gain;
         }
         // Soft limiter: transparent for quiet sums, never past full scale.
         out[i] = std::tanh(sum);

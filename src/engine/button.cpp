@@ -8,20 +8,16 @@ Button::Button(std::string name, Vec2 size, std::string text, ButtonLook look)
 bool Button::gui_input(const PointerEvent& e) {
     switch (e.kind) {
         case PointerEvent::Kind::Press:
-            if (e.button != 1)
-                return true;
-            if (disabled())
-                return true;
+            if (e.button != 1) return true;
+            if (disabled()) return true;
             down_ = true;
             on_down.emit();
             return true;
         case PointerEvent::Kind::Release:
-            if (!down_)
-                return false;
+            if (!down_) return false;
             down_ = false;
             on_up.emit();
-            if (!disabled() && hit(e.position))
-                released_inside();
+            if (!disabled() && hit(e.position)) released_inside();
             return true;
         case PointerEvent::Kind::Motion:
             return down_;

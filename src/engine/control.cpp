@@ -9,13 +9,11 @@ Rect Control::screen_rect() const {
 }
 
 bool Control::hit(Vec2 p) const {
-    if (!screen_rect().contains(p))
-        return false;
+    if (!screen_rect().contains(p)) return false;
     // Scrolled out of its container's view, a control cannot be touched.
     for (const Node* n = parent(); n; n = n->parent()) {
         const auto* c = dynamic_cast<const Control*>(n);
-        if (c && c->clips_children() && !c->screen_rect().contains(p))
-            return false;
+        if (c && c->clips_children() && !c->screen_rect().contains(p)) return false;
     }
     return true;
 }

@@ -18,24 +18,19 @@ Rect Rect::intersect(const Rect& o) const {
 }
 
 static int hex_digit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
 }
 
 std::optional<Color> Color::from_hex(std::string_view hex) {
-    if (hex.size() != 6)
-        return std::nullopt;
+    if (hex.size() != 6) return std::nullopt;
     std::uint8_t v[3];
     for (int i = 0; i < 3; ++i) {
         int hi = hex_digit(hex[2 * i]);
         int lo = hex_digit(hex[2 * i + 1]);
-        if (hi < 0 || lo < 0)
-            return std::nullopt;
+        if (hi < 0 || lo < 0) return std::nullopt;
         v[i] = static_cast<std::uint8_t>(hi * 16 + lo);
     }
     return Color{v[0], v[1], v[2], 255};

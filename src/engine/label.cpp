@@ -8,8 +8,7 @@ Label::Label(std::string name, Vec2 size, std::string text, TextStyle style)
 }
 
 void Label::draw(Canvas& canvas, const Transform& t) const {
-    if (text_.empty())
-        return;
+    if (text_.empty()) return;
     TextStyle s = style_;
     s.size *= t.scale.y;
     s.min_size *= t.scale.y;

@@ -35,21 +35,17 @@ Node& Node::add_child(std::unique_ptr<Node> child) {
 std::unique_ptr<Node> Node::remove_child(Node& child) {
     auto it = std::find_if(children_.begin(), children_.end(),
                            [&](const auto& p) { return p.get() == &child; });
-    if (it == children_.end())
-        return nullptr;
+    if (it == children_.end()) return nullptr;
     std::unique_ptr<Node> owned = std::move(*it);
     children_.erase(it);
-    if (owned->app_)
-        owned->leave_tree();
+    if (owned->app_) owned->leave_tree();
     owned->parent_ = nullptr;
-    if (app_)
-        app_->tree_changed();
+    if (app_) app_->tree_changed();
     return owned;
 }
 
 void Node::queue_free() {
-    if (app_)
-        app_->queue_free(*this);
+    if (app_) app_->queue_free(*this);
 }
 
 void Node::enter_tree(App* app) {
@@ -75,10 +71,8 @@ void Node::leave_tree() {
 
 Node* Node::find(std::string_view name) const {
     for (const auto& c : children_) {
-        if (c->name_ == name)
-            return c.get();
-        if (Node* n = c->find(name))
-            return n;
+        if (c->name_ == name) return c.get();
+        if (Node* n = c->find(name)) return n;
     }
     return nullptr;
 }
@@ -92,8 +86,7 @@ void Node::set_visible(bool v) {
 
 bool Node::is_visible_in_tree() const {
     for (const Node* n = this; n; n = n->parent_) {
-        if (!n->visible_)
-            return false;
+        if (!n->visible_) return false;
     }
     return true;
 }
@@ -107,21 +100,18 @@ void Node::set_scale(Vec2 s) {
 
 int Node::layer() const {
     for (const Node* n = this; n; n = n->parent_) {
-        if (n->layer_ >= 0)
-            return n->layer_;
+        if (n->layer_ >= 0) return n->layer_;
     }
     return 0;
 }
 
 Vec2 Node::global_position() const {
-    if (!parent_)
-        return position_;
+    if (!parent_) return position_;
     return parent_->global_position() + position_ * parent_->global_scale();
 }
 
 Vec2 Node::global_scale() const {
-    if (!parent_)
-        return scale_;
+    if (!parent_) return scale_;
     return parent_->global_scale() * scale_;
 }
 
@@ -148,11 +138,9 @@ Transform Node::screen_transform() const {
 }
 
 void Node::add_to_collection(std::string_view collection) {
-    if (in_collection(collection))
-        return;
+    if (in_collection(collection)) return;
     collections_.emplace_back(collection);
-    if (app_)
-        app_->tree_changed();
+    if (app_) app_->tree_changed();
 }
 
 bool Node::in_collection(std::string_view collection) const {
@@ -160,8 +148,7 @@ bool Node::in_collection(std::string_view collection) const {
 }
 
 void Node::wait(double seconds, std::function<void()> then) {
-    if (!app_)
-        return;
+    if (!app_) return;
     app_->scheduler().add(this, app_->time() + seconds, std::move(then));
 }
 
@@ -172,8 +159,7 @@ void Node::set_global_input(bool on) {
 void Node::draw(Canvas&, const Transform&) const {}
 
 void Node::mark_changed() const {
-    if (app_)
-        app_->tree_changed();
+    if (app_) app_->tree_changed();
 }
 
 }  // namespace engine

@@ -16,8 +16,7 @@ void Scheduler::add(const Node* owner, double due, std::function<void()> then) {
 
 void Scheduler::cancel_owner(const Node* owner) {
     for (auto& e : entries_) {
-        if (e.owner == owner)
-            e.cancelled = true;
+        if (e.owner == owner) e.cancelled = true;
     }
     if (running_) {
         cancelled_during_run_.push_back(owner);
@@ -43,11 +42,9 @@ void Scheduler::run_due(double now) {
         // An earlier callback may have destroyed the owner of a later one.
         bool cancelled = false;
         for (const auto& e : cancelled_during_run_) {
-            if (e == due[i].owner)
-                cancelled = true;
+            if (e == due[i].owner) cancelled = true;
         }
-        if (!cancelled)
-            due[i].then();
+        if (!cancelled) due[i].then();
     }
     running_ = false;
     cancelled_during_run_.clear();
@@ -57,8 +54,7 @@ void Scheduler::run_due(double now) {
 double Scheduler::next_due() const {
     double best = -1;
     for (const auto& e : entries_) {
-        if (!e.cancelled && (best < 0 || e.due < best))
-            best = e.due;
+        if (!e.cancelled && (best < 0 || e.due < best)) best = e.due;
     }
     return best;
 }

@@ -21,8 +21,7 @@ bool write_all(int fd, std::string_view bytes) {
     while (left > 0) {
         ssize_t n = ::write(fd, p, left);
         if (n < 0) {
-            if (errno == EINTR)
-                continue;
+            if (errno == EINTR) continue;
             return false;
         }
         p += n;
@@ -39,54 +38,45 @@ Storage::Storage(std::filesystem::path folder) : folder_(std::move(folder)) {
 }
 
 bool Storage::valid_name(std::string_view name) {
-    if (name.empty() || name.size() > 128 || name.front() == '.')
-        return false;
+    if (name.empty() || name.size() > 128 || name.front() == '.') return false;
     for (char c : name) {
         bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
                   c == '_' || c == '-' || c == '.';
-        if (!ok)
-            return false;
+        if (!ok) return false;
     }
     return true;
 }
 
 bool Storage::file_exists(std::string_view name) const {
-    if (!valid_name(name))
-        return false;
+    if (!valid_name(name)) return false;
     std::error_code ec;
     return std::filesystem::is_regular_file(folder_ / std::string(name), ec);
 }
 
 void Storage::remove(std::string_view name) {
-    if (!valid_name(name))
-        return;
+    if (!valid_name(name)) return;
     std::error_code ec;
     std::filesystem::remove(folder_ / std::string(name), ec);
 }
 
 std::optional<std::string> Storage::read_bytes(std::string_view name) const {
-    if (!file_exists(name))
-        return std::nullopt;
+    if (!file_exists(name)) return std::nullopt;
     std::ifstream in(folder_ / std::string(name), std::ios::binary);
-    if (!in)
-        return std::nullopt;
+    if (!in) return std::nullopt;
     std::ostringstream ss;
     ss << in.rdbuf();
-    if (in.bad())
-        return std::nullopt;
+    if (in.bad()) return std::nullopt;
     return std::move(ss).str();
 }
 
 void Storage::write_bytes(std::string_view name, std::string_view bytes) {
-    if (!valid_name(name))
-        return;
+    if (!valid_name(name)) return;
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
     const auto target = folder_ / std::string(name);
     const auto temp = folder_ / ("." + std::string(name) + ".tmp");
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return;
+    if (fd < 0) return;
     bool ok = write_all(fd, bytes) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     if (!ok || ::rename(temp.c_str(), target.c_str()) != 0) {
@@ -114,8 +104,7 @@ std::string Storage::format_value(const Value& value) {
 
 std::optional<Value> Storage::parse_value(std::string_view bytes) {
     auto j = nlohmann::json::parse(bytes, nullptr, /*allow_exceptions=*/false);
-    if (!j.is_object())
-        return std::nullopt;
+    if (!j.is_object()) return std::nullopt;
     auto format = j.find("format");
     if (format == j.end() || !format->is_number_integer() || *format != kValueFormat) {
         return std::nullopt;
@@ -130,15 +119,13 @@ std::optional<Value> Storage::parse_value(std::string_view bytes) {
         }
         return std::nullopt;
     }
-    if (t != j.end() && i == j.end() && t->is_string())
-        return Value{t->get<std::string>()};
+    if (t != j.end() && i == j.end() && t->is_string()) return Value{t->get<std::string>()};
     return std::nullopt;
 }
 
 std::optional<Value> Storage::read_value(std::string_view name) const {
     auto bytes = read_bytes(name);
-    if (!bytes)
-        return std::nullopt;
+    if (!bytes) return std::nullopt;
     return parse_value(*bytes);
 }
 
@@ -162,8 +149,7 @@ std::vector<std::string> Storage::split_entries(std::string_view bytes) {
 
 std::optional<std::vector<std::string>> Storage::read_lines(std::string_view name) const {
     auto bytes = read_bytes(name);
-    if (!bytes)
-        return std::nullopt;
+    if (!bytes) return std::nullopt;
     return split_entries(*bytes);
 }
 

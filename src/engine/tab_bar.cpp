@@ -16,8 +16,7 @@ TabBar::TabBar(std::string name, Vec2 size, const std::vector<std::string>& tabs
 }
 
 void TabBar::set_current_tab(int index) {
-    if (index < 0 || index >= tab_count() || index == current_)
-        return;
+    if (index < 0 || index >= tab_count() || index == current_) return;
     current_ = index;
     restyle();
     on_tab_changed.emit(index);

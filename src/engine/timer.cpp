@@ -8,8 +8,7 @@ Timer::Timer(std::string name, double period, bool repeat, bool autostart)
     : Node(std::move(name)), period_(period), repeat_(repeat), autostart_(autostart) {}
 
 void Timer::ready() {
-    if (autostart_)
-        start();
+    if (autostart_) start();
 }
 
 void Timer::start() {
@@ -26,8 +25,7 @@ void Timer::stop() {
 void Timer::arm() {
     unsigned gen = generation_;
     wait(period_, [this, gen] {
-        if (!running_ || gen != generation_)
-            return;
+        if (!running_ || gen != generation_) return;
         if (repeat_) {
             arm();
         } else {
@@ -41,8 +39,7 @@ Tween::Tween(double from, double to, double duration, std::function<void(double)
     : Node("Tween"), from_(from), to_(to), duration_(duration), apply_(std::move(apply)) {}
 
 void Tween::process(double dt) {
-    if (done_)
-        return;
+    if (done_) return;
     elapsed_ += dt;
     double k = duration_ <= 0 ? 1.0 : std::min(1.0, elapsed_ / duration_);
     apply_(from_ + (to_ - from_) * k);

@@ -14,8 +14,7 @@ class Global {
 
     void set_sound(bool on) {
         sound_ = on;
-        if (on)
-            print_("Sound Enabled!!!!!!!!!");
+        if (on) print_("Sound Enabled!!!!!!!!!");
     }
     bool get_sound() const { return sound_; }
     void set_puzzle_fixed(bool v) { puzzle_fixed_ = v; }

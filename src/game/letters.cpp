@@ -11,8 +11,7 @@ std::vector<std::string> split_letters(const std::string& text) {
                         : (c >> 4) == 14 ? 3
                         : (c >> 3) == 30 ? 4
                                          : 1;
-        if (i + n > text.size())
-            n = text.size() - i;
+        if (i + n > text.size()) n = text.size() - i;
         out.push_back(text.substr(i, n));
         i += n;
     }
@@ -20,16 +19,12 @@ std::vector<std::string> split_letters(const std::string& text) {
 }
 
 std::string lowercase_letter(const std::string& ch) {
-    if (ch.size() != 2)
-        return ch;
+    if (ch.size() != 2) return ch;
     auto a = static_cast<unsigned char>(ch[0]);
     auto b = static_cast<unsigned char>(ch[1]);
-    if (a == 0xD0 && b >= 0x90 && b <= 0x9F)
-        return {char(0xD0), char(b + 0x20)};  // А..П
-    if (a == 0xD0 && b >= 0xA0 && b <= 0xAF)
-        return {char(0xD1), char(b - 0x20)};  // Р..Я
-    if (a == 0xD0 && b == 0x81)
-        return "ё";
+    if (a == 0xD0 && b >= 0x90 && b <= 0x9F) return {char(0xD0), char(b + 0x20)};  // А..П
+    if (a == 0xD0 && b >= 0xA0 && b <= 0xAF) return {char(0xD1), char(b - 0x20)};  // Р..Я
+    if (a == 0xD0 && b == 0x81) return "ё";
     return ch;
 }
 

@@ -4,19 +4,15 @@ namespace game {
 
 std::optional<std::int64_t> SaveFiles::read_int(const char* name) const {
     auto v = storage_.read_value(name);
-    if (!v)
-        return std::nullopt;
-    if (const auto* i = std::get_if<std::int64_t>(&*v))
-        return *i;
+    if (!v) return std::nullopt;
+    if (const auto* i = std::get_if<std::int64_t>(&*v)) return *i;
     return std::nullopt;
 }
 
 std::optional<std::string> SaveFiles::read_text(const char* name) const {
     auto v = storage_.read_value(name);
-    if (!v)
-        return std::nullopt;
-    if (const auto* s = std::get_if<std::string>(&*v))
-        return *s;
+    if (!v) return std::nullopt;
+    if (const auto* s = std::get_if<std::string>(&*v)) return *s;
     return std::nullopt;
 }
 

@@ -13,8 +13,7 @@ Sounds::Sounds(std::span<const SoundSpec> table, const std::string& owner)
 
 engine::AudioPlayer& Sounds::get(std::string_view name) const {
     for (auto* p : players_) {
-        if (p->name() == name)
-            return *p;
+        if (p->name() == name) return *p;
     }
     // The tables are fixed in code; asking for another name is a programming error.
     std::abort();

@@ -29,8 +29,7 @@ void RecordingCanvas::draw_text(std::string_view utf8, Rect box, const engine::T
 engine::Vec2 RecordingCanvas::measure_text(std::string_view utf8, float size, bool) {
     int glyphs = 0;
     for (unsigned char c : utf8) {
-        if ((c & 0xC0) != 0x80)
-            ++glyphs;
+        if ((c & 0xC0) != 0x80) ++glyphs;
     }
     return {0.56f * size * static_cast<float>(glyphs), 1.2f * size};
 }
@@ -38,8 +37,7 @@ engine::Vec2 RecordingCanvas::measure_text(std::string_view utf8, float size, bo
 std::vector<std::string> RecordingCanvas::texts() const {
     std::vector<std::string> out;
     for (const auto& op : ops_) {
-        if (op.kind == Op::Kind::Text)
-            out.push_back(op.text);
+        if (op.kind == Op::Kind::Text) out.push_back(op.text);
     }
     return out;
 }

@@ -30,19 +30,16 @@ const std::vector<engine::Node*>& Crossword::squares() const {
 }
 
 engine::Node* Crossword::blanks_container() const {
-    if (!puzzle || puzzle->child_count() == 0)
-        return nullptr;
+    if (!puzzle || puzzle->child_count() == 0) return nullptr;
     // A word-list grid keeps its blanks first, a prebuilt one last.
-    if (dynamic_cast<Puzzle_Base*>(puzzle))
-        return &puzzle->child(0);
+    if (dynamic_cast<Puzzle_Base*>(puzzle)) return &puzzle->child(0);
     return &puzzle->child(puzzle->child_count() - 1);
 }
 
 void Crossword::ready() {
     _load_adverts();
     Sounds_.apply(ctx_.global.get_sound());
-    if (!ctx_.global.get_sound())
-        PausePopup_->SoundsCheckButton.set_pressed(false);
+    if (!ctx_.global.get_sound()) PausePopup_->SoundsCheckButton.set_pressed(false);
     _set_puzzle_state();
     ZoomInButton->set_opacity(0.5f);
     ZoomOutButton->set_opacity(0.5f);
@@ -87,8 +84,7 @@ void assemble(engine::Node& grid, std::size_t first, std::size_t last,
     int max_down = 0;
     for (std::size_t i = first; i < last; ++i) {
         auto* s = dynamic_cast<Square*>(&grid.child(i));
-        if (!s)
-            continue;
+        if (!s) continue;
         s->add_to_collection("SQUARES");
         s->set_letter(s->get_text());
         s->set_text("");
@@ -99,16 +95,14 @@ void assemble(engine::Node& grid, std::size_t first, std::size_t last,
     for (int n = 1; n <= max_accross; ++n) {
         Word w;
         for (Square* s : seen) {
-            if (s->get_accross_word_number() == n)
-                w.push_back(s);
+            if (s->get_accross_word_number() == n) w.push_back(s);
         }
         accross_words.push_back(std::move(Crossword::_accross_word_numeric_sort(w)));
     }
     for (int n = 1; n <= max_down; ++n) {
         Word w;
         for (Square* s : seen) {
-            if (s->get_down_word_number() == n)
-                w.push_back(s);
+            if (s->get_down_word_number() == n) w.push_back(s);
         }
         down_words.push_back(std::move(Crossword::_down_word_numeric_sort(w)));
     }
@@ -150,8 +144,7 @@ void Crossword::_set_orientations() {
 void Crossword::_set_blanks_state() {
     bool disabled = ctx_.global.get_blanks_disabled();
     app()->print(std::string("blanks_disabled: ") + (disabled ? "True" : "False"));
-    if (!disabled)
-        return;
+    if (!disabled) return;
     PausePopup_->BlanksCheckButton.set_pressed(false);
     Puzzle_.set_blanks_state(true);
     puzzle->child(0).hide();
@@ -184,8 +177,7 @@ std::unique_ptr<engine::Node> build_layout_grid(const GridLayout& layout) {
 
 bool Crossword::_load_puzzle() {
     auto def = ctx_.catalogue.get_puzzle_definition(ctx_.global.get_puzzle_number());
-    if (!def)
-        return false;
+    if (!def) return false;
     if (def->grid_layout) {
         auto grid = build_layout_grid(*def->grid_layout);
         puzzle = &Puzzle_.add_child(std::move(grid));

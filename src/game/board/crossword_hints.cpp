@@ -28,8 +28,7 @@ void Crossword::_load_adverts() {
 }
 
 bool Crossword::show_interstitial_if_loaded() {
-    if (!ads_->is_interstitial_loaded())
-        return false;
+    if (!ads_->is_interstitial_loaded()) return false;
     ads_->show_interstitial();
     return true;
 }
@@ -53,8 +52,7 @@ void Crossword::_on_CoinsButton_pressed() {
 
 void Crossword::_virtual_key_press(const std::string& letter) {
     Square* s = _get_selected_square();
-    if (!s)
-        return;
+    if (!s) return;
     s->set_text(letter);
     if (_end_game_check()) {
         _end_game();
@@ -75,8 +73,7 @@ void Crossword::_save_coins(std::int64_t balance) {
 void Crossword::_on_RevealLetterButton_pressed() {
     Sounds_.get("UnclockHint").play();
     Square* s = _get_selected_square();
-    if (!s)
-        return;  // the button is enabled only with a selection
+    if (!s) return;  // the button is enabled only with a selection
     _virtual_key_press(s->get_letter());
     s->square_complete();
     std::int64_t balance = _load_coins() - 1;
@@ -87,8 +84,7 @@ void Crossword::_on_RevealLetterButton_pressed() {
 void Crossword::_on_RevealWordButton_pressed() {
     Sounds_.get("UnclockHint").play();
     const Word* selected = _get_selected_word();
-    if (!selected)
-        return;
+    if (!selected) return;
     Word word = *selected;
     const std::string orientation = word.front()->get_orientation();
     for (Square* s : word)
@@ -102,8 +98,7 @@ void Crossword::reveal_letter(Word word, std::string orientation, std::size_t i)
     // whatever the player taps while the hint runs. Without a tap this is the
     // square the focus has moved to anyway.
     Square* target = word[i];
-    if (!target->is_selected())
-        target->select();
+    if (!target->is_selected()) target->select();
     target->set_orientation(orientation);
     _virtual_key_press(target->get_letter());
     wait(0.01, [this, word = std::move(word), orientation, i]() mutable {
@@ -118,8 +113,7 @@ void Crossword::reveal_letter(Word word, std::string orientation, std::size_t i)
 }
 
 void Crossword::_on_RCVideoButton_pressed() {
-    if (ads_->is_rewarded_video_loaded())
-        ads_->show_rewarded_video();
+    if (ads_->is_rewarded_video_loaded()) ads_->show_rewarded_video();
 }
 
 void Crossword::_on_VideoLoadTimer_timeout() {

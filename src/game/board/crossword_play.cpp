@@ -12,24 +12,18 @@ namespace game {
 // ---- Per-frame pass ------------------------------------------------------------
 
 void Crossword::process(double) {
-    if (!puzzle)
-        return;
-    if (!completed)
-        _word_check();
-    if (!completed)
-        _highlight_word();
+    if (!puzzle) return;
+    if (!completed) _word_check();
+    if (!completed) _highlight_word();
     _change_clue();
-    if (completed)
-        _color_locked_squares();
+    if (completed) _color_locked_squares();
 }
 
 void Crossword::_word_check() {
-    if (completed)
-        return;
+    if (completed) return;
     for (const auto* list : {&accross_words, &down_words}) {
         for (const Word& w : *list) {
-            if (!_check_word_complete(w))
-                continue;
+            if (!_check_word_complete(w)) continue;
             for (Square* s : w)
                 s->square_complete();
         }
@@ -37,23 +31,19 @@ void Crossword::_word_check() {
 }
 
 void Crossword::_color_locked_squares() {
-    if (!completed)
-        return;
+    if (!completed) return;
     for (engine::Node* n : squares()) {
         auto* s = static_cast<Square*>(n);
-        if (s->is_locked())
-            s->set_color("f7ebba");
+        if (s->is_locked()) s->set_color("f7ebba");
     }
 }
 
 void Crossword::_highlight_word() {
     Square* s = _get_selected_square();
-    if (!s)
-        return;
+    if (!s) return;
     const std::string orientation = s->get_orientation();
     const Word* w = word_of(*s, orientation);
-    if (!w)
-        return;
+    if (!w) return;
     for (Square* q : *w) {
         q->set_orientation(orientation);
         q->highlight();
@@ -62,8 +52,7 @@ void Crossword::_highlight_word() {
 
 void Crossword::_change_clue() {
     Square* s = _get_selected_square();
-    if (!s)
-        return;
+    if (!s) return;
     const std::string& o = s->get_orientation();
     int n = o == "accross" ? s->accross_word_number : o == "down" ? s->down_word_number : 0;
     const auto& clues = o == "accross" ? accross_clues : down_clues;
@@ -90,58 +79,50 @@ const Word* Crossword::word_of(const Square& s, const std::string& orientation) 
         n = s.down_word_number;
         list = &down_words;
     }
-    if (!list || n < 1 || n > static_cast<int>(list->size()))
-        return nullptr;
+    if (!list || n < 1 || n > static_cast<int>(list->size())) return nullptr;
     const Word& w = (*list)[n - 1];
-    if (std::find(w.begin(), w.end(), &s) == w.end())
-        return nullptr;
+    if (std::find(w.begin(), w.end(), &s) == w.end()) return nullptr;
     return &w;
 }
 
 Square* Crossword::_get_selected_square() const {
     for (engine::Node* n : squares()) {
         auto* s = static_cast<Square*>(n);
-        if (s->is_selected())
-            return s;
+        if (s->is_selected()) return s;
     }
     return nullptr;
 }
 
 const Word* Crossword::_get_selected_word() const {
-    if (completed)
-        return nullptr;
+    if (completed) return nullptr;
     Square* s = _get_selected_square();
     return s ? word_of(*s, s->get_orientation()) : nullptr;
 }
 
 std::optional<int> Crossword::_get_selected_word_number() const {
     const Word* w = _get_selected_word();
-    if (!w)
-        return std::nullopt;
+    if (!w) return std::nullopt;
     const auto& list = list_named(_get_selected_square()->get_orientation());
     return static_cast<int>(w - list.data());
 }
 
 Square* Crossword::_get_open_square(const Word& word) {
     for (Square* s : word) {
-        if (!s->is_locked())
-            return s;
+        if (!s->is_locked()) return s;
     }
     return nullptr;
 }
 
 const Word* Crossword::_get_open_word(const std::vector<Word>& list) {
     for (const Word& w : list) {
-        if (_get_open_square(w))
-            return &w;
+        if (_get_open_square(w)) return &w;
     }
     return nullptr;
 }
 
 const Word* Crossword::_get_reverse_open_word(const std::vector<Word>& list) {
     for (auto it = list.rbegin(); it != list.rend(); ++it) {
-        if (_get_open_square(*it))
-            return &*it;
+        if (_get_open_square(*it)) return &*it;
     }
     return nullptr;
 }
@@ -150,19 +131,16 @@ const Word* Crossword::_get_reverse_open_word(const std::vector<Word>& list) {
 
 void Crossword::_select_first_word() {
     const Word* w = _get_open_word(accross_words);
-    if (!w || w->empty())
-        return;
+    if (!w || w->empty()) return;
     w->front()->select();
 }
 
 void Crossword::_focus_next_square() {
     Square* s = _get_selected_square();
     const Word* w = _get_selected_word();
-    if (!s || !w)
-        return;
+    if (!s || !w) return;
     auto j = std::find(w->begin(), w->end(), s);
-    if (j == w->end())
-        return;
+    if (j == w->end()) return;
     for (auto k = j + 1; k != w->end(); ++k) {
         if (!(*k)->is_locked()) {
             (*k)->select();
@@ -174,11 +152,9 @@ void Crossword::_focus_next_square() {
 void Crossword::_focus_previous_square() {
     Square* s = _get_selected_square();
     const Word* w = _get_selected_word();
-    if (!s || !w || !s->get_text().empty())
-        return;
+    if (!s || !w || !s->get_text().empty()) return;
     auto j = std::find(w->begin(), w->end(), s);
-    if (j == w->end())
-        return;
+    if (j == w->end()) return;
     while (j != w->begin()) {
         --j;
         if (!(*j)->is_locked()) {
@@ -199,11 +175,9 @@ void Crossword::move_to_word(const Word& w, const std::string& orientation, bool
         const auto& list = list_named(orientation);
         const auto& clues = orientation == "accross" ? accross_clues : down_clues;
         auto i = static_cast<std::size_t>(&w - list.data());
-        if (i < clues.size())
-            ClueLabel->set_text(clues[i]);
+        if (i < clues.size()) ClueLabel->set_text(clues[i]);
     }
-    if (Square* open = _get_open_square(w))
-        open->select();
+    if (Square* open = _get_open_square(w)) open->select();
     for (Square* s : w) {
         s->set_orientation(orientation);
         s->highlight();
@@ -212,8 +186,7 @@ void Crossword::move_to_word(const Word& w, const std::string& orientation, bool
 
 bool Crossword::_last_word_check() {
     Square* s = _get_selected_square();
-    if (!s)
-        return false;
+    if (!s) return false;
     const std::string o = s->get_orientation();
     const Word* last = _get_last_open_word(list_named(o));
     const Word* first_other = _get_first_open_word(list_named(other(o)));
@@ -226,8 +199,7 @@ bool Crossword::_last_word_check() {
 
 bool Crossword::_first_word_check() {
     Square* s = _get_selected_square();
-    if (!s)
-        return false;
+    if (!s) return false;
     const std::string o = s->get_orientation();
     const Word* first = _get_first_open_word(list_named(o));
     const Word* first_other = _get_first_open_word(list_named(other(o)));
@@ -240,8 +212,7 @@ bool Crossword::_first_word_check() {
 
 void Crossword::_on_NextClueButton_pressed() {
     Square* s = _get_selected_square();
-    if (!s)
-        return;
+    if (!s) return;
     const std::string o = s->get_orientation();
     const std::string p = other(o);
     if (_last_word_check()) {
@@ -253,8 +224,7 @@ void Crossword::_on_NextClueButton_pressed() {
         return;
     }
     auto index = _get_selected_word_number();
-    if (!index)
-        return;
+    if (!index) return;
     const auto& list = list_named(o);
     for (std::size_t i = static_cast<std::size_t>(*index) + 1; i < list.size(); ++i) {
         if (!_check_word_complete(list[i])) {
@@ -267,8 +237,7 @@ void Crossword::_on_NextClueButton_pressed() {
 void Crossword::_on_PrevClueButton_pressed() {
     _play_keypress_sound();
     Square* s = _get_selected_square();
-    if (!s)
-        return;
+    if (!s) return;
     const std::string o = s->get_orientation();
     const std::string p = other(o);
     if (_first_word_check()) {
@@ -277,8 +246,7 @@ void Crossword::_on_PrevClueButton_pressed() {
         return;
     }
     auto index = _get_selected_word_number();
-    if (!index)
-        return;
+    if (!index) return;
     const auto& list = list_named(o);
     for (int i = *index - 1; i >= 0; --i) {
         if (!_check_word_complete(list[static_cast<std::size_t>(i)])) {
@@ -307,8 +275,7 @@ bool Crossword::_check_current_word_complete(const Square& square) const {
 bool Crossword::_end_game_check() const {
     for (const auto* list : {&accross_words, &down_words}) {
         for (const Word& w : *list) {
-            if (!_check_word_complete(w))
-                return false;
+            if (!_check_word_complete(w)) return false;
         }
     }
     return true;
@@ -317,8 +284,7 @@ bool Crossword::_end_game_check() const {
 void Crossword::_key_press(const std::string& letter) {
     Sounds_.get("KeyPress").play();
     Square* s = _get_selected_square();
-    if (!s)
-        return;
+    if (!s) return;
     s->set_text(letter);
     if (_end_game_check()) {
         _end_game();
@@ -337,16 +303,14 @@ void Crossword::after_finished_word() {
     // The word is locked only by a later pass; the save waits for it, so that
     // the finished word's squares count as solved.
     wait(0.05, [this] {
-        if (!completed)
-            _save_puzzle(_get_completed_squares());
+        if (!completed) _save_puzzle(_get_completed_squares());
     });
 }
 
 void Crossword::_on_Backspace_pressed() {
     Sounds_.get("KeyPress").play();
     _focus_previous_square();
-    if (Square* s = _get_selected_square())
-        s->set_text("");
+    if (Square* s = _get_selected_square()) s->set_text("");
 }
 
 void Crossword::_end_game() {
@@ -379,12 +343,10 @@ void Crossword::save_game() {
 void Crossword::text_input(const engine::TextEvent& e) {
     // Typed Cyrillic acts as the key of that letter; ё counts as е, and a
     // letter the on-screen keyboard lacks is ignored.
-    if (any_popup_open())
-        return;
+    if (any_popup_open()) return;
     for (const std::string& ch : split_letters(e.utf8)) {
         std::string l = lowercase_letter(ch);
-        if (l == "ё")
-            l = "е";
+        if (l == "ё") l = "е";
         for (const auto* k : keys_) {
             if (k->text() == l) {
                 _key_press(l);
@@ -395,12 +357,9 @@ void Crossword::text_input(const engine::TextEvent& e) {
 }
 
 void Crossword::key_input(const engine::KeyEvent& e) {
-    if (any_popup_open())
-        return;
-    if (e.key == engine::Key::Backspace)
-        _on_Backspace_pressed();
-    if (e.key == engine::Key::Enter)
-        _on_NextClueButton_pressed();
+    if (any_popup_open()) return;
+    if (e.key == engine::Key::Backspace) _on_Backspace_pressed();
+    if (e.key == engine::Key::Enter) _on_NextClueButton_pressed();
 }
 
 }  // namespace game

@@ -61,13 +61,11 @@ void Crossword::_on_BlanksCheckButton_toggled(bool) {
     if (Puzzle_.get_blanks_state()) {
         ctx_.global.set_blanks_disabled(false);
         Puzzle_.set_blanks_state(false);
-        if (blanks)
-            blanks->show();
+        if (blanks) blanks->show();
     } else {
         ctx_.global.set_blanks_disabled(true);
         Puzzle_.set_blanks_state(true);
-        if (blanks)
-            blanks->hide();
+        if (blanks) blanks->hide();
     }
 }
 
@@ -99,8 +97,7 @@ void Crossword::_on_PCBackButton_pressed() {
         _save_puzzle(_get_completed_squares());
         go_home_after(0.2);
     } else if (end_game) {
-        if (show_interstitial_if_loaded())
-            return;  // Home follows when it closes
+        if (show_interstitial_if_loaded()) return;  // Home follows when it closes
         go_home_after(0.2);
     } else {
         go_home_after(0.2);
@@ -125,8 +122,7 @@ std::vector<int> Crossword::_get_completed_squares() const {
     std::vector<int> out;
     const auto& all = squares();
     for (std::size_t i = 0; i < all.size(); ++i) {
-        if (static_cast<Square*>(all[i])->is_complete())
-            out.push_back(static_cast<int>(i));
+        if (static_cast<Square*>(all[i])->is_complete()) out.push_back(static_cast<int>(i));
     }
     return out;
 }
@@ -143,21 +139,17 @@ void Crossword::_delete_saved_game() {
 }
 
 bool Crossword::_check_if_saved_puzzle() {
-    if (!files_.exists(SAVED_PUZZLE_FILE))
-        return false;
+    if (!files_.exists(SAVED_PUZZLE_FILE)) return false;
     auto entries = files_.read_entries(SAVED_PUZZLE_FILE);
-    if (!entries)
-        return false;  // there but unreadable: leave it alone
-    if (entries->front() == std::to_string(ctx_.global.get_puzzle_number()))
-        return true;
+    if (!entries) return false;  // there but unreadable: leave it alone
+    if (entries->front() == std::to_string(ctx_.global.get_puzzle_number())) return true;
     _delete_saved_game();
     return false;
 }
 
 std::vector<std::string> Crossword::_load_saved_puzzle() const {
     auto entries = files_.read_entries(SAVED_PUZZLE_FILE);
-    if (!entries || entries->empty())
-        return {};
+    if (!entries || entries->empty()) return {};
     return {entries->begin() + 1, entries->end()};
 }
 
@@ -168,14 +160,12 @@ void Crossword::_setup_loaded_squares(const std::vector<std::string>& list) {
     for (std::size_t i = 0; i < all.size(); ++i) {
         auto* s = static_cast<Square*>(all[i]);
         s->square_reset();
-        if (solved.count(std::to_string(i)))
-            s->square_complete();
+        if (solved.count(std::to_string(i))) s->square_complete();
     }
 }
 
 void Crossword::_saved_game_process() {
-    if (!_check_if_saved_puzzle())
-        return;
+    if (!_check_if_saved_puzzle()) return;
     _setup_loaded_squares(_load_saved_puzzle());
     _select_first_word();
     completed = false;
@@ -185,12 +175,10 @@ void Crossword::_saved_game_process() {
 
 bool Crossword::is_puzzle_already_completed() const {
     auto entries = files_.read_entries(SAVEGAME_FILE);
-    if (!entries)
-        return false;
+    if (!entries) return false;
     const std::string n = std::to_string(ctx_.global.get_puzzle_number());
     for (const auto& e : *entries) {
-        if (e == n)
-            return true;
+        if (e == n) return true;
     }
     return false;
 }
@@ -200,8 +188,7 @@ void Crossword::_check_complete_puzzle_loaded() {
         app()->print(" cw - _check_complete_puzzle_loaded() - file not found");
         return;
     }
-    if (is_puzzle_already_completed())
-        _auto_complete_puzzle();
+    if (is_puzzle_already_completed()) _auto_complete_puzzle();
 }
 
 void Crossword::_auto_complete_puzzle() {
@@ -211,11 +198,9 @@ void Crossword::_auto_complete_puzzle() {
 }
 
 void Crossword::_increase_coins() {
-    if (is_puzzle_already_completed())
-        return;
+    if (is_puzzle_already_completed()) return;
     std::int64_t balance = _load_coins() + 3;
-    if (files_.write_coins(balance))
-        CoinsButton->set_text(std::to_string(balance));
+    if (files_.write_coins(balance)) CoinsButton->set_text(std::to_string(balance));
 }
 
 }  // namespace game

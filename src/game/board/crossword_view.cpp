@@ -11,24 +11,21 @@ constexpr float kZoomScales[] = {0.512f, 0.64f, 0.8f, 1.f, 1.25f, 1.5625f, 1.953
 }  // namespace
 
 void Crossword::_on_ZoomInButton_pressed() {
-    if (zoom_level >= 3)
-        return;
+    if (zoom_level >= 3) return;
     ++zoom_level;
     float s = kZoomScales[zoom_level + 3];
     Puzzle_.set_scale({s, s});
 }
 
 void Crossword::_on_ZoomOutButton_pressed() {
-    if (zoom_level <= -3)
-        return;
+    if (zoom_level <= -3) return;
     --zoom_level;
     float s = kZoomScales[zoom_level + 3];
     Puzzle_.set_scale({s, s});
 }
 
 void Crossword::_set_puzzle_state() {
-    if (!ctx_.global.get_puzzle_fixed())
-        return;
+    if (!ctx_.global.get_puzzle_fixed()) return;
     PausePopup_->ZoomCheckButton.set_pressed(false);
     Puzzle_.set_fixed_state(true);
     ZoomOutButton->hide();

@@ -28,8 +28,7 @@ inline constexpr float kRow3X = 3 + kSpecialW + 4;
 inline constexpr float kBackspaceX = kRow3X + 10 * kPitch3;
 
 constexpr KeySpec key(const char* name, const char* letter, int row, int i) {
-    if (row == 3)
-        return {name, letter, kRow3X + i * kPitch3, kRow3Y, kPitch3 - 4};
+    if (row == 3) return {name, letter, kRow3X + i * kPitch3, kRow3Y, kPitch3 - 4};
     return {name, letter, 3 + i * kPitch12, row == 1 ? kRow1Y : kRow2Y, kPitch12 - 4};
 }
 

@@ -49,8 +49,7 @@ void LevelCompletePopup::draw(engine::Canvas& canvas, const engine::Transform& t
     sub.color = t.paint(theme::ink_soft);
     canvas.draw_text(theme_.empty() ? "Your words" : "Your words: " + theme_,
                      {r.x + 20, r.y + 72, r.w - 40, 36}, sub);
-    if (words_.empty())
-        return;
+    if (words_.empty()) return;
     // Every word on one line, answer then gloss; lines shrink to fit them all.
     float row = std::min(34.f, (kListBottom - kListTop) / static_cast<float>(words_.size()));
     float size = std::min(22.f, row * 0.72f);

@@ -14,15 +14,13 @@ void PinchCamera::process(double) {
     if (target && target_return_enabled && events.empty()) {
         position = position + (target->position() - position) * target_return_rate;
         // Close enough to stand still, so that an idle screen can sleep.
-        if ((target->position() - position).length() < 0.01f)
-            position = target->position();
+        if ((target->position() - position).length() < 0.01f) position = target->position();
     }
     apply();
 }
 
 void PinchCamera::apply() const {
-    if (!app())
-        return;
+    if (!app()) return;
     app()->camera().position = position;
     app()->camera().zoom = zoom;
 }
@@ -32,8 +30,7 @@ bool PinchCamera::wants_frames() const {
 }
 
 void PinchCamera::unhandled_touch(const engine::TouchEvent& e) {
-    if (holder_ && holder_->get_fixed_state())
-        return;
+    if (holder_ && holder_->get_fixed_state()) return;
     using Kind = engine::TouchEvent::Kind;
     if (e.kind == Kind::Press) {
         events[e.index] = e;
@@ -45,8 +42,7 @@ void PinchCamera::unhandled_touch(const engine::TouchEvent& e) {
     }
     events[e.index] = e;
     if (events.size() == 1) {
-        if (holder_ && holder_->dragging())
-            return;
+        if (holder_ && holder_->dragging()) return;
         position = position - e.relative * zoom;
     } else if (events.size() == 2) {
         auto it = events.begin();

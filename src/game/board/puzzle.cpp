@@ -12,8 +12,7 @@ Puzzle::Puzzle() : Node("Puzzle") {
 }
 
 void Puzzle::_on_Puzzle_input_event(const engine::PointerEvent& event) {
-    if (fixed_ || event.button != 1)
-        return;
+    if (fixed_ || event.button != 1) return;
     if (event.kind == engine::PointerEvent::Kind::Press) {
         mouse_click_position_ = event.position;
         puzzle_position_ = position();

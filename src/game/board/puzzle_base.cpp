@@ -42,8 +42,7 @@ void Puzzle_Base::add_accross_word(const std::string& word, int x_cord, int y_co
         Square& s = new_square(letters[i], x_cord + static_cast<int>(i), y_cord);
         s.accross_word_number = number + 1;
         s.accross_word_index = static_cast<int>(i) + 1;
-        if (i == 0)
-            s.set_number_text(std::to_string(number + 1));
+        if (i == 0) s.set_number_text(std::to_string(number + 1));
     }
 }
 
@@ -63,14 +62,12 @@ void Puzzle_Base::add_down_word(const std::string& word, int x_cord, int y_cord,
             // A crossing keeps the across word's letter.
             s->down_word_number = number + 1;
             s->down_word_index = static_cast<int>(i) + 1;
-            if (i == 0 && s->number_text().empty())
-                s->set_number_text(std::to_string(word_number));
+            if (i == 0 && s->number_text().empty()) s->set_number_text(std::to_string(word_number));
         } else {
             Square& n = new_square(letters[i], x_cord, y);
             n.down_word_number = number + 1;
             n.down_word_index = static_cast<int>(i) + 1;
-            if (i == 0)
-                n.set_number_text(std::to_string(word_number));
+            if (i == 0) n.set_number_text(std::to_string(word_number));
         }
     }
 }
@@ -84,8 +81,7 @@ void Puzzle_Base::fill_blanks(const std::vector<GridPoint>& blanks) {
 void Puzzle_Base::auto_fill_blanks(int width, int height) {
     for (int x = 1; x <= width; ++x) {
         for (int y = 1; y <= height; ++y) {
-            if (!_position_filled(x, y))
-                blanks_->add<Blank>().set_position({_get_x(x), _get_y(y)});
+            if (!_position_filled(x, y)) blanks_->add<Blank>().set_position({_get_x(x), _get_y(y)});
         }
     }
 }
@@ -97,8 +93,7 @@ bool Puzzle_Base::_position_filled(int x_cord, int y_cord) const {
 Square* Puzzle_Base::_get_filled_square(int x_cord, int y_cord) const {
     const engine::Vec2 p{_get_x(x_cord), _get_y(y_cord)};
     for (std::size_t i = 1; i < child_count(); ++i) {
-        if (child(i).position() == p)
-            return dynamic_cast<Square*>(&child(i));
+        if (child(i).position() == p) return dynamic_cast<Square*>(&child(i));
     }
     return nullptr;
 }

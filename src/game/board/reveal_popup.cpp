@@ -40,10 +40,8 @@ RevealPopupg::RevealPopupg()
 void RevealPopupg::open_popup(bool completed, std::int64_t balance) {
     RevealLetterButton.set_disabled(false);
     RevealWordButton.set_disabled(false);
-    if (balance < 3)
-        RevealWordButton.set_disabled(true);
-    if (balance < 1)
-        RevealLetterButton.set_disabled(true);
+    if (balance < 3) RevealWordButton.set_disabled(true);
+    if (balance < 1) RevealLetterButton.set_disabled(true);
     if (completed) {
         RevealLetterButton.set_disabled(true);
         RevealWordButton.set_disabled(true);

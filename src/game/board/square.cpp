@@ -44,14 +44,12 @@ void Square::ready() {
 
 void Square::set_label_text(std::string t) {
     label_text_ = std::move(t);
-    if (is_inside_tree())
-        text_->set_text(label_text_);
+    if (is_inside_tree()) text_->set_text(label_text_);
 }
 
 void Square::set_number_text(std::string t) {
     number_text_ = std::move(t);
-    if (is_inside_tree())
-        number_->set_text(number_text_);
+    if (is_inside_tree()) number_->set_text(number_text_);
 }
 
 template <class F>
@@ -61,8 +59,7 @@ void Square::for_each_square(F&& f) {
         return;
     }
     for (engine::Node* n : app()->collection("SQUARES")) {
-        if (auto* s = dynamic_cast<Square*>(n))
-            f(*s);
+        if (auto* s = dynamic_cast<Square*>(n)) f(*s);
     }
 }
 
@@ -81,14 +78,12 @@ void Square::select() {
 }
 
 void Square::highlight() {
-    if (!locked_ && !selected_)
-        set_color(theme::HIGHLIGHTED);
+    if (!locked_ && !selected_) set_color(theme::HIGHLIGHTED);
 }
 
 void Square::unhighlight_squares() {
     for_each_square([](Square& s) {
-        if (!s.selected_ && !s.locked_)
-            s.set_color(theme::PLAIN);
+        if (!s.selected_ && !s.locked_) s.set_color(theme::PLAIN);
     });
 }
 
@@ -114,8 +109,7 @@ void Square::square_reset() {
 }
 
 void Square::_switch_orientation() {
-    if (!(accross_word_ && down_word_))
-        return;
+    if (!(accross_word_ && down_word_)) return;
     if (orientation_ == "accross") {
         orientation_ = "down";
     } else if (orientation_ == "down") {
@@ -124,13 +118,11 @@ void Square::_switch_orientation() {
 }
 
 void Square::_check_square_complete() {
-    if (get_text() == letter_ && locked_)
-        set_color(theme::LOCKED);
+    if (get_text() == letter_ && locked_) set_color(theme::LOCKED);
 }
 
 void Square::_on_Square_input_event(const engine::PointerEvent& event) {
-    if (event.kind != engine::PointerEvent::Kind::Press || event.button != 1)
-        return;
+    if (event.kind != engine::PointerEvent::Kind::Press || event.button != 1) return;
     unhighlight_squares();
     if (selected_) {
         _switch_orientation();
@@ -140,8 +132,7 @@ void Square::_on_Square_input_event(const engine::PointerEvent& event) {
     selected_ = true;
     // A locked square keeps the plain colour the reset gave it; the per-frame
     // rule paints it locked again while it shows its letter.
-    if (!locked_)
-        set_color(theme::SELECTED);
+    if (!locked_) set_color(theme::SELECTED);
 }
 
 Blank::Blank() : Node("Blank") {}
