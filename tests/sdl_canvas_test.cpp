@@ -47,8 +47,7 @@ class Pixels {
         for (int y = r.y; y < r.y + r.h; ++y) {
             for (int x = r.x; x < r.x + r.w; ++x) {
                 Color p = at(x, y);
-                if (p.r != c.r || p.g != c.g || p.b != c.b)
-                    ++n;
+                if (p.r != c.r || p.g != c.g || p.b != c.b) ++n;
             }
         }
         return n;
@@ -285,8 +284,7 @@ TEST_F(SurfaceCanvas, TranslucentRoundedRectBlendsEvenly) {
     int uneven = 0;
     for (int y = 102; y < 298; ++y) {
         for (int x = 132; x < 368; ++x) {
-            if (std::abs(px.at(x, y).r - centre.r) > 1)
-                ++uneven;
+            if (std::abs(px.at(x, y).r - centre.r) > 1) ++uneven;
         }
     }
     EXPECT_EQ(uneven, 0);

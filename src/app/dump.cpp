@@ -11,6 +11,8 @@
 #include "engine/popup.h"
 #include "game/board/crossword.h"
 #include "game/global.h"
+#include "game/home/home.h"
+#include "game/home/puzzle_button.h"
 
 namespace app {
 
@@ -188,6 +190,21 @@ json files(const engine::Storage& storage) {
     return out;
 }
 
+json home(game::Home& h) {
+    json buttons = json::array();
+    for (engine::Node* n : h.collection("EASY")) {
+        auto* b = static_cast<game::PuzzleButton*>(n);
+        auto tint = b->tint_color();
+        buttons.push_back(json{{"puzzle", b->puzzle()},
+                               {"status", b->get_status()},
+                               {"disabled", b->button().disabled()},
+                               {"tint", tint ? json(tint->to_hex()) : json(nullptr)},
+                               {"marker", b->marker_shown()},
+                               {"visible", b->is_visible_in_tree()}});
+    }
+    return json{{"selected_tab", h.selected_tab}, {"buttons", std::move(buttons)}};
+}
+
 }  // namespace
 
 json make_dump(game::Game& game, headless::HeadlessPlatform& platform) {
@@ -199,6 +216,7 @@ json make_dump(game::Game& game, headless::HeadlessPlatform& platform) {
         d["controls"] = controls(*s);
         d["popups"] = popups(*s);
         if (auto* cw = dynamic_cast<game::Crossword*>(s); cw && cw->puzzle) d["board"] = board(*cw);
+        if (auto* h = dynamic_cast<game::Home*>(s)) d["home"] = home(*h);
         d["sounds"] = sounds(*s);
         if (auto* a = s->find_as<ads::AdService>("Ads")) {
             d["ads"] = json{{"interstitial", ads::state_name(a->interstitial_state())},

@@ -116,9 +116,14 @@ void Session::press(const std::string& name) {
     engine::Control* c = visible_control(name);
     if (!c) throw Failure{"no visible control named " + name + " on " + app_.screen_name()};
     engine::Vec2 p = c->screen_rect().centre();
-    if (p.x < 0 || p.y < 0 || p.x >= game::theme::SCREEN_W || p.y >= game::theme::SCREEN_H) {
-        throw Failure{"control " + name + " is off screen"};
+    bool on_screen =
+        p.x >= 0 && p.y >= 0 && p.x < game::theme::SCREEN_W && p.y < game::theme::SCREEN_H;
+    // A tile scrolled out of its list's view is off screen too.
+    for (engine::Node* n = c->parent(); n && on_screen; n = n->parent()) {
+        auto* clip = dynamic_cast<engine::Control*>(n);
+        if (clip && clip->clips_children() && !clip->screen_rect().contains(p)) on_screen = false;
     }
+    if (!on_screen) throw Failure{"control " + name + " is off screen"};
     tap(p);
 }
 

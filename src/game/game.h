@@ -8,6 +8,7 @@
 #include "game/catalogue/catalogue.h"
 #include "game/game_context.h"
 #include "game/global.h"
+#include "game/settings.h"
 
 namespace game {
 
@@ -34,6 +35,7 @@ class Game {
     Global global_;
     Catalogue catalogue_;
     ads::Settings ad_settings_;
+    GameSettings settings_;
     GameContext context_;
 };
 

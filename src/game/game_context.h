@@ -12,6 +12,7 @@ namespace game {
 
 class Global;
 class Catalogue;
+struct GameSettings;
 
 // What every screen, popup and puzzle button reaches: the app, the run state,
 // the catalogue and the advertising settings. One per game, so that tests can run many games at
@@ -21,6 +22,7 @@ struct GameContext {
     Global& global;
     Catalogue& catalogue;
     const ads::Settings& ad_settings;
+    const GameSettings& settings;
 };
 
 }  // namespace game

@@ -110,6 +110,9 @@ class Crossword : public engine::Screen {
     void _delete_saved_game();
     bool is_puzzle_already_completed() const;
     void _increase_coins();
+    // Writes the finished puzzle into the completion record at once, so that
+    // quitting at the completion popup keeps it.
+    void _record_completion();
 
     // Hints and the reward video.
     void _on_CoinsButton_pressed();

@@ -320,6 +320,7 @@ void Crossword::_end_game() {
     end_game = true;
     save_game();
     _increase_coins();
+    _record_completion();
     _delete_saved_game();
     std::vector<LevelCompletePopup::Entry> review;
     for (const auto* list : {&accross_words, &down_words}) {

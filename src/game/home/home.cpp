@@ -1,35 +1,154 @@
 #include "game/home/home.h"
 
-#include "engine/button.h"
-#include "engine/label.h"
+#include "ads/ad_service.h"
 #include "game/global.h"
+#include "game/home/puzzle_button.h"
 #include "game/theme.h"
 
 namespace game {
 
-Home::Home(GameContext& ctx) : Screen("Home"), ctx_(ctx) {
-    auto& ui = add<engine::Node>("Interface");
-    ui.set_layer(1);
-    engine::TextStyle title;
-    title.size = 40;
-    title.bold = true;
-    title.color = theme::ink;
-    ui.add<engine::Label>("TitleLabel", engine::Vec2{540, 120}, "Russian Crossword", title)
-        .set_position({0, 200});
-    auto& play = ui.add<engine::Button>("PlayButton", engine::Vec2{300, 80}, "Play");
-    play.set_position({120, 420});
-    play.on_pressed.connect([this] {
-        ctx_.global.set_puzzle_number(1001);
-        app()->change_screen("Crossword");
-    });
+Home::Home(GameContext& ctx) : Screen("Home"), ctx_(ctx), files_(ctx.app.storage()) {
+    build_layout();
+    connect_controls();
 }
 
 engine::Color Home::clear_color() const {
     return theme::background;
 }
 
+const std::vector<engine::Node*>& Home::collection(const char* name) const {
+    return app()->collection(name);
+}
+
+void Home::ready() {
+    _set_active_tab();
+    _set_sounds();
+    _create_video_ads_file();
+    _load_video_ad_setting();
+    _create_coins_file();
+    CoinsButton->set_text(std::to_string(_load_coins()));
+    load_game();
+    update_completed_puzzle();
+    refresh_puzzle_statuses();
+    _get_open_puzzle();
+    _check_if_saved_puzzle_exists();
+    _load_ads();
+    _daily_reward_check();
+}
+
+void Home::connect_controls() {
+    PuzzleTabs->on_tab_changed.connect([this](int tab) { _on_PuzzleTabs_tab_changed(tab); });
+    MenuButton->on_pressed.connect([this] {
+        click();
+        HomeMenuPopup_->open_popup();
+    });
+    CoinsButton->on_pressed.connect([this] { _on_CoinsButton_pressed(); });
+    HomeMenuPopup_->SoundCheckButton.on_pressed.connect([this] { _on_SoundCheckButton_pressed(); });
+    HomeMenuPopup_->ResetDataButton.on_pressed.connect([this] {
+        click();
+        ResetPopup_->open_popup();
+    });
+    ResetPopup_->RCCResetDataButton.on_pressed.connect(
+        [this] { _on_RCCResetDataButton_pressed(); });
+    DailyRewardsPopup_->DRCCloseButton.on_pressed.connect([this] { _on_DRCCloseButton_pressed(); });
+    DailyRewardsPopup_->DRCVideoButton.on_pressed.connect([this] { _on_DRCVideoButton_pressed(); });
+    VideoLoadTimer->on_timeout.connect([this] { _on_VideoLoadTimer_timeout(); });
+
+    ads_->on_banner_loaded.connect([this] {
+        app()->print("banner loaded");
+        ctx_.global.banner_loaded = true;
+    });
+    ads_->on_rewarded_video_loaded.connect([this] { app()->print("reward video loaded"); });
+    ads_->on_rewarded_video_opened.connect([this] { app()->print("reward video opened"); });
+    ads_->on_rewarded_video_closed.connect([this] { app()->print("reward video closed"); });
+    ads_->on_rewarded_video_failed_to_load.connect(
+        [this](int) { app()->print("error loading reward video"); });
+    ads_->on_rewarded.connect([this](const std::string&, int) {
+        _increase_coins(3);
+        _save_reward_date(_get_todays_date());
+    });
+}
+
+void Home::_set_active_tab() {
+    const std::string& group = ctx_.global.get_puzzle_group();
+    if (group == "easy") {
+        PuzzleTabs->set_current_tab(0);
+    } else if (group == "normal") {
+        PuzzleTabs->set_current_tab(1);
+    } else if (group == "hard") {
+        PuzzleTabs->set_current_tab(2);
+    }
+}
+
+void Home::_on_PuzzleTabs_tab_changed(int tab) {
+    static constexpr const char* kGroups[] = {"easy", "normal", "hard"};
+    if (tab < 0 || tab > 2) return;
+    selected_tab = tab;
+    ctx_.global.set_puzzle_group(kGroups[tab]);
+    for (std::size_t i = 0; i < pages_.size(); ++i) {
+        pages_[i]->set_visible(static_cast<int>(i) == tab);
+    }
+}
+
+void Home::_set_sounds() {
+    if (!ctx_.global.get_sound()) HomeMenuPopup_->SoundCheckButton.set_pressed(false);
+    Sounds_->apply(ctx_.global.get_sound());
+}
+
+void Home::_on_SoundCheckButton_pressed() {
+    // The click sounds at the volume in force before the change.
+    click();
+    ctx_.global.set_sound(!ctx_.global.get_sound());
+    _set_sounds();
+}
+
+void Home::_create_video_ads_file() {
+    if (!files_.exists(VIDEO_ADS_FILE)) files_.write_int(VIDEO_ADS_FILE, 10);
+}
+
+void Home::_load_video_ad_setting() {
+    auto v = files_.read_int(VIDEO_ADS_FILE);
+    if (v == 0) {
+        app()->print("Video ads off");
+        ctx_.global.disable_reward_videos();
+        HomeMenuPopup_->VideoRewardsButton.set_pressed(false);
+    } else if (v == 1) {
+        app()->print("Video ads on");
+        ctx_.global.enable_reward_videos();
+        HomeMenuPopup_->VideoRewardsButton.set_pressed(true);
+    } else {
+        app()->print("There is no video ad setting!");
+    }
+}
+
+void Home::_create_coins_file() {
+    if (!files_.exists(COINS_FILE)) files_.write_int(COINS_FILE, 2);
+}
+
+void Home::_load_ads() {
+    if (ctx_.global.is_reward_videos_enabled() && !ads_->is_rewarded_video_loaded()) {
+        ads_->load_rewarded_video();
+    }
+}
+
+void Home::_on_RCCResetDataButton_pressed() {
+    click();
+    for (const char* f : {SAVED_PUZZLE_FILE, SAVEGAME_FILE, PLAYED_DATES_FILE, REWARD_DATE_FILE}) {
+        files_.remove(f);
+    }
+    wait(0.1, [this] { app()->reload_screen(); });
+}
+
 void Home::back_requested() {
-    app()->quit();
+    if (ResetPopup_->visible()) {
+        ResetPopup_->hide();
+    } else if (HomeMenuPopup_->visible()) {
+        HomeMenuPopup_->hide();
+    } else if (DailyRewardsPopup_->visible()) {
+        DailyRewardsPopup_->hide();
+    } else {
+        app()->quit();
+    }
 }
 
 }  // namespace game

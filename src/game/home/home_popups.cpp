@@ -1,0 +1,196 @@
+#include "game/home/home_popups.h"
+
+#include "engine/app.h"
+#include "game/global.h"
+#include "game/save_files.h"
+#include "game/settings.h"
+#include "game/sounds.h"
+#include "game/theme.h"
+
+namespace game {
+
+namespace {
+constexpr float kW = 460;
+
+void click(const Sounds& s) {
+    s.get("ButtonClick").play();
+}
+engine::Color green() {
+    return engine::rgb(0x4a9d5b);
+}
+engine::Color grey() {
+    return engine::rgb(0x8a93a3);
+}
+engine::Color orange() {
+    return engine::rgb(0xd9822b);
+}
+}  // namespace
+
+MessagePopup::MessagePopup(std::string name, engine::Vec2 size, int layer, std::string title,
+                           std::string message)
+    : Popup(std::move(name), size, layer), title_(std::move(title)), message_(std::move(message)) {}
+
+engine::Button& MessagePopup::button(const char* name, const char* text, float x, float y, float w,
+                                     engine::Color fill) {
+    engine::ButtonLook look;
+    look.fill = fill;
+    look.fill_down = fill.modulate(engine::rgb(0xc8c8c8));
+    look.text_size = 24;
+    auto& b = add<engine::Button>(name, engine::Vec2{w, 64}, text, look);
+    b.set_position({x, y});
+    return b;
+}
+
+engine::ToggleButton& MessagePopup::toggle(const char* name, const char* text, float y) {
+    auto& t = add<engine::ToggleButton>(name, engine::Vec2{size().x - 60, 64}, text);
+    t.set_position({30, y});
+    return t;
+}
+
+void MessagePopup::draw(engine::Canvas& canvas, const engine::Transform& t) const {
+    Popup::draw(canvas, t);
+    engine::Rect r = t.map(local_rect());
+    engine::TextStyle title;
+    title.size = 32;
+    title.bold = true;
+    title.color = t.paint(theme::ink);
+    canvas.draw_text(title_, {r.x + 20, r.y + 22, r.w - 40, 48}, title);
+    if (message_.empty()) return;
+    engine::TextStyle body;
+    body.size = 24;
+    body.wrap = true;
+    body.color = t.paint(theme::ink_soft);
+    canvas.draw_text(message_, {r.x + 30, r.y + 78, r.w - 60, 96}, body);
+}
+
+HomeMenuPopup::HomeMenuPopup(GameContext& ctx, const Sounds& sounds)
+    : MessagePopup("HomeMenuPopup", {kW, 500}, 10, "Menu", ""),
+      SoundCheckButton(toggle("SoundCheckButton", "Sound", 90)),
+      VideoRewardsButton(toggle("VideoRewardsButton", "Reward videos", 166)),
+      RateAppButton(button("RateAppButton", "Rate the game", 30, 250, kW - 60, theme::accent)),
+      ResetDataButton(button("ResetDataButton", "Reset progress", 30, 326, kW - 60, orange())),
+      CloseMenuButton(button("CloseMenuButton", "Close", 30, 410, kW - 60, grey())),
+      ctx_(ctx),
+      sounds_(sounds) {
+    CloseMenuButton.on_pressed.connect([this] {
+        click(sounds_);
+        hide();
+    });
+    RateAppButton.on_pressed.connect([this] {
+        click(sounds_);
+        hide();
+        app()->open_url(ctx_.settings.store_url);
+    });
+    ResetDataButton.on_pressed.connect([this] { hide(); });
+    VideoRewardsButton.on_pressed.connect([this] { _on_VideoRewardsButton_pressed(); });
+    centre();
+}
+
+void HomeMenuPopup::_set_video_rewards_button_state() {
+    VideoRewardsButton.set_pressed(ctx_.global.is_reward_videos_enabled());
+}
+
+void HomeMenuPopup::_on_VideoRewardsButton_pressed() {
+    click(sounds_);
+    SaveFiles files(app()->storage());
+    if (VideoRewardsButton.pressed()) {
+        files.write_int(VIDEO_ADS_FILE, 1);
+        ctx_.global.enable_reward_videos();
+    } else {
+        files.write_int(VIDEO_ADS_FILE, 0);
+        ctx_.global.disable_reward_videos();
+    }
+}
+
+ResetPopup::ResetPopup(const Sounds& sounds)
+    : MessagePopup(
+          "ResetPopup", {kW, 340}, 11, "Reset progress?",
+          "Solved puzzles, the saved puzzle and the daily record are cleared. Coins stay."),
+      RCCCancelButton(button("RCCCancelButton", "Cancel", 30, 250, (kW - 80) / 2, grey())),
+      RCCResetDataButton(
+          button("RCCResetDataButton", "Reset", kW / 2 + 10, 250, (kW - 80) / 2, orange())) {
+    RCCCancelButton.on_pressed.connect([this, &sounds] {
+        click(sounds);
+        hide();
+    });
+    RCCResetDataButton.on_pressed.connect([this] { hide(); });
+    centre();
+}
+
+ConnectionErrorPopup::ConnectionErrorPopup()
+    : MessagePopup("ConnectionErrorPopup", {kW, 320}, 12, "No video right now",
+                   "There is no video to watch at the moment. Please try again later."),
+      CECCloseButton(button("CECCloseButton", "OK", 30, 230, kW - 60, theme::accent)) {
+    CECCloseButton.on_pressed.connect([this] { hide(); });
+    centre();
+}
+
+DailyRewardsPopup::DailyRewardsPopup(const Sounds& sounds)
+    : MessagePopup("DailyRewardsPopup", {kW, 420}, 13, "Daily reward",
+                   "Welcome back! Here are your coins for today. Watch a video for 3 more."),
+      DRCCloseButton(button("DRCCloseButton", "Thanks!", 30, 330, kW - 60, green())),
+      DRCVideoButton(
+          button("DRCVideoButton", "Watch a video  ·  +3 coins", 30, 250, kW - 60, orange())) {
+    DRCCloseButton.on_pressed.connect([this, &sounds] {
+        click(sounds);
+        hide();
+    });
+    DRCVideoButton.on_pressed.connect([this, &sounds] {
+        click(sounds);
+        hide();
+    });
+    centre();
+}
+
+LoadSavedPuzzlePopup::LoadSavedPuzzlePopup(GameContext& ctx, const Sounds& sounds)
+    : MessagePopup("LoadSavedPuzzlePopup", {kW, 330}, 14, "Welcome back", ""),
+      TextLabel(add<engine::Label>("TextLabel", engine::Vec2{kW - 60, 80}, "",
+                                   [] {
+                                       engine::TextStyle s;
+                                       s.size = 28;
+                                       s.color = theme::ink;
+                                       s.wrap = true;
+                                       return s;
+                                   }())),
+      LoadButton(button("LoadButton", "Resume", kW / 2 + 10, 236, (kW - 80) / 2, green())),
+      LSPCloseButton(button("LSPCloseButton", "Not now", 30, 236, (kW - 80) / 2, grey())),
+      ctx_(ctx),
+      sounds_(sounds) {
+    TextLabel.set_position({30, 100});
+    LoadButton.on_pressed.connect([this] { _on_LoadButton_pressed(); });
+    LSPCloseButton.on_pressed.connect([this] { _on_LSPCloseButton_pressed(); });
+    centre();
+}
+
+void LoadSavedPuzzlePopup::_set_text(int num) {
+    std::string difficulty;
+    int shown = 0;
+    if (num < 2000) {
+        difficulty = "easy";
+        shown = num - 1000;
+    } else if (num > 2000 && num < 3000) {
+        difficulty = "Normal";
+        shown = num - 2000;
+    } else if (num > 3000) {
+        difficulty = "Hard";
+        shown = num - 3000;
+    }
+    TextLabel.set_text("Resume " + difficulty + " puzzle #" + std::to_string(shown) + "?");
+}
+
+void LoadSavedPuzzlePopup::open(int num) {
+    puzzle = num;
+    _set_text(num);
+    wait(1.0, [this] { open_popup(); });
+}
+
+void LoadSavedPuzzlePopup::_on_LoadButton_pressed() {
+    click(sounds_);
+    LoadButton.set_disabled(true);
+    wait(0.1, [this] {
+        ctx_.global.set_puzzle_number(puzzle);
+        app()->change_screen("Crossword");
+    });
+}
+
+}  // namespace game

@@ -1,0 +1,125 @@
+#include "game/home/puzzle_button.h"
+
+#include "engine/app.h"
+#include "game/global.h"
+#include "game/theme.h"
+
+namespace game {
+
+namespace {
+
+// The tile's face: the shown number, and a line that says where it stands.
+class PuzzleTile : public engine::Button {
+  public:
+    PuzzleTile(engine::Vec2 size, const std::string& status)
+        : Button("Button", size), status_(status) {}
+    void draw(engine::Canvas& canvas, const engine::Transform& t) const override {
+        engine::Rect r = t.map(local_rect());
+        bool locked = status_ == "locked" || status_ == "default";
+        bool solved = status_ == "complete";
+        engine::Color face = locked ? engine::rgb(0xd9dee6)
+                                    : (is_down() ? engine::rgb(0xe2e9f4) : engine::rgb(0xffffff));
+        canvas.fill_rounded_rect({r.x + 1, r.y + 4, r.w, r.h}, 18, engine::Color{0, 0, 0, 30});
+        canvas.fill_rounded_rect(r, 18, t.paint(face));
+        if (status_ == "open") canvas.stroke_rounded_rect(r, 18, 3, t.paint(theme::accent));
+        engine::TextStyle num;
+        num.size = 40;
+        num.bold = true;
+        num.color = t.paint(locked ? engine::rgb(0x8d96a3) : theme::ink);
+        canvas.draw_text(text(), {r.x, r.y + 8, r.w, r.h * 0.6f}, num);
+        engine::TextStyle note;
+        note.size = 17;
+        note.color = t.paint(locked   ? engine::rgb(0x8d96a3)
+                             : solved ? engine::rgb(0x2f7d3f)
+                                      : theme::accent);
+        const char* line = locked ? "locked" : solved ? "solved ✓" : "play";
+        canvas.draw_text(line, {r.x, r.y + r.h * 0.62f, r.w, r.h * 0.3f}, note);
+        if (locked) {
+            // A small padlock in the corner.
+            float s = r.w * 0.16f;
+            engine::Rect body{r.x + r.w - s * 1.7f, r.y + s * 1.4f, s, s * 0.8f};
+            engine::Color c = t.paint(engine::rgb(0x8d96a3));
+            canvas.stroke_rounded_rect(
+                {body.x + s * 0.18f, body.y - s * 0.55f, s * 0.64f, s * 0.9f}, s * 0.3f, s * 0.14f,
+                c);
+            canvas.fill_rounded_rect(body, s * 0.15f, c);
+        }
+    }
+
+  private:
+    const std::string& status_;
+};
+
+// The saved-game marker: a small badge on the tile's corner.
+class SavedMarker : public engine::Node {
+  public:
+    SavedMarker() : Node("SavedMarker") {}
+    void draw(engine::Canvas& canvas, const engine::Transform& t) const override {
+        engine::Rect r = t.map(engine::Rect{0, 0, 34, 34});
+        canvas.fill_rounded_rect(r, r.w / 2, t.paint(engine::rgb(0xe8833a)));
+        engine::TextStyle s;
+        s.size = 18 * t.scale.y;
+        s.bold = true;
+        s.color = t.paint(engine::rgb(0xffffff));
+        canvas.draw_text("▶", r, s);
+    }
+};
+
+}  // namespace
+
+PuzzleButton::PuzzleButton(GameContext& ctx, int puzzle, engine::Vec2 size)
+    : Control("PuzzleButton" + std::to_string(puzzle), size), ctx_(ctx), puzzle_(puzzle) {
+    set_filter(Filter::Ignore);  // the inner button takes the touch
+    Button_ = &add<PuzzleTile>(size, status_);
+    Button_->on_down.connect([this] { _on_Button_button_down(); });
+    Button_->on_up.connect([this] { _on_Button_button_up(); });
+    marker_ = &add<SavedMarker>();
+    marker_->set_position({size.x - 26, -8});
+    marker_->hide();
+    Sounds_ = &add<Sounds>(PUZZLE_BUTTON_SOUNDS, "PuzzleButton");
+}
+
+void PuzzleButton::ready() {
+    Sounds_->apply(ctx_.global.get_sound());
+    Button_->set_text(button_text_);
+    refresh_status();
+}
+
+void PuzzleButton::set_button_text(std::string t) {
+    button_text_ = std::move(t);
+    if (is_inside_tree()) Button_->set_text(button_text_);
+}
+
+void PuzzleButton::set_status(std::string s) {
+    status_ = std::move(s);
+    if (is_inside_tree()) refresh_status();
+}
+
+void PuzzleButton::refresh_status() {
+    Button_->set_disabled(false);
+    if (status_ == "locked" || status_ == "default") {
+        Button_->set_disabled(true);
+    } else if (status_ == "complete") {
+        // Never taken back: no status leaves "complete" during the screen's life.
+        tint_ = *engine::Color::from_hex("b6d299");
+        Button_->set_tint(*tint_);
+    }
+}
+
+void PuzzleButton::_on_Button_button_down() {
+    mpos_ = app()->pointer_position();
+}
+
+void PuzzleButton::_on_Button_button_up() {
+    wait(0.1, [this] {
+        if (!_button_release_valid(app()->pointer_position())) return;
+        ctx_.global.set_puzzle_number(puzzle_);
+        app()->change_screen("Crossword");
+    });
+}
+
+bool PuzzleButton::_button_release_valid(engine::Vec2 p) const {
+    return p.y > mpos_.y - 24 && p.y < mpos_.y + 24;
+}
+
+}  // namespace game
