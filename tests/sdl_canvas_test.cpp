@@ -214,19 +214,22 @@ class SurfaceCanvas : public ::testing::Test {
 
 TEST_F(SurfaceCanvas, SameTextGivesTheSameTexture) {
     auto& cache = canvas->text_cache();
-    const sdl::TextTexture* a = cache.get("Привет", 24, false);
+    const SDL_Color black{0, 0, 0, 255};
+    const sdl::TextTexture* a = cache.get("Привет", 24, false, black);
     ASSERT_NE(a, nullptr);
     SDL_Texture* first = a->texture;
     EXPECT_GT(a->w, 0);
-    const sdl::TextTexture* b = cache.get("Привет", 24, false);
-    EXPECT_EQ(b->texture, first);
-    EXPECT_NE(cache.get("Привет", 24, true)->texture, first);
-    EXPECT_NE(cache.get("Привет", 25, false)->texture, first);
-    EXPECT_NE(cache.get("Пока", 24, false)->texture, first);
-    EXPECT_EQ(cache.get("Привет", 24, false)->texture, first);
+    EXPECT_EQ(cache.get("Привет", 24, false, black)->texture, first);
+    EXPECT_EQ(cache.get("Привет", 24, false, {0, 0, 0, 40})->texture, first)
+        << "opacity is not kept";
+    EXPECT_NE(cache.get("Привет", 24, true, black)->texture, first);
+    EXPECT_NE(cache.get("Привет", 25, false, black)->texture, first);
+    EXPECT_NE(cache.get("Привет", 24, false, {200, 0, 0, 255})->texture, first);
+    EXPECT_NE(cache.get("Пока", 24, false, black)->texture, first);
+    EXPECT_EQ(cache.get("Привет", 24, false, black)->texture, first);
 }
 
-TEST_F(SurfaceCanvas, RedrawingAndRecolouringRenderNothingNew) {
+TEST_F(SurfaceCanvas, RedrawingAndFadingRenderNothingNew) {
     engine::TextStyle style;
     style.wrap = true;
     Rect box{10, 10, 200, 100};
@@ -234,7 +237,7 @@ TEST_F(SurfaceCanvas, RedrawingAndRecolouringRenderNothingNew) {
     std::size_t after_first = canvas->text_cache().size();
     ASSERT_GT(after_first, 0u);
     for (std::uint8_t a : {255, 128, 10}) {
-        style.color = Color{200, 30, 30, a};
+        style.color.a = a;
         canvas->draw_text("Слово за словом", box, style);
     }
     EXPECT_EQ(canvas->text_cache().size(), after_first);
@@ -252,7 +255,7 @@ TEST_F(SurfaceCanvas, MeasuresRealWidths) {
 
 TEST_F(SurfaceCanvas, TextLeavesItsCacheBoundedByCount) {
     for (int i = 0; i < 400; ++i)
-        canvas->text_cache().get("слово " + std::to_string(i), 20, false);
+        canvas->text_cache().get("слово " + std::to_string(i), 20, false, {0, 0, 0, 255});
     EXPECT_LE(canvas->text_cache().size(), 300u);
 }
 

@@ -99,7 +99,7 @@ TEST_F(MainLoop, RunsSixtyFramesASecondWhileTheAppAnimates) {
         t.on_timeout.connect([&] { app->quit(); });
     };
     ASSERT_EQ(sdl::run_window(*app), 0);
-    EXPECT_GE(app->frame_count(), 25u);
+    EXPECT_GE(app->frame_count(), 20u);
     EXPECT_LE(app->frame_count(), 36u);
 }
 

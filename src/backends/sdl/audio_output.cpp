@@ -9,10 +9,8 @@ AudioOutput::~AudioOutput() {
 }
 
 bool AudioOutput::open() {
-    if (device_ != 0)
-        return true;
-    if (failed_)
-        return false;
+    if (device_ != 0) return true;
+    if (failed_) return false;
     if (!subsystem_) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             std::fprintf(stderr, "No sound: %s\n", SDL_GetError());
@@ -21,8 +19,7 @@ bool AudioOutput::open() {
         }
         subsystem_ = true;
     }
-    if (!mixer_)
-        mixer_ = std::make_unique<engine::Mixer>(kSampleRate);
+    if (!mixer_) mixer_ = std::make_unique<engine::Mixer>(kSampleRate);
     SDL_AudioSpec want{};
     want.freq = kSampleRate;
     want.format = AUDIO_F32SYS;
@@ -46,8 +43,7 @@ bool AudioOutput::open() {
 }
 
 void AudioOutput::play(engine::Clip clip, float gain) {
-    if (!open())
-        return;
+    if (!open()) return;
     SDL_LockAudioDevice(device_);
     mixer_->play(clip, gain);
     SDL_UnlockAudioDevice(device_);

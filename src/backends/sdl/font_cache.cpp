@@ -15,8 +15,7 @@ constexpr std::size_t kMaxFaces = 32;
 int guess_width(std::string_view utf8, int px) {
     int glyphs = 0;
     for (unsigned char c : utf8) {
-        if ((c & 0xC0) != 0x80)
-            ++glyphs;
+        if ((c & 0xC0) != 0x80) ++glyphs;
     }
     return glyphs * px * 6 / 10;
 }
@@ -29,22 +28,18 @@ FontFiles default_font_files() {
 FontCache::FontCache(FontFiles files) : files_(std::move(files)), fonts_(kMaxFaces) {
     // TTF_Init counts its callers, so every cache can hold its own share.
     ttf_ready_ = TTF_Init() == 0;
-    if (!ttf_ready_)
-        std::fprintf(stderr, "SDL_ttf: %s\n", TTF_GetError());
+    if (!ttf_ready_) std::fprintf(stderr, "SDL_ttf: %s\n", TTF_GetError());
 }
 
 FontCache::~FontCache() {
     fonts_.clear();
-    if (ttf_ready_)
-        TTF_Quit();
+    if (ttf_ready_) TTF_Quit();
 }
 
 TTF_Font* FontCache::get(int px, bool bold) {
-    if (!ttf_ready_ || px < 1)
-        return nullptr;
+    if (!ttf_ready_ || px < 1) return nullptr;
     int key = px * 2 + (bold ? 1 : 0);
-    if (FontPtr* f = fonts_.find(key))
-        return f->get();
+    if (FontPtr* f = fonts_.find(key)) return f->get();
     const std::string& path = bold ? files_.bold : files_.regular;
     FontPtr font(TTF_OpenFont(path.c_str(), px));
     if (!font) {
@@ -58,13 +53,11 @@ TTF_Font* FontCache::get(int px, bool bold) {
 
 int FontMeasure::width(std::string_view utf8, int px) {
     TTF_Font* f = fonts_.get(px, bold_);
-    if (!f)
-        return guess_width(utf8, px);
+    if (!f) return guess_width(utf8, px);
     int w = 0;
     int h = 0;
     std::string text(utf8);
-    if (TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0)
-        return guess_width(utf8, px);
+    if (TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) return guess_width(utf8, px);
     return w;
 }
 

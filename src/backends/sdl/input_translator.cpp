@@ -32,8 +32,7 @@ PointerEvent InputTranslator::pointer(PointerEvent::Kind kind, Vec2 at, int butt
 
 InputTranslator::Finger* InputTranslator::find_finger(SDL_TouchID touch, SDL_FingerID id) {
     for (auto& f : fingers_) {
-        if (f.touch == touch && f.id == id)
-            return &f;
+        if (f.touch == touch && f.id == id) return &f;
     }
     return nullptr;
 }
@@ -68,18 +67,15 @@ void InputTranslator::translate(const SDL_Event& e, std::vector<engine::InputEve
 
 void InputTranslator::mouse_button(const SDL_MouseButtonEvent& b,
                                    std::vector<engine::InputEvent>& out) {
-    if (b.which == SDL_TOUCH_MOUSEID || b.button < 1 || b.button > 3)
-        return;
+    if (b.which == SDL_TOUCH_MOUSEID || b.button < 1 || b.button > 3) return;
     unsigned bit = 1u << b.button;
     Vec2 at = from_window(b.x, b.y);
     if (b.type == SDL_MOUSEBUTTONDOWN) {
-        if (!in_picture(at))
-            return;
+        if (!in_picture(at)) return;
         buttons_ |= bit;
         out.push_back(pointer(PointerEvent::Kind::Press, at, b.button));
     } else {
-        if (!(buttons_ & bit))
-            return;
+        if (!(buttons_ & bit)) return;
         buttons_ &= ~bit;
         out.push_back(pointer(PointerEvent::Kind::Release, at, b.button));
     }
@@ -87,11 +83,9 @@ void InputTranslator::mouse_button(const SDL_MouseButtonEvent& b,
 
 void InputTranslator::mouse_motion(const SDL_MouseMotionEvent& m,
                                    std::vector<engine::InputEvent>& out) {
-    if (m.which == SDL_TOUCH_MOUSEID)
-        return;
+    if (m.which == SDL_TOUCH_MOUSEID) return;
     Vec2 at = from_window(m.x, m.y);
-    if (buttons_ == 0 && !in_picture(at))
-        return;
+    if (buttons_ == 0 && !in_picture(at)) return;
     int button = 1;
     for (int b = 1; b <= 3; ++b) {
         if (buttons_ & (1u << b)) {
@@ -104,13 +98,11 @@ void InputTranslator::mouse_motion(const SDL_MouseMotionEvent& m,
 
 void InputTranslator::touch(const SDL_TouchFingerEvent& t, Uint32 type,
                             std::vector<engine::InputEvent>& out) {
-    if (t.touchId == SDL_MOUSE_TOUCHID)
-        return;
+    if (t.touchId == SDL_MOUSE_TOUCHID) return;
     Vec2 at = letterbox_.normalised_to_logical(t.x, t.y);
     Finger* f = find_finger(t.touchId, t.fingerId);
     if (type == SDL_FINGERDOWN) {
-        if (f || !in_picture(at))
-            return;
+        if (f || !in_picture(at)) return;
         // The lowest free index, so the first finger down is 0 and a finger
         // keeps its index until it lifts.
         int index = 0;
@@ -120,24 +112,20 @@ void InputTranslator::touch(const SDL_TouchFingerEvent& t, Uint32 type,
         }
         fingers_.push_back(Finger{t.touchId, t.fingerId, index, at});
         out.push_back(TouchEvent{TouchEvent::Kind::Press, index, at, {}});
-        if (index == 0)
-            out.push_back(pointer(PointerEvent::Kind::Press, at, 1));
+        if (index == 0) out.push_back(pointer(PointerEvent::Kind::Press, at, 1));
         return;
     }
-    if (!f)
-        return;
+    if (!f) return;
     int index = f->index;
     Vec2 relative = at - f->last;
     f->last = at;
     if (type == SDL_FINGERMOTION) {
         out.push_back(TouchEvent{TouchEvent::Kind::Drag, index, at, relative});
-        if (index == 0)
-            out.push_back(pointer(PointerEvent::Kind::Motion, at, 1));
+        if (index == 0) out.push_back(pointer(PointerEvent::Kind::Motion, at, 1));
     } else {
         std::erase_if(fingers_, [&](const Finger& g) { return g.index == index; });
         out.push_back(TouchEvent{TouchEvent::Kind::Release, index, at, relative});
-        if (index == 0)
-            out.push_back(pointer(PointerEvent::Kind::Release, at, 1));
+        if (index == 0) out.push_back(pointer(PointerEvent::Kind::Release, at, 1));
     }
 }
 
@@ -145,8 +133,7 @@ void InputTranslator::key(const SDL_KeyboardEvent& k, std::vector<engine::InputE
     SDL_Scancode sc = k.keysym.scancode;
     if (sc == SDL_SCANCODE_ESCAPE || sc == SDL_SCANCODE_AC_BACK) {
         // Held down, the back key would leave screen after screen.
-        if (!k.repeat)
-            out.push_back(engine::BackRequest{});
+        if (!k.repeat) out.push_back(engine::BackRequest{});
         return;
     }
     switch (k.keysym.sym) {

@@ -19,8 +19,7 @@ class LruCache {
     // The entry, made the most recent; nullptr when there is none.
     Value* find(const Key& key) {
         auto it = index_.find(key);
-        if (it == index_.end())
-            return nullptr;
+        if (it == index_.end()) return nullptr;
         entries_.splice(entries_.begin(), entries_, it->second);
         return &it->second->second;
     }
@@ -35,8 +34,7 @@ class LruCache {
     }
 
     bool evict_oldest() {
-        if (entries_.empty())
-            return false;
+        if (entries_.empty()) return false;
         index_.erase(entries_.back().first);
         entries_.pop_back();
         return true;

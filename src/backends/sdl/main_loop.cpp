@@ -116,8 +116,7 @@ void Loop::send_pending() {
 
 void Loop::run_paced() {
     double wait = next_frame_ - seconds_now();
-    if (wait > 0)
-        SDL_Delay(static_cast<Uint32>(wait * 1000));
+    if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000));
     pump();
     send_pending();
     double now = seconds_now();
@@ -125,8 +124,7 @@ void Loop::run_paced() {
     last_frame_ = now;
     next_frame_ += kFrame;
     // After a stall, start a new beat rather than rushing to catch up.
-    if (next_frame_ < now)
-        next_frame_ = now + kFrame;
+    if (next_frame_ < now) next_frame_ = now + kFrame;
     show();
 }
 
@@ -147,8 +145,7 @@ void Loop::sleep_until_needed() {
     }
     bool woken = !got || !pending_.empty();
     if (!woken) {
-        if (redraw_)
-            show();
+        if (redraw_) show();
         return;
     }
     // Game time follows real time through the sleep, but in a frame of its
@@ -159,10 +156,8 @@ void Loop::sleep_until_needed() {
     double elapsed = now - last_frame_;
     double lead = std::min(elapsed, kFrame);
     double catch_up = elapsed - lead;
-    if (until_due >= 0)
-        catch_up = std::min(catch_up, std::max(0.0, until_due - 1e-3));
-    if (catch_up > 0)
-        app_.frame(catch_up);
+    if (until_due >= 0) catch_up = std::min(catch_up, std::max(0.0, until_due - 1e-3));
+    if (catch_up > 0) app_.frame(catch_up);
     send_pending();
     app_.frame(lead);
     last_frame_ = now;
@@ -187,8 +182,7 @@ void Loop::run() {
 struct Video {
     bool ok = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     ~Video() {
-        if (ok)
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (ok) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 };
 
@@ -219,8 +213,7 @@ int run_window(engine::App& app, const WindowOptions& options) {
         return 1;
     }
     // Phones bring their own keyboard on screen for this; the game has one.
-    if (!SDL_HasScreenKeyboardSupport())
-        SDL_StartTextInput();
+    if (!SDL_HasScreenKeyboardSupport()) SDL_StartTextInput();
     {
         Loop loop(app, window, renderer, options);
         loop.run();

@@ -12,8 +12,7 @@ namespace {
 bool has_render_node() {
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
-        if (entry.path().filename().string().starts_with("renderD"))
-            return true;
+        if (entry.path().filename().string().starts_with("renderD")) return true;
     }
     return false;
 }
@@ -27,12 +26,10 @@ bool on_linux_desktop() {
 bool gl_is_software() {
     using GetString = const unsigned char* (*)(unsigned);
     auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    if (!get_string)
-        return false;
+    if (!get_string) return false;
     const unsigned kGlRenderer = 0x1F01;
     const auto* name = reinterpret_cast<const char*>(get_string(kGlRenderer));
-    if (!name)
-        return false;
+    if (!name) return false;
     std::string s(name);
     return s.find("llvmpipe") != std::string::npos || s.find("softpipe") != std::string::npos ||
            s.find("Software Rasterizer") != std::string::npos ||
@@ -49,15 +46,13 @@ SDL_Renderer* software_renderer(SDL_Window* window) {
 }  // namespace
 
 bool wants_accelerated(RendererKind kind) {
-    if (kind != RendererKind::Automatic)
-        return kind == RendererKind::Accelerated;
+    if (kind != RendererKind::Automatic) return kind == RendererKind::Accelerated;
     const char* driver = SDL_GetCurrentVideoDriver();
     if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0))
         return false;
     if (const char* sw = std::getenv("LIBGL_ALWAYS_SOFTWARE"); sw && *sw && std::strcmp(sw, "0"))
         return false;
-    if (on_linux_desktop())
-        return has_render_node();
+    if (on_linux_desktop()) return has_render_node();
     return true;
 }
 
@@ -69,8 +64,7 @@ SDL_Renderer* create_renderer(SDL_Window* window, RendererKind kind) {
             bool gl = info.name && std::strncmp(info.name, "opengl", 6) == 0;
             // A render node does not make every display a GPU one: an X
             // server without DRI still hands out a CPU-drawn GL.
-            if (kind == RendererKind::Accelerated || !gl || !gl_is_software())
-                return r;
+            if (kind == RendererKind::Accelerated || !gl || !gl_is_software()) return r;
             SDL_DestroyRenderer(r);
         }
     }

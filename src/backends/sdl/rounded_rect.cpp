@@ -16,8 +16,7 @@ float coverage_of(float distance_inside) {
 // Distance from a point to the edge of a rounded corner whose outer corner
 // is at the origin, positive inside.
 float inside_distance(float x, float y, float radius) {
-    if (x < radius && y < radius)
-        return radius - std::hypot(x - radius, y - radius);
+    if (x < radius && y < radius) return radius - std::hypot(x - radius, y - radius);
     return std::min(x, y);
 }
 
@@ -25,8 +24,7 @@ float inside_distance(float x, float y, float radius) {
 
 float corner_coverage(float x, float y, float radius, int width) {
     float outer = coverage_of(inside_distance(x, y, radius));
-    if (width <= 0)
-        return outer;
+    if (width <= 0) return outer;
     float w = static_cast<float>(width);
     float inner = coverage_of(inside_distance(x - w, y - w, std::max(radius - w, 0.f)));
     return std::max(outer - inner, 0.f);
@@ -34,11 +32,9 @@ float corner_coverage(float x, float y, float radius, int width) {
 
 const RoundedRects::Corners* RoundedRects::corners(float radius, int width) {
     long long key = std::lround(radius * 4) * 4096 + width;
-    if (Corners* c = corners_.find(key))
-        return c;
+    if (Corners* c = corners_.find(key)) return c;
     int box = std::max(static_cast<int>(std::ceil(radius)), width);
-    if (box < 1)
-        return nullptr;
+    if (box < 1) return nullptr;
     // All four corners in one texture, each facing its own way, so that
     // drawing needs no flipping.
     int side = 2 * box;
@@ -58,8 +54,7 @@ const RoundedRects::Corners* RoundedRects::corners(float radius, int width) {
     }
     SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                        SDL_TEXTUREACCESS_STATIC, side, side);
-    if (!t)
-        return nullptr;
+    if (!t) return nullptr;
     SDL_UpdateTexture(t, nullptr, pixels.data(), side * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
@@ -67,11 +62,9 @@ const RoundedRects::Corners* RoundedRects::corners(float radius, int width) {
 }
 
 void RoundedRects::draw(const SDL_Rect& r, float radius, int width, SDL_Color color) {
-    if (r.w <= 0 || r.h <= 0 || color.a == 0)
-        return;
+    if (r.w <= 0 || r.h <= 0 || color.a == 0) return;
     radius = std::clamp(radius, 0.f, static_cast<float>(std::min(r.w, r.h)) / 2);
-    if (width * 2 >= std::min(r.w, r.h))
-        width = 0;
+    if (width * 2 >= std::min(r.w, r.h)) width = 0;
     const Corners* c = radius >= 0.5f || width > 0 ? corners(radius, width) : nullptr;
     SDL_SetRenderDrawBlendMode(renderer_,
                                color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -110,8 +103,7 @@ void RoundedRects::draw(const SDL_Rect& r, float radius, int width, SDL_Color co
     std::array<SDL_Rect, 4> solid{};
     int n = 0;
     auto add = [&](SDL_Rect s) {
-        if (s.w > 0 && s.h > 0)
-            solid[static_cast<std::size_t>(n++)] = s;
+        if (s.w > 0 && s.h > 0) solid[static_cast<std::size_t>(n++)] = s;
     };
     if (width == 0) {
         add({r.x + left, r.y, mid_w, top});
@@ -123,8 +115,7 @@ void RoundedRects::draw(const SDL_Rect& r, float radius, int width, SDL_Color co
         add({r.x, r.y + top, width, mid_h});
         add({x1 - width, r.y + top, width, mid_h});
     }
-    if (n > 0)
-        SDL_RenderFillRects(renderer_, solid.data(), n);
+    if (n > 0) SDL_RenderFillRects(renderer_, solid.data(), n);
 }
 
 }  // namespace sdl

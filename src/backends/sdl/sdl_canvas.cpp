@@ -39,8 +39,7 @@ SDL_Rect cover(Rect r) {
 
 SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
     SDL_Rect out{};
-    if (!SDL_IntersectRect(&a, &b, &out))
-        return {a.x, a.y, 0, 0};
+    if (!SDL_IntersectRect(&a, &b, &out)) return {a.x, a.y, 0, 0};
     return out;
 }
 
@@ -65,8 +64,7 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, FontFiles fonts)
 void SdlCanvas::fit_output() {
     int w = 0;
     int h = 0;
-    if (SDL_GetRendererOutputSize(renderer_, &w, &h) == 0)
-        letterbox_ = fit_letterbox(w, h);
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) == 0) letterbox_ = fit_letterbox(w, h);
 }
 
 void SdlCanvas::drop_textures() {
@@ -117,19 +115,16 @@ void SdlCanvas::fill_rect(Rect r, Color c) {
 }
 
 void SdlCanvas::fill_rounded_rect(Rect r, float radius, Color c) {
-    if (c.a == 0 || r.w <= 0 || r.h <= 0 || clipped_out())
-        return;
+    if (c.a == 0 || r.w <= 0 || r.h <= 0 || clipped_out()) return;
     shapes_.draw(snap(letterbox_.to_physical(r)), radius * letterbox_.scale, 0, to_sdl(c));
 }
 
 void SdlCanvas::stroke_rounded_rect(Rect r, float radius, float width, Color c) {
-    if (c.a == 0 || r.w <= 0 || r.h <= 0 || width <= 0 || clipped_out())
-        return;
+    if (c.a == 0 || r.w <= 0 || r.h <= 0 || width <= 0 || clipped_out()) return;
     // Borders are whole pixels wide; a thinner one is drawn one pixel wide
     // and fainter.
     float w = width * letterbox_.scale;
-    if (w < 1)
-        c.a = static_cast<std::uint8_t>(std::lround(c.a * w));
+    if (w < 1) c.a = static_cast<std::uint8_t>(std::lround(c.a * w));
     int pixels = std::max(1, static_cast<int>(std::lround(w)));
     shapes_.draw(snap(letterbox_.to_physical(r)), radius * letterbox_.scale, pixels, to_sdl(c));
 }
@@ -137,16 +132,14 @@ void SdlCanvas::stroke_rounded_rect(Rect r, float radius, float width, Color c) 
 const TextLayout& SdlCanvas::layout(std::string_view utf8, int box_w, int box_h, int px, int min_px,
                                     bool bold, bool wrap) {
     LayoutKey key{std::string(utf8), box_w, box_h, px, min_px, bold, wrap};
-    if (const TextLayout* l = layouts_.find(key))
-        return *l;
+    if (const TextLayout* l = layouts_.find(key)) return *l;
     FontMeasure measure(fonts_, bold);
     TextLayout l = layout_text(utf8, box_w, box_h, px, min_px, wrap, measure);
     return layouts_.insert(std::move(key), std::move(l));
 }
 
 void SdlCanvas::draw_text(std::string_view utf8, Rect box, const TextStyle& style) {
-    if (utf8.empty() || style.color.a == 0 || box.w <= 0 || box.h <= 0 || clipped_out())
-        return;
+    if (utf8.empty() || style.color.a == 0 || box.w <= 0 || box.h <= 0 || clipped_out()) return;
     Rect p = letterbox_.to_physical(box);
     // Half a pixel of slack, so that a box sized to its text in logical
     // units is not found too small by rounding.
@@ -154,8 +147,7 @@ void SdlCanvas::draw_text(std::string_view utf8, Rect box, const TextStyle& styl
     int box_h = static_cast<int>(std::floor(p.h + 0.5f));
     const TextLayout& l = layout(utf8, box_w, box_h, pixel_size(style.size),
                                  pixel_size(style.min_size), style.bold, style.wrap);
-    if (!l.fits)
-        push_clip(box);
+    if (!l.fits) push_clip(box);
 
     FontMeasure measure(fonts_, style.bold);
     int skip = measure.line_skip(l.px);
@@ -166,7 +158,7 @@ void SdlCanvas::draw_text(std::string_view utf8, Rect box, const TextStyle& styl
         top = p.y + p.h - static_cast<float>(l.height);
     int y = static_cast<int>(std::lround(top));
     for (const std::string& line : l.lines) {
-        if (const TextTexture* t = texts_.get(line, l.px, style.bold)) {
+        if (const TextTexture* t = texts_.get(line, l.px, style.bold, to_sdl(style.color))) {
             float left = p.x;
             if (style.h == engine::HAlign::Centre)
                 left = p.x + (p.w - static_cast<float>(t->w)) / 2;
@@ -174,14 +166,12 @@ void SdlCanvas::draw_text(std::string_view utf8, Rect box, const TextStyle& styl
                 left = p.x + p.w - static_cast<float>(t->w);
             // Whole pixels: glyphs are drawn one to one, never resampled.
             SDL_Rect dst{static_cast<int>(std::lround(left)), y, t->w, t->h};
-            SDL_SetTextureColorMod(t->texture, style.color.r, style.color.g, style.color.b);
             SDL_SetTextureAlphaMod(t->texture, style.color.a);
             SDL_RenderCopy(renderer_, t->texture, nullptr, &dst);
         }
         y += skip;
     }
-    if (!l.fits)
-        pop_clip();
+    if (!l.fits) pop_clip();
 }
 
 Vec2 SdlCanvas::measure_text(std::string_view utf8, float size, bool bold) {
@@ -203,8 +193,7 @@ void SdlCanvas::push_clip(Rect r) {
 }
 
 void SdlCanvas::pop_clip() {
-    if (!clips_.empty())
-        clips_.pop_back();
+    if (!clips_.empty()) clips_.pop_back();
     apply_clip();
 }
 

@@ -14,8 +14,7 @@ std::uint64_t SdlPlatform::ticks_ms() const {
 engine::Date SdlPlatform::local_date() const {
     std::time_t now = std::time(nullptr);
     std::tm local{};
-    if (!localtime_r(&now, &local))
-        return {};
+    if (!localtime_r(&now, &local)) return {};
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 

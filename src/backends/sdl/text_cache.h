@@ -20,9 +20,9 @@ struct TextTexture {
 
 // Rendered lines of text, kept while they are in use, so that a text that
 // does not change is rendered once rather than every frame. Lines are
-// rendered in white and coloured when drawn (SDL's colour and alpha
-// modulation give the same pixels), so a fade or a tint change costs no
-// new rendering.
+// rendered in their colour, which keeps SDL's software renderer on its fast
+// blending path; opacity is applied when drawn, so a fade renders nothing
+// new.
 class TextCache {
   public:
     TextCache(SDL_Renderer* renderer, FontCache& fonts, std::size_t max_entries = 300,
@@ -31,7 +31,7 @@ class TextCache {
     TextCache& operator=(const TextCache&) = delete;
 
     // Nothing for an empty line, or when the font or the renderer fails.
-    const TextTexture* get(std::string_view line, int px, bool bold);
+    const TextTexture* get(std::string_view line, int px, bool bold, SDL_Color color);
     // After the renderer lost its textures (a device reset).
     void clear();
     std::size_t size() const { return entries_.size(); }
@@ -42,12 +42,14 @@ class TextCache {
         std::string text;
         int px;
         bool bold;
+        Uint32 rgb;
         friend bool operator==(const Key&, const Key&) = default;
     };
     struct KeyHash {
         std::size_t operator()(const Key& k) const {
-            return std::hash<std::string>{}(k.text) ^
-                   (static_cast<std::size_t>(k.px) << 1 | k.bold);
+            std::size_t h = std::hash<std::string>{}(k.text);
+            h = h * 1000003u ^ (static_cast<std::size_t>(k.px) << 1 | (k.bold ? 1u : 0u));
+            return h * 1000003u ^ k.rgb;
         }
     };
     struct Destroy {

@@ -47,8 +47,7 @@ std::vector<std::string> wrap_words(std::string_view paragraph, int width, int p
     std::vector<std::string> lines;
     std::string line;
     for (std::string_view word : split(paragraph, ' ')) {
-        if (word.empty())
-            continue;
+        if (word.empty()) continue;
         if (line.empty()) {
             line = word;
             continue;
@@ -61,8 +60,7 @@ std::vector<std::string> wrap_words(std::string_view paragraph, int width, int p
             line = word;
         }
     }
-    if (!line.empty() || lines.empty())
-        lines.push_back(std::move(line));
+    if (!line.empty() || lines.empty()) lines.push_back(std::move(line));
     return lines;
 }
 
@@ -72,11 +70,9 @@ TextLayout layout_text(std::string_view utf8, int box_w, int box_h, int px, int 
     min_px = std::clamp(min_px, 1, px);
     auto paragraphs = split(utf8, '\n');
     TextLayout best = attempt(paragraphs, box_w, box_h, px, wrap, measure);
-    if (best.fits || !wrap || px == min_px)
-        return best;
+    if (best.fits || !wrap || px == min_px) return best;
     TextLayout smallest = attempt(paragraphs, box_w, box_h, min_px, wrap, measure);
-    if (!smallest.fits)
-        return smallest;
+    if (!smallest.fits) return smallest;
     // Fitting gets easier as the size goes down, so the largest size that
     // fits is found by halving the range rather than stepping through it.
     best = std::move(smallest);
