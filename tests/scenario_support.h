@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -58,6 +59,41 @@ inline app::Options puzzle(int n) {
     app::Options o;
     o.puzzle = n;
     return o;
+}
+
+}  // namespace scenario
+
+#include "game_fixture.h"
+
+namespace scenario {
+
+// The letters of a puzzle's board in "SQUARES" order, from a game of its own.
+inline std::vector<std::string> board_letters(int puzzle) {
+    fixture::Game g;
+    g.start(puzzle);
+    std::vector<std::string> out;
+    for (auto* n : g.crossword().squares()) {
+        out.push_back(static_cast<game::Square*>(n)->get_letter());
+    }
+    return out;
+}
+
+// Types every letter of a puzzle into its square; the last one ends the game.
+inline std::string solve_script(int puzzle, std::size_t leave_out = 0) {
+    auto letters = board_letters(puzzle);
+    std::string s;
+    for (std::size_t i = 0; i + leave_out < letters.size(); ++i) {
+        s += "tap-square " + std::to_string(i) + "\ntype " + letters[i] + "\n";
+    }
+    return s;
+}
+
+// The dump's list of puzzle buttons as (puzzle, status) for one difficulty.
+inline std::map<int, std::string> statuses(const json& dump) {
+    std::map<int, std::string> out;
+    for (const json& b : dump["home"]["buttons"])
+        out[b["puzzle"]] = b["status"];
+    return out;
 }
 
 }  // namespace scenario

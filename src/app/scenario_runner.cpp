@@ -209,7 +209,9 @@ bool Session::run(const std::string& cmd, const std::vector<std::string>& args) 
         frames(1);
     } else if (cmd == "dump") {
         need(args, 0, "dump");
-        out_ << make_dump(game_, platform_).dump() << '\n';
+        out_ << make_dump(game_, platform_)
+                    .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
+             << '\n';
         out_.flush();
     } else if (cmd == "screenshot") {
         need(args, 1, "screenshot FILE");

@@ -1,0 +1,180 @@
+// The catalogue checker: it passes the shipped catalogue and catches each kind
+// of broken grid on a small fixture.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "game/catalogue/puzzle_json.h"
+#include "tools/check/catalogue_check.h"
+#include "tools/check/gloss_dictionary.h"
+#include "tools/check/grid_rules.h"
+#include "tools/check/russian_dictionary.h"
+
+namespace {
+
+using tools::Fault;
+
+std::string read_fixture(const std::string& name) {
+    std::ifstream in(std::string(CROSSWORD_SOURCE_DIR) + "/tests/fixtures/catalogue/" + name);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A fixture read the way the game reads it; NAME.layout.json goes with a prebuilt one.
+game::PuzzleDefinition fixture(const std::string& name) {
+    std::string text = read_fixture(name);
+    auto number = game::parse_puzzle_definition(text, nullptr);
+    if (!number) {
+        ADD_FAILURE() << name << " does not parse";
+        return {};
+    }
+    std::string folder = "fixture/";
+    std::vector<game::CatalogueFile> files = {
+        {folder + std::to_string(number->puzzle_number) + ".json", text}};
+    std::string layout = read_fixture(name.substr(0, name.size() - 5) + ".layout.json");
+    if (!layout.empty()) {
+        files.push_back({folder + std::to_string(number->puzzle_number) + ".layout.json", layout});
+    }
+    auto d = game::Catalogue(files).get_puzzle_definition(number->puzzle_number);
+    if (!d) {
+        ADD_FAILURE() << name << " cannot be read";
+        return {};
+    }
+    return *d;
+}
+
+std::string describe(const std::vector<tools::Issue>& issues) {
+    std::string out;
+    for (const auto& i : issues) {
+        out += std::string(tools::fault_name(i.fault)) + ": " + i.message + "\n";
+    }
+    return out;
+}
+
+// The dictionaries take a fraction of a second to load: once for the suite.
+class CatalogueCheck : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        russian_ = std::make_unique<tools::RussianDictionary>(
+            tools::RussianDictionary::default_aff_path(),
+            tools::RussianDictionary::default_dic_path());
+        glosses_ =
+            std::make_unique<tools::GlossDictionary>(tools::GlossDictionary::default_index_path(),
+                                                     tools::GlossDictionary::default_dict_path());
+    }
+    static void TearDownTestSuite() {
+        russian_.reset();
+        glosses_.reset();
+    }
+    static std::unique_ptr<tools::RussianDictionary> russian_;
+    static std::unique_ptr<tools::GlossDictionary> glosses_;
+};
+
+std::unique_ptr<tools::RussianDictionary> CatalogueCheck::russian_;
+std::unique_ptr<tools::GlossDictionary> CatalogueCheck::glosses_;
+
+TEST_F(CatalogueCheck, ShippedCataloguePasses) {
+    game::Catalogue catalogue;  // the files as built into the game
+    std::string tools_dir = std::string(CROSSWORD_SOURCE_DIR) + "/tools/";
+    tools::CatalogueCheckInputs inputs{&catalogue, russian_.get(), glosses_.get(),
+                                       tools::read_review_list(tools_dir + "allow_list.tsv"),
+                                       tools::read_review_list(tools_dir + "repeat_list.tsv")};
+    tools::CatalogueReport report = tools::check_catalogue(inputs);
+    EXPECT_TRUE(report.passed()) << describe(report.issues);
+    EXPECT_GT(report.glosses_checked, 90 * 6);
+    // Most clues should be plain glosses the dictionary knows; a sharp fall
+    // means clues drifted from their answers.
+    EXPECT_GT(report.glosses_confirmed * 2, report.glosses_checked);
+}
+
+TEST_F(CatalogueCheck, WellFormedFixtureHasNoFaults) {
+    EXPECT_EQ(describe(tools::check_grid_rules(fixture("lattice.json"))), "");
+}
+
+TEST_F(CatalogueCheck, EachBrokenFixtureShowsItsFault) {
+    const std::pair<const char*, Fault> cases[] = {
+        {"crossing_mismatch.json", Fault::CrossingMismatch},
+        {"stray_adjacency.json", Fault::StrayAdjacency},
+        {"foreign_letter.json", Fault::AnswerForm},
+        {"short_clue_list.json", Fault::ClueCount},
+        {"layout_gap.json", Fault::Layout},
+    };
+    for (const auto& [name, fault] : cases) {
+        auto issues = tools::check_grid_rules(fixture(name));
+        EXPECT_TRUE(tools::has_fault(issues, fault))
+            << name << " should show " << tools::fault_name(fault) << "; found:\n"
+            << describe(issues);
+    }
+}
+
+TEST_F(CatalogueCheck, CatalogueWideRulesCatchUnknownRepeatedAndMissingPuzzles) {
+    std::string lattice = read_fixture("lattice.json");
+    // The same grid twice repeats all six answers; one answer is made unknown.
+    std::string unknown = lattice;
+    unknown.replace(unknown.find("2001"), 4, "2002");
+    unknown.replace(unknown.find("повар"), std::string("повар").size(), "пывар");
+    game::Catalogue catalogue({{"normal/2001.json", lattice}, {"normal/2002.json", unknown}});
+    tools::ReviewList repeats = tools::parse_review_list("песок\tkept on purpose\n", "repeats");
+    tools::CatalogueCheckInputs inputs{&catalogue, russian_.get(), nullptr, {}, repeats};
+    auto report = tools::check_catalogue(inputs);
+    EXPECT_FALSE(report.passed());
+    EXPECT_TRUE(tools::has_fault(report.issues, Fault::MissingPuzzle));
+    EXPECT_TRUE(tools::has_fault(report.issues, Fault::NotInDictionary));
+    EXPECT_TRUE(tools::has_fault(report.issues, Fault::Repeated));
+    for (const auto& issue : report.issues) {
+        EXPECT_EQ(issue.message.find("песок is used"), std::string::npos) << "песок is listed";
+    }
+}
+
+TEST_F(CatalogueCheck, DictionaryJudgesForm) {
+    const std::pair<const char*, tools::Spelling> cases[] = {
+        {"весна", tools::Spelling::Lemma},          {"читать", tools::Spelling::Lemma},
+        {"красный", tools::Spelling::Lemma},        {"книгу", tools::Spelling::InflectedForm},
+        {"читала", tools::Spelling::InflectedForm}, {"москва", tools::Spelling::CapitalisedOnly},
+        {"пывар", tools::Spelling::Unknown},
+    };
+    for (const auto& [word, spelling] : cases) {
+        EXPECT_EQ(russian_->judge(word).spelling, spelling) << word;
+    }
+}
+
+TEST_F(CatalogueCheck, GlossesAreConfirmedByTheEnglishHeadword) {
+    struct Case {
+        const char* clue;
+        const char* answer;
+        const char* headword;  // empty: not confirmed
+    };
+    const Case cases[] = {
+        {"spring (season)", "весна", "spring"},
+        {"to read", "читать", "read"},
+        {"cook; chef", "повар", "cook"},
+        {"red (colour)", "красный", "red"},
+        {"sand", "песок", "sand"},
+        {"cat", "собака", ""},
+        {"to wash oneself", "мыться", "wash"},  // from "мыть(ся)"
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(glosses_->confirming_headword(c.clue, c.answer), c.headword) << c.clue;
+    }
+}
+
+TEST(CatalogueGlossClues, HeadwordsComeFromEachAlternativeWithoutNotes) {
+    using V = std::vector<std::string>;
+    EXPECT_EQ(tools::clue_headwords("to read"), V{"read"});
+    EXPECT_EQ(tools::clue_headwords("red (colour)"), V{"red"});
+    EXPECT_EQ(tools::clue_headwords("cook; chef"), (V{"cook", "chef"}));
+    EXPECT_EQ(tools::clue_headwords("radishes"), (V{"radishes", "radish", "radishe"}));
+    EXPECT_EQ(tools::clue_headwords("a plastic bag"), (V{"plastic bag", "bag", "plastic"}));
+}
+
+TEST(CatalogueGlossClues, DictdNumbersAreBase64) {
+    EXPECT_EQ(tools::decode_dictd_number("A"), 0u);
+    EXPECT_EQ(tools::decode_dictd_number("/"), 63u);
+    EXPECT_EQ(tools::decode_dictd_number("BA"), 64u);
+    EXPECT_EQ(tools::decode_dictd_number("yU"), 50u * 64 + 20);
+}
+
+}  // namespace
