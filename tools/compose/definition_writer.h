@@ -3,8 +3,16 @@
 #include <string>
 
 #include "game/catalogue/puzzle_definition.h"
+#include "tools/compose/grid_composer.h"
+#include "tools/compose/word_list.h"
 
 namespace tools {
+
+// The words of a composition with their clues; entries[i] is pool word i.
+// Leaves the kind (auto_fill_size, blanks or layout), zoom and position to the caller.
+game::PuzzleDefinition words_definition(const Composition& composition,
+                                        const std::vector<WordEntry>& entries, int number,
+                                        const std::string& theme);
 
 // The squares and blanks of a prebuilt grid, in reading order, from its words.
 game::GridLayout layout_from_words(const game::PuzzleDefinition& words_only, int width, int height);

@@ -9,11 +9,10 @@ namespace {
 
 constexpr std::uint8_t kAcross = 1;
 constexpr std::uint8_t kDown = 2;
-// Tuned on the vocabulary: a wider beam finds denser grids but costs time in
-// proportion; short words leave room for more words, hence the negative weight.
-// Tuned on the vocabulary: a wider beam finds denser grids but costs time in
-// proportion; short words leave room for more words, hence the negative weight.
-constexpr int kBeamWidth = 40;
+// Tuned on the vocabulary: short words leave room for more words, hence the
+// negative weight.
+// Tuned on the vocabulary: short words leave room for more words, hence the
+// negative weight.
 constexpr double kNoise = 8.0;
 constexpr double kCrossingWeight = 3.0;
 constexpr double kLengthWeight = -0.5;
@@ -219,7 +218,7 @@ class Composer {
             std::vector<double> rank;
             std::vector<std::vector<std::pair<int, int>>> seen;
             for (const Move& m : moves) {
-                if (static_cast<int>(next.size()) >= kBeamWidth * kLookahead) {
+                if (static_cast<int>(next.size()) >= r_.beam_width * kLookahead) {
                     break;
                 }
                 State child = beam[m.state];
@@ -240,7 +239,7 @@ class Composer {
                 rank.push_back(m.score + kOpenWeight * open_words(child));
                 next.push_back(std::move(child));
             }
-            if (static_cast<int>(next.size()) > kBeamWidth) {
+            if (static_cast<int>(next.size()) > r_.beam_width) {
                 std::vector<std::size_t> order(next.size());
                 for (std::size_t i = 0; i < order.size(); ++i) {
                     order[i] = i;
@@ -248,7 +247,7 @@ class Composer {
                 std::stable_sort(order.begin(), order.end(),
                                  [&](std::size_t a, std::size_t b) { return rank[a] > rank[b]; });
                 std::vector<State> kept;
-                for (int i = 0; i < kBeamWidth; ++i) {
+                for (int i = 0; i < r_.beam_width; ++i) {
                     kept.push_back(std::move(next[order[i]]));
                 }
                 next = std::move(kept);
@@ -386,14 +385,10 @@ class Composer {
         if (r_.fill_area) {
             Extent e = a.extent;
             e.add(p, len);
-            if (e.min_x == 1 && a.extent.min_x != 1)
-                v += 3;
-            if (e.min_y == 1 && a.extent.min_y != 1)
-                v += 3;
-            if (e.max_x == r_.width && a.extent.max_x != r_.width)
-                v += 3;
-            if (e.max_y == r_.height && a.extent.max_y != r_.height)
-                v += 3;
+            if (e.min_x == 1 && a.extent.min_x != 1) v += 3;
+            if (e.min_y == 1 && a.extent.min_y != 1) v += 3;
+            if (e.max_x == r_.width && a.extent.max_x != r_.width) v += 3;
+            if (e.max_y == r_.height && a.extent.max_y != r_.height) v += 3;
         }
         return v;
     }

@@ -25,6 +25,9 @@ struct ComposeRequest {
     bool fill_area = true;
     int min_letters = 0;
     int max_letters = 1000;
+    // Grids kept at each step of a search: wider finds denser grids, at a cost
+    // in proportion.
+    int beam_width = 40;
     int attempts = 12;  // independent beam searches, each from its own opening word
     std::uint32_t seed = 1;
 };

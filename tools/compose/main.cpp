@@ -16,6 +16,7 @@
 #include "tools/check/utf8.h"
 #include "tools/compose/definition_writer.h"
 #include "tools/compose/grid_composer.h"
+#include "tools/compose/layout_composer.h"
 #include "tools/compose/word_list.h"
 
 namespace {
@@ -40,18 +41,20 @@ struct Options {
     bool use_catalogue = true;
     std::uint32_t seed = 0;
     int attempts = 12;
+    int beam_width = 40;
     std::string out_dir;
     bool to_stdout = false;
 };
 
 [[noreturn]] void usage(const std::string& problem) {
-    std::cerr << "crossword_compose: " << problem << "\n"
-              << "usage: crossword_compose --number N [--words FILE]... [--theme T]\n"
-                 "         [--fill-theme T]... [--fill-any] [--title T] [--size N | --box WxH]\n"
-                 "         [--count LO-HI] [--across A --down D] [--exclude FILE]...\n"
-                 "         [--catalogue DIR | --no-catalogue] [--seed S] [--attempts K]\n"
-                 "         [--out DIR | --stdout]\n"
-                 "see tools/README.md\n";
+    std::cerr
+        << "crossword_compose: " << problem << "\n"
+        << "usage: crossword_compose --number N [--words FILE]... [--theme T]\n"
+           "         [--fill-theme T]... [--fill-any] [--title T] [--size N | --box WxH]\n"
+           "         [--count LO-HI] [--across A --down D] [--exclude FILE]...\n"
+           "         [--catalogue DIR | --no-catalogue] [--seed S] [--attempts K] [--beam B]\n"
+           "         [--out DIR | --stdout]\n"
+           "see tools/README.md\n";
     std::exit(2);
 }
 
@@ -146,6 +149,8 @@ Options parse(int argc, char** argv) {
             o.seed = static_cast<std::uint32_t>(std::stoul(value()));
         } else if (a == "--attempts") {
             o.attempts = std::stoi(value());
+        } else if (a == "--beam") {
+            o.beam_width = std::stoi(value());
         } else if (a == "--out") {
             o.out_dir = value();
         } else if (a == "--stdout") {
@@ -295,12 +300,21 @@ int run(const Options& o) {
         request.max_letters = 120;
     }
     request.attempts = o.attempts;
+    request.beam_width = o.beam_width;
     request.seed = o.seed;
 
     auto started = std::chrono::steady_clock::now();
-    auto composition = row->kind == tools::PuzzleKind::ExplicitBlanks
-                           ? tools::compose_lattice(pool, request.width, request.seed)
-                           : tools::compose_grid(pool, request);
+    tools::Composition composition;
+    if (row->kind == tools::PuzzleKind::ExplicitBlanks) {
+        composition = tools::compose_lattice(pool, request.width, request.seed);
+    } else if (prebuilt) {
+        tools::LayoutRequest layout{request.width, request.height, request.across, request.down};
+        layout.seed = request.seed;
+        layout.attempts = o.attempts * 10;
+        composition = tools::compose_layout(pool, layout);
+    } else {
+        composition = tools::compose_grid(pool, request);
+    }
     double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
             .count();
@@ -317,17 +331,13 @@ int run(const Options& o) {
         return 1;
     }
 
-    game::PuzzleDefinition d;
-    d.puzzle_number = o.number;
-    d.theme = o.title.empty() ? theme : o.title;
+    game::PuzzleDefinition d =
+        tools::words_definition(composition, entries, o.number, o.title.empty() ? theme : o.title);
     d.zoom_steps = row->zoom_steps;
     d.grid_position = row->grid_position;
     int fill_used = 0;
     for (const tools::PlacedPoolWord& p : composition.words) {
-        const tools::WordEntry& e = entries[p.word];
-        fill_used += pool[p.word].preferred ? 0 : 1;
-        (p.across ? d.accross_words : d.down_words).push_back({e.answer, p.x, p.y});
-        (p.across ? d.accross_clue_list : d.down_clue_list).push_back(e.clue);
+        fill_used += pool[static_cast<std::size_t>(p.word)].preferred ? 0 : 1;
     }
     std::string layout_file;
     if (prebuilt) {
