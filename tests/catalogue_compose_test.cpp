@@ -76,6 +76,12 @@ TEST_F(CatalogueCompose, SameSeedSameGridOtherSeedAnother) {
 }
 
 TEST_F(CatalogueCompose, LayoutsHaveExactlyTheCountsAsked) {
+    // Dense layouts need short words, as the catalogue's do.
+    for (const auto& e :
+         tools::read_word_list(std::string(CROSSWORD_SOURCE_DIR) + "/tools/fill_words.tsv")) {
+        entries_.push_back(e);
+        pool_.push_back({tools::decode_utf8(e.answer), false});
+    }
     const struct {
         int width, height, across, down;
     } cases[] = {{5, 5, 3, 3}, {7, 7, 4, 4}, {7, 8, 5, 5}};

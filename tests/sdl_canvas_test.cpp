@@ -243,6 +243,19 @@ TEST_F(SurfaceCanvas, RedrawingAndFadingRenderNothingNew) {
     EXPECT_EQ(canvas->text_cache().size(), after_first);
 }
 
+TEST_F(SurfaceCanvas, OpensAFaceOnlyWhenTextNeedsIt) {
+    EXPECT_EQ(canvas->fonts().open_count(), 0u);
+    engine::TextStyle style;
+    for (float size : {12.f, 20.f, 33.f}) {
+        style.size = size;
+        canvas->draw_text("Слово", {0, 0, 300, 100}, style);
+    }
+    EXPECT_EQ(canvas->fonts().open_count(), 1u) << "one face serves every size";
+    style.bold = true;
+    canvas->draw_text("Слово", {0, 0, 300, 100}, style);
+    EXPECT_EQ(canvas->fonts().open_count(), 2u);
+}
+
 TEST_F(SurfaceCanvas, MeasuresRealWidths) {
     Vec2 one = canvas->measure_text("Ш", 30, false);
     Vec2 three = canvas->measure_text("ШШШ", 30, false);

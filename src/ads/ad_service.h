@@ -65,7 +65,6 @@ class AdService : public engine::Node {
     AdState interstitial_ = AdState::None;
     AdState video_ = AdState::None;
     AdOverlay* overlay_ = nullptr;
-    unsigned generation_ = 0;
 };
 
 // The full-screen ad: a countdown and a close button. A reward video that
