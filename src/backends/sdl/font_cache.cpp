@@ -6,10 +6,6 @@
 namespace sdl {
 
 namespace {
-// Enough for every size a screen uses at once, with room for texts that
-// shrink to fit and for sizes met during a zoom.
-constexpr std::size_t kMaxFaces = 32;
-
 // Without a face, sizes are guessed from DejaVu's proportions so that layout
 // still works (and nothing is drawn).
 int guess_width(std::string_view utf8, int px) {
@@ -25,30 +21,42 @@ FontFiles default_font_files() {
     return {CROSSWORD_FONT, CROSSWORD_FONT_BOLD};
 }
 
-FontCache::FontCache(FontFiles files) : files_(std::move(files)), fonts_(kMaxFaces) {
+FontCache::FontCache(FontFiles files) : files_(std::move(files)) {
     // TTF_Init counts its callers, so every cache can hold its own share.
     ttf_ready_ = TTF_Init() == 0;
     if (!ttf_ready_) std::fprintf(stderr, "SDL_ttf: %s\n", TTF_GetError());
 }
 
 FontCache::~FontCache() {
-    fonts_.clear();
+    for (Face& f : faces_)
+        f.font.reset();
     if (ttf_ready_) TTF_Quit();
 }
 
+std::size_t FontCache::open_count() const {
+    std::size_t n = 0;
+    for (const Face& f : faces_)
+        n += f.font ? 1 : 0;
+    return n;
+}
+
 TTF_Font* FontCache::get(int px, bool bold) {
-    if (!ttf_ready_ || px < 1) return nullptr;
-    int key = px * 2 + (bold ? 1 : 0);
-    if (FontPtr* f = fonts_.find(key)) return f->get();
-    const std::string& path = bold ? files_.bold : files_.regular;
-    FontPtr font(TTF_OpenFont(path.c_str(), px));
-    if (!font) {
-        if (!warned_)
+    Face& face = faces_[bold ? 1 : 0];
+    if (!ttf_ready_ || face.failed || px < 1) return nullptr;
+    if (!face.font) {
+        const std::string& path = bold ? files_.bold : files_.regular;
+        face.font.reset(TTF_OpenFont(path.c_str(), px));
+        if (!face.font) {
             std::fprintf(stderr, "Cannot open the font %s: %s\n", path.c_str(), TTF_GetError());
-        warned_ = true;
-        return nullptr;
+            face.failed = true;
+            return nullptr;
+        }
+        face.px = px;
+    } else if (face.px != px) {
+        if (TTF_SetFontSize(face.font.get(), px) != 0) return nullptr;
+        face.px = px;
     }
-    return fonts_.insert(key, std::move(font)).get();
+    return face.font.get();
 }
 
 int FontMeasure::width(std::string_view utf8, int px) {

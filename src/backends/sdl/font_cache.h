@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "backends/sdl/lru_cache.h"
 #include "backends/sdl/text_layout.h"
 
 namespace sdl {
@@ -19,8 +18,11 @@ struct FontFiles {
 // DejaVu Sans and its bold, where the build found them.
 FontFiles default_font_files();
 
-// Faces opened per pixel size and weight on first use, and kept (the least
-// used go when too many sizes have been asked for).
+// One face per weight, opened on first use and set to each pixel size as it
+// is asked for. A face per size would cost about 200 kB and over a
+// millisecond to open for every size a screen uses (texts that shrink to fit
+// try several); changing the size of an open face costs neither, and
+// rendered lines are cached anyway.
 class FontCache {
   public:
     explicit FontCache(FontFiles files = default_font_files());
@@ -28,20 +30,25 @@ class FontCache {
     FontCache(const FontCache&) = delete;
     FontCache& operator=(const FontCache&) = delete;
 
-    // Nothing when the font file cannot be opened.
+    // The face of that weight at px, good until the next call; nothing when
+    // the font file cannot be opened.
     TTF_Font* get(int px, bool bold);
-    std::size_t open_count() const { return fonts_.size(); }
+    // Faces opened so far.
+    std::size_t open_count() const;
 
   private:
     struct Close {
         void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
     };
-    using FontPtr = std::unique_ptr<TTF_Font, Close>;
+    struct Face {
+        std::unique_ptr<TTF_Font, Close> font;
+        int px = 0;
+        bool failed = false;
+    };
 
     FontFiles files_;
     bool ttf_ready_ = false;
-    bool warned_ = false;
-    LruCache<int, FontPtr> fonts_;  // key: px * 2 + bold
+    Face faces_[2];  // regular, bold
 };
 
 // Measures through the cache's faces of one weight.

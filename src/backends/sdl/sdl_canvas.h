@@ -41,6 +41,7 @@ class SdlCanvas : public engine::Canvas {
     void pop_clip() override;
 
     TextCache& text_cache() { return texts_; }
+    const FontCache& fonts() const { return fonts_; }
     // The font's pixel size for a logical size at the current scale.
     int pixel_size(float size) const;
 
