@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <memory>
 #include <sstream>
 
 #include "game/catalogue/puzzle_json.h"
@@ -54,32 +53,27 @@ std::string describe(const std::vector<tools::Issue>& issues) {
     return out;
 }
 
-// The dictionaries take a fraction of a second to load: once for the suite.
+// The dictionaries take a fraction of a second to load: each at most once per
+// test process, and only by the tests that use it.
 class CatalogueCheck : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() {
-        russian_ = std::make_unique<tools::RussianDictionary>(
+    static const tools::RussianDictionary& russian() {
+        static const tools::RussianDictionary dictionary(
             tools::RussianDictionary::default_aff_path(),
             tools::RussianDictionary::default_dic_path());
-        glosses_ =
-            std::make_unique<tools::GlossDictionary>(tools::GlossDictionary::default_index_path(),
-                                                     tools::GlossDictionary::default_dict_path());
+        return dictionary;
     }
-    static void TearDownTestSuite() {
-        russian_.reset();
-        glosses_.reset();
+    static const tools::GlossDictionary& glosses() {
+        static const tools::GlossDictionary dictionary(tools::GlossDictionary::default_index_path(),
+                                                       tools::GlossDictionary::default_dict_path());
+        return dictionary;
     }
-    static std::unique_ptr<tools::RussianDictionary> russian_;
-    static std::unique_ptr<tools::GlossDictionary> glosses_;
 };
-
-std::unique_ptr<tools::RussianDictionary> CatalogueCheck::russian_;
-std::unique_ptr<tools::GlossDictionary> CatalogueCheck::glosses_;
 
 TEST_F(CatalogueCheck, ShippedCataloguePasses) {
     game::Catalogue catalogue;  // the files as built into the game
     std::string tools_dir = std::string(CROSSWORD_SOURCE_DIR) + "/tools/";
-    tools::CatalogueCheckInputs inputs{&catalogue, russian_.get(), glosses_.get(),
+    tools::CatalogueCheckInputs inputs{&catalogue, &russian(), &glosses(),
                                        tools::read_review_list(tools_dir + "allow_list.tsv"),
                                        tools::read_review_list(tools_dir + "repeat_list.tsv")};
     tools::CatalogueReport report = tools::check_catalogue(inputs);
@@ -90,11 +84,11 @@ TEST_F(CatalogueCheck, ShippedCataloguePasses) {
     EXPECT_GT(report.glosses_confirmed * 2, report.glosses_checked);
 }
 
-TEST_F(CatalogueCheck, WellFormedFixtureHasNoFaults) {
+TEST(CatalogueCheckRules, WellFormedFixtureHasNoFaults) {
     EXPECT_EQ(describe(tools::check_grid_rules(fixture("lattice.json"))), "");
 }
 
-TEST_F(CatalogueCheck, EachBrokenFixtureShowsItsFault) {
+TEST(CatalogueCheckRules, EachBrokenFixtureShowsItsFault) {
     const std::pair<const char*, Fault> cases[] = {
         {"crossing_mismatch.json", Fault::CrossingMismatch},
         {"stray_adjacency.json", Fault::StrayAdjacency},
@@ -118,7 +112,7 @@ TEST_F(CatalogueCheck, CatalogueWideRulesCatchUnknownRepeatedAndMissingPuzzles) 
     unknown.replace(unknown.find("повар"), std::string("повар").size(), "пывар");
     game::Catalogue catalogue({{"normal/2001.json", lattice}, {"normal/2002.json", unknown}});
     tools::ReviewList repeats = tools::parse_review_list("песок\tkept on purpose\n", "repeats");
-    tools::CatalogueCheckInputs inputs{&catalogue, russian_.get(), nullptr, {}, repeats};
+    tools::CatalogueCheckInputs inputs{&catalogue, &russian(), nullptr, {}, repeats};
     auto report = tools::check_catalogue(inputs);
     EXPECT_FALSE(report.passed());
     EXPECT_TRUE(tools::has_fault(report.issues, Fault::MissingPuzzle));
@@ -137,7 +131,7 @@ TEST_F(CatalogueCheck, DictionaryJudgesForm) {
         {"пывар", tools::Spelling::Unknown},
     };
     for (const auto& [word, spelling] : cases) {
-        EXPECT_EQ(russian_->judge(word).spelling, spelling) << word;
+        EXPECT_EQ(russian().judge(word).spelling, spelling) << word;
     }
 }
 
@@ -157,7 +151,7 @@ TEST_F(CatalogueCheck, GlossesAreConfirmedByTheEnglishHeadword) {
         {"to wash oneself", "мыться", "wash"},  // from "мыть(ся)"
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(glosses_->confirming_headword(c.clue, c.answer), c.headword) << c.clue;
+        EXPECT_EQ(glosses().confirming_headword(c.clue, c.answer), c.headword) << c.clue;
     }
 }
 
