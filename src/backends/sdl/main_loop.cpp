@@ -142,6 +142,10 @@ void Loop::sleep_until_needed() {
     if (got) {
         handle(e);
         pump();
+    } else if (timeout_ms < 0) {
+        // Waiting itself failed; pause rather than spin on the failure.
+        SDL_Delay(10);
+        return;
     }
     bool woken = !got || !pending_.empty();
     if (!woken) {
