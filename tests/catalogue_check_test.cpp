@@ -111,8 +111,10 @@ TEST_F(CatalogueCheck, CatalogueWideRulesCatchUnknownRepeatedAndMissingPuzzles) 
     unknown.replace(unknown.find("2001"), 4, "2002");
     unknown.replace(unknown.find("повар"), std::string("повар").size(), "пывар");
     game::Catalogue catalogue({{"normal/2001.json", lattice}, {"normal/2002.json", unknown}});
-    tools::ReviewList repeats = tools::parse_review_list("песок\tkept on purpose\n", "repeats");
-    tools::CatalogueCheckInputs inputs{&catalogue, &russian(), nullptr, {}, repeats};
+    tools::CatalogueCheckInputs inputs;
+    inputs.catalogue = &catalogue;
+    inputs.russian = &russian();
+    inputs.repeat_list = tools::parse_review_list("песок\tkept on purpose\n", "repeats");
     auto report = tools::check_catalogue(inputs);
     EXPECT_FALSE(report.passed());
     EXPECT_TRUE(tools::has_fault(report.issues, Fault::MissingPuzzle));
