@@ -57,12 +57,14 @@ void Crossword::build_layout() {
     CoinsButton = &ui.add<engine::Button>("CoinsButton", engine::Vec2{104, 44}, "0", coins);
     CoinsButton->set_position({theme::SCREEN_W - 114, 8});
 
-    ZoomOutButton = &ui.add<engine::Button>("ZoomOutButton", engine::Vec2{56, 56}, "−",
-                                            round_look(theme::accent));
-    ZoomOutButton->set_position({theme::SCREEN_W - 132, theme::BOARD_BOTTOM - 64});
-    ZoomInButton = &ui.add<engine::Button>("ZoomInButton", engine::Vec2{56, 56}, "+",
-                                           round_look(theme::accent));
-    ZoomInButton->set_position({theme::SCREEN_W - 68, theme::BOARD_BOTTOM - 64});
+    // In the top bar, so that they never cover a square of the board.
+    engine::ButtonLook zoom = round_look(engine::rgb(0x5b86c4));
+    zoom.radius = 22;
+    zoom.text_size = 32;
+    ZoomOutButton = &ui.add<engine::Button>("ZoomOutButton", engine::Vec2{48, 44}, "−", zoom);
+    ZoomOutButton->set_position({8, 8});
+    ZoomInButton = &ui.add<engine::Button>("ZoomInButton", engine::Vec2{48, 44}, "+", zoom);
+    ZoomInButton->set_position({62, 8});
 
     // The clue row and the keyboard stand on one panel that takes stray touches.
     auto& deck = ui.add<engine::Panel>(

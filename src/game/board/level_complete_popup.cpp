@@ -61,6 +61,7 @@ void LevelCompletePopup::draw(engine::Canvas& canvas, const engine::Transform& t
     answer.min_size = 9;
     engine::TextStyle gloss = answer;
     gloss.bold = false;
+    gloss.wrap = true;  // a long gloss shrinks rather than run out of its row
     gloss.color = t.paint(theme::ink_soft);
     for (std::size_t i = 0; i < words_.size(); ++i) {
         float y = r.y + kListTop + row * static_cast<float>(i);
