@@ -10,6 +10,8 @@
 #include "tools/check/gloss_dictionary.h"
 #include "tools/check/grid_rules.h"
 #include "tools/check/russian_dictionary.h"
+#include "tools/check/transliteration.h"
+#include "tools/check/utf8.h"
 
 namespace {
 
@@ -164,6 +166,21 @@ TEST(CatalogueGlossClues, HeadwordsComeFromEachAlternativeWithoutNotes) {
     EXPECT_EQ(tools::clue_headwords("cook; chef"), (V{"cook", "chef"}));
     EXPECT_EQ(tools::clue_headwords("radishes"), (V{"radishes", "radish", "radishe"}));
     EXPECT_EQ(tools::clue_headwords("a plastic bag"), (V{"plastic bag", "bag", "plastic"}));
+}
+
+TEST(CatalogueGlossClues, CluesSpellingOutTheirAnswerAreFound) {
+    const std::pair<const char*, const char*> spelled[] = {
+        {"banana", "банан"}, {"a taxi", "такси"}, {"telephone", "телефон"}, {"coffee", "кофе"}};
+    for (const auto& [clue, answer] : spelled) {
+        EXPECT_NE(tools::word_spelling_out(clue, tools::decode_utf8(answer)), "") << clue;
+    }
+    const std::pair<const char*, const char*> plain[] = {{"long yellow tropical fruit", "банан"},
+                                                         {"cat", "кот"},
+                                                         {"house; home", "дом"},
+                                                         {"spring (season)", "весна"}};
+    for (const auto& [clue, answer] : plain) {
+        EXPECT_EQ(tools::word_spelling_out(clue, tools::decode_utf8(answer)), "") << clue;
+    }
 }
 
 TEST(CatalogueGlossClues, DictdNumbersAreBase64) {

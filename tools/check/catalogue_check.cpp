@@ -13,6 +13,7 @@
 #include "tools/check/grid_rules.h"
 #include "tools/check/puzzle_grid.h"
 #include "tools/check/russian_dictionary.h"
+#include "tools/check/transliteration.h"
 #include "tools/check/utf8.h"
 
 namespace tools {
@@ -142,6 +143,11 @@ CatalogueReport check_catalogue(const CatalogueCheckInputs& in) {
     if (in.russian != nullptr) {
         check_spelling(answers, *in.russian, in.allow_list, report);
     }
+    for (const Clued& c : clued) {
+        if (!word_spelling_out(c.clue, decode_utf8(c.answer)).empty()) {
+            report.spelled_out.push_back({c.puzzle_number, c.answer, c.clue});
+        }
+    }
     if (in.glosses != nullptr) {
         for (const Clued& c : clued) {
             ++report.glosses_checked;
@@ -164,6 +170,12 @@ void print_report(const CatalogueReport& report, std::ostream& out) {
             << " of " << report.glosses_checked << " clues ("
             << (100 * report.glosses_confirmed / report.glosses_checked) << "%); to review:\n";
         for (const UnconfirmedGloss& u : report.unconfirmed) {
+            out << "  " << u.puzzle_number << "  " << u.answer << "  \"" << u.clue << "\"\n";
+        }
+    }
+    if (!report.spelled_out.empty()) {
+        out << "clues that may spell out their answer in Latin letters, to review:\n";
+        for (const UnconfirmedGloss& u : report.spelled_out) {
             out << "  " << u.puzzle_number << "  " << u.answer << "  \"" << u.clue << "\"\n";
         }
     }

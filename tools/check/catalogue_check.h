@@ -25,6 +25,7 @@ struct CatalogueReport {
     int glosses_checked = 0;
     int glosses_confirmed = 0;
     std::vector<UnconfirmedGloss> unconfirmed;  // for a person to review; not failures
+    std::vector<UnconfirmedGloss> spelled_out;  // clues that may spell their answer in Latin
 
     bool passed() const { return issues.empty(); }
 };
