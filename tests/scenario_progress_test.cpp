@@ -247,3 +247,37 @@ TEST(ScenarioProgress, WrongKindOrTruncatedCoinsFileReadsAsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ScenarioProgress, LeavingInTheMiddleOfAHintASaveOrAnAdIsClean) {
+    scenario::DataDir dir;
+    first_run(dir);
+    auto letters = scenario::board_letters(1001);
+    const std::string open = "press PuzzleButton1001\nwait 1.2\n";
+    // Back while the word hint still writes its letters.
+    auto hint = scenario::run(dir,
+                              open +
+                                  "tap-square 1\npress CoinsButton\npress RevealWordButton\n"
+                                  "back\nwait 0.5\ndump\n",
+                              today());
+    ASSERT_EQ(hint.code, 0) << hint.err;
+    EXPECT_EQ(hint.dumps[0]["screen"], "Home");
+    // Back while the save after a finished word still waits.
+    std::string across1;
+    for (int i = 0; i < 5; ++i)
+        across1 += letters[i];
+    // Square 0 starts selected in its down word; a tap turns it across.
+    auto save = scenario::run(
+        dir, open + "tap-square 0\ntype " + across1 + "\nback\nwait 0.5\ndump\n", today());
+    ASSERT_EQ(save.code, 0) << save.err;
+    EXPECT_EQ(save.dumps[0]["screen"], "Home");
+    EXPECT_EQ(save.dumps[0]["files"]["saved_puzzle.save"].back(), "");
+    // Back while a reward video plays: the screen goes, the video with it.
+    auto ad = scenario::run(
+        dir, open + "press CoinsButton\npress RCVideoButton\nback\nwait 0.5\ndump\n", today());
+    ASSERT_EQ(ad.code, 0) << ad.err;
+    EXPECT_EQ(ad.dumps[0]["screen"], "Home");
+}
+
+}  // namespace

@@ -58,7 +58,8 @@ TEST(RoundedRects, ShapesAreSymmetricAndBlendEvenly) {
         {60, 40, 10, 2}, {61, 41, 12.5f, 3}, {61, 61, 30.5f, 4}, {50, 50, 3, 8},  {5, 5, 2, 1},
     };
     {
-        sdl::RoundedRects shapes(r);
+        sdl::SolidFill solid(r);
+        sdl::RoundedRects shapes(r, solid);
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message()
                          << c.w << "x" << c.h << " r" << c.radius << " b" << c.border);

@@ -13,6 +13,9 @@ namespace game {
 
 void Crossword::process(double) {
     if (!puzzle) return;
+    // Reset is offered exactly while the board counts as finished, also when
+    // a hint finishes the board with the pause popup open.
+    PausePopup_->_complete_check(completed);
     if (!completed) _word_check();
     if (!completed) _highlight_word();
     _change_clue();
