@@ -26,6 +26,7 @@ void Home::_save_played_dates(const std::vector<std::string>& entries) {
 void Home::_daily_reward_check() {
     if (!files_.exists(PLAYED_DATES_FILE)) {
         _save_played_dates({_get_todays_date()});
+        DailyRewardsPopup_->set_message("Welcome! Here are 3 coins to start you off.");
         DailyRewardsPopup_->open_popup();
         _increase_coins(3);
         return;
@@ -35,6 +36,7 @@ void Home::_daily_reward_check() {
     if (_played_already(entries)) {
         _open_saved_puzzle_check();
     } else {
+        DailyRewardsPopup_->set_message("Welcome back! 2 coins for playing today.");
         DailyRewardsPopup_->open_popup();
         _increase_coins(2);
     }
@@ -68,6 +70,7 @@ void Home::_on_VideoLoadTimer_timeout() {
 
 void Home::_on_CoinsButton_pressed() {
     click();
+    DailyRewardsPopup_->set_message("Watch a video for 3 more coins: one a day.");
     DailyRewardsPopup_->open_popup();
 }
 
