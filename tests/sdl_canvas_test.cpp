@@ -289,6 +289,34 @@ TEST_F(SurfaceCanvas, ClipsNestAndEmptyClipsDrawNothing) {
     EXPECT_EQ(px.at(75, 75), (Color{0, 0, 0, 255}));
 }
 
+TEST_F(SurfaceCanvas, OpaqueAndTranslucentFillsCoverTheSamePixels) {
+    // Opaque fills take a faster path than translucent ones; both must stop
+    // at the surface's edges and at the clip.
+    struct Case {
+        Rect rect;
+        Rect clip;
+        int pixels;
+    };
+    const Case cases[] = {
+        {{-20, -20, 60, 60}, {0, 0, 540, 960}, 40 * 40},
+        {{500, 900, 100, 100}, {0, 0, 540, 960}, 40 * 60},
+        {{0, 0, 540, 960}, {10, 10, 30, 20}, 30 * 20},
+        {{0, 0, 540, 960}, {10.5f, 10.5f, 2, 2}, 3 * 3},
+    };
+    for (const Case& c : cases) {
+        for (std::uint8_t alpha : {255, 200}) {
+            SCOPED_TRACE(testing::Message() << c.rect.x << "," << c.rect.y << " alpha " << +alpha);
+            canvas->clear({255, 255, 255, 255});
+            canvas->push_clip(c.clip);
+            canvas->fill_rect(c.rect, {0, 0, 0, alpha});
+            canvas->pop_clip();
+            SDL_RenderFlush(renderer);
+            Pixels px(SurfacePtr(SDL_DuplicateSurface(surface.get())));
+            EXPECT_EQ(px.count_not({255, 255, 255, 255}, {0, 0, 540, 960}), c.pixels);
+        }
+    }
+}
+
 TEST_F(SurfaceCanvas, TranslucentRoundedRectBlendsEvenly) {
     // Seams between the triangles would show as darker lines.
     canvas->clear({255, 255, 255, 255});

@@ -66,11 +66,8 @@ void RoundedRects::draw(const SDL_Rect& r, float radius, int width, SDL_Color co
     radius = std::clamp(radius, 0.f, static_cast<float>(std::min(r.w, r.h)) / 2);
     if (width * 2 >= std::min(r.w, r.h)) width = 0;
     const Corners* c = radius >= 0.5f || width > 0 ? corners(radius, width) : nullptr;
-    SDL_SetRenderDrawBlendMode(renderer_,
-                               color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
     if (!c) {
-        SDL_RenderFillRect(renderer_, &r);
+        solid_.fill(r, color);
         return;
     }
     // Each corner is cut down to half the shape where the shape is smaller
@@ -115,7 +112,7 @@ void RoundedRects::draw(const SDL_Rect& r, float radius, int width, SDL_Color co
         add({r.x, r.y + top, width, mid_h});
         add({x1 - width, r.y + top, width, mid_h});
     }
-    if (n > 0) SDL_RenderFillRects(renderer_, solid.data(), n);
+    solid_.fill(solid.data(), n, color);
 }
 
 }  // namespace sdl

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "backends/sdl/lru_cache.h"
+#include "backends/sdl/solid_fill.h"
 #include "engine/geometry.h"
 
 namespace sdl {
@@ -23,7 +24,7 @@ float corner_coverage(float x, float y, float radius, int width);
 // rules out smoothing the edges with triangles.)
 class RoundedRects {
   public:
-    explicit RoundedRects(SDL_Renderer* renderer) : renderer_(renderer) {}
+    RoundedRects(SDL_Renderer* renderer, SolidFill& solid) : renderer_(renderer), solid_(solid) {}
     RoundedRects(const RoundedRects&) = delete;
     RoundedRects& operator=(const RoundedRects&) = delete;
 
@@ -44,6 +45,7 @@ class RoundedRects {
     const Corners* corners(float radius, int width);
 
     SDL_Renderer* renderer_;
+    SolidFill& solid_;
     // Key: the radius in quarter pixels, and the border width.
     LruCache<long long, Corners> corners_{64};
 };

@@ -57,7 +57,8 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, FontFiles fonts)
       fonts_(std::move(fonts)),
       texts_(renderer, fonts_),
       layouts_(kMaxLayouts),
-      shapes_(renderer) {
+      solid_(renderer),
+      shapes_(renderer, solid_) {
     fit_output();
 }
 
@@ -70,6 +71,7 @@ void SdlCanvas::fit_output() {
 void SdlCanvas::drop_textures() {
     texts_.clear();
     shapes_.clear();
+    solid_.clear();
 }
 
 int SdlCanvas::pixel_size(float size) const {
@@ -96,10 +98,8 @@ void SdlCanvas::clear(Color c) {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
         apply_clip();
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-        SDL_Rect picture = cover(letterbox_.picture());
-        SDL_RenderFillRect(renderer_, &picture);
+        c.a = 255;
+        solid_.fill(cover(letterbox_.picture()), to_sdl(c));
     } else {
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
         SDL_RenderClear(renderer_);

@@ -9,6 +9,7 @@
 #include "backends/sdl/letterbox.h"
 #include "backends/sdl/lru_cache.h"
 #include "backends/sdl/rounded_rect.h"
+#include "backends/sdl/solid_fill.h"
 #include "backends/sdl/text_cache.h"
 #include "backends/sdl/text_layout.h"
 #include "engine/canvas.h"
@@ -67,6 +68,7 @@ class SdlCanvas : public engine::Canvas {
     TextCache texts_;
     LruCache<LayoutKey, TextLayout, LayoutKeyHash> layouts_;
     std::vector<SDL_Rect> clips_;
+    SolidFill solid_;
     RoundedRects shapes_;
 };
 
