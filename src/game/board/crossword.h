@@ -158,6 +158,8 @@ class Crossword : public engine::Screen {
     const std::vector<Word>& list_named(const std::string& orientation) const;
     void move_to_word(const Word& w, const std::string& orientation, bool show_clue);
     void after_finished_word();
+    // A letter into the selected square and what follows from it.
+    void write_letter(const std::string& letter, bool sounds);
     void go_home_after(double seconds);
     bool any_popup_open() const;
     void connect_hints();

@@ -50,20 +50,9 @@ void Crossword::_on_CoinsButton_pressed() {
     }
 }
 
+// The letter key without its sounds.
 void Crossword::_virtual_key_press(const std::string& letter) {
-    Square* s = _get_selected_square();
-    if (!s) return;
-    s->set_text(letter);
-    if (_end_game_check()) {
-        _end_game();
-        return;
-    }
-    if (_check_current_word_complete(*s)) {
-        _on_NextClueButton_pressed();
-        after_finished_word();
-        return;
-    }
-    _focus_next_square();
+    write_letter(letter, false);
 }
 
 void Crossword::_save_coins(std::int64_t balance) {

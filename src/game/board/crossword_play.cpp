@@ -286,6 +286,10 @@ bool Crossword::_end_game_check() const {
 
 void Crossword::_key_press(const std::string& letter) {
     Sounds_.get("KeyPress").play();
+    write_letter(letter, true);
+}
+
+void Crossword::write_letter(const std::string& letter, bool sounds) {
     Square* s = _get_selected_square();
     if (!s) return;
     s->set_text(letter);
@@ -294,7 +298,7 @@ void Crossword::_key_press(const std::string& letter) {
         return;
     }
     if (_check_current_word_complete(*s)) {
-        Sounds_.get("WordComplete").play();
+        if (sounds) Sounds_.get("WordComplete").play();
         _on_NextClueButton_pressed();
         after_finished_word();
         return;

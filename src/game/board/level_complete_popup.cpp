@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/popup_kit.h"
 #include "game/theme.h"
 
 namespace game {
@@ -14,12 +15,7 @@ constexpr float kListBottom = kH - 104;
 
 engine::Button& make_button(engine::Popup& p, const char* name, const char* text, float x,
                             engine::Color fill) {
-    engine::ButtonLook look;
-    look.fill = fill;
-    look.fill_down = fill.modulate(engine::rgb(0xc8c8c8));
-    auto& b = p.add<engine::Button>(name, engine::Vec2{(kW - 60) / 2, 64}, text, look);
-    b.set_position({x, kH - 84});
-    return b;
+    return popup_button(p, name, text, {x, kH - 84, (kW - 60) / 2, 64}, fill, 26);
 }
 }  // namespace
 
@@ -39,11 +35,7 @@ void LevelCompletePopup::open_popup(const std::string& theme, const std::vector<
 void LevelCompletePopup::draw(engine::Canvas& canvas, const engine::Transform& t) const {
     Popup::draw(canvas, t);
     engine::Rect r = t.map(local_rect());
-    engine::TextStyle title;
-    title.size = 38;
-    title.bold = true;
-    title.color = t.paint(engine::rgb(0x2f7d3f));
-    canvas.draw_text("Puzzle solved!", {r.x + 20, r.y + 20, r.w - 40, 50}, title);
+    draw_popup_title(canvas, t, r, "Puzzle solved!", engine::rgb(0x2f7d3f), 38);
     engine::TextStyle sub;
     sub.size = 22;
     sub.color = t.paint(theme::ink_soft);

@@ -1,6 +1,7 @@
 #include "game/board/pause_popup.h"
 
 #include "game/global.h"
+#include "game/popup_kit.h"
 #include "game/theme.h"
 
 namespace game {
@@ -27,12 +28,7 @@ engine::ToggleButton& make_toggle(engine::Popup& p, const char* name, const char
 
 engine::Button& make_button(engine::Popup& p, const char* name, const char* text, float x, float y,
                             float w, engine::Color fill) {
-    engine::ButtonLook look;
-    look.fill = fill;
-    look.fill_down = fill.modulate(engine::rgb(0xc8c8c8));
-    auto& b = p.add<engine::Button>(name, engine::Vec2{w, 64}, text, look);
-    b.set_position({x, y});
-    return b;
+    return popup_button(p, name, text, {x, y, w, 64}, fill, 26);
 }
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "game/board/reveal_popup.h"
 
+#include "game/popup_kit.h"
 #include "game/theme.h"
 
 namespace game {
@@ -10,13 +11,7 @@ constexpr float kH = 470;
 
 engine::Button& make(engine::Popup& p, const char* name, const char* text, float y,
                      engine::Color fill) {
-    engine::ButtonLook look;
-    look.fill = fill;
-    look.fill_down = fill.modulate(engine::rgb(0xc8c8c8));
-    look.text_size = 24;
-    auto& b = p.add<engine::Button>(name, engine::Vec2{kW - 60, 64}, text, look);
-    b.set_position({30, y});
-    return b;
+    return popup_button(p, name, text, {30, y, kW - 60, 64}, fill);
 }
 }  // namespace
 
@@ -57,12 +52,7 @@ void RevealPopupg::open_popup_no_selection() {
 
 void RevealPopupg::draw(engine::Canvas& canvas, const engine::Transform& t) const {
     Popup::draw(canvas, t);
-    engine::Rect r = t.map(local_rect());
-    engine::TextStyle title;
-    title.size = 32;
-    title.bold = true;
-    title.color = t.paint(theme::ink);
-    canvas.draw_text("Need a hint?", {r.x + 20, r.y + 24, r.w - 40, 50}, title);
+    draw_popup_title(canvas, t, t.map(local_rect()), "Need a hint?", theme::ink);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/app.h"
 #include "game/global.h"
+#include "game/popup_kit.h"
 #include "game/save_files.h"
 #include "game/settings.h"
 #include "game/sounds.h"
@@ -32,13 +33,7 @@ MessagePopup::MessagePopup(std::string name, engine::Vec2 size, int layer, std::
 
 engine::Button& MessagePopup::button(const char* name, const char* text, float x, float y, float w,
                                      engine::Color fill) {
-    engine::ButtonLook look;
-    look.fill = fill;
-    look.fill_down = fill.modulate(engine::rgb(0xc8c8c8));
-    look.text_size = 24;
-    auto& b = add<engine::Button>(name, engine::Vec2{w, 64}, text, look);
-    b.set_position({x, y});
-    return b;
+    return popup_button(*this, name, text, {x, y, w, 64}, fill);
 }
 
 engine::ToggleButton& MessagePopup::toggle(const char* name, const char* text, float y) {
@@ -50,11 +45,7 @@ engine::ToggleButton& MessagePopup::toggle(const char* name, const char* text, f
 void MessagePopup::draw(engine::Canvas& canvas, const engine::Transform& t) const {
     Popup::draw(canvas, t);
     engine::Rect r = t.map(local_rect());
-    engine::TextStyle title;
-    title.size = 32;
-    title.bold = true;
-    title.color = t.paint(theme::ink);
-    canvas.draw_text(title_, {r.x + 20, r.y + 22, r.w - 40, 48}, title);
+    draw_popup_title(canvas, t, r, title_, theme::ink);
     if (message_.empty()) return;
     engine::TextStyle body;
     body.size = 24;

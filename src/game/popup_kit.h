@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "engine/button.h"
+#include "engine/popup.h"
+
+namespace game {
+
+// A button of a popup, in the game's look: a coloured face, white text.
+inline engine::Button& popup_button(engine::Popup& p, const char* name, const char* text,
+                                    engine::Rect r, engine::Color fill, float text_size = 24) {
+    engine::ButtonLook look;
+    look.fill = fill;
+    look.fill_down = fill.modulate(engine::rgb(0xc8c8c8));
+    look.text_size = text_size;
+    auto& b = p.add<engine::Button>(name, engine::Vec2{r.w, r.h}, text, look);
+    b.set_position({r.x, r.y});
+    return b;
+}
+
+// A popup's title line across its top; `r` is the popup on the screen.
+void draw_popup_title(engine::Canvas& canvas, const engine::Transform& t, engine::Rect r,
+                      const std::string& title, engine::Color color, float size = 32);
+
+}  // namespace game
