@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <random>
+#include <thread>
 
 namespace tools {
 namespace {
@@ -134,15 +136,34 @@ class Composer {
         }
     }
 
+    // The attempts are independent, each with its own seed, so they run on as
+    // many threads as there are cores and are then judged in order: the
+    // result does not depend on the machine.
     Composition run() {
-        Random random(r_.seed);
+        int attempts = std::max(1, r_.attempts);
+        std::vector<std::vector<Attempt>> results(static_cast<std::size_t>(attempts));
+        std::atomic<int> next{0};
+        auto work = [&]() {
+            for (int a = next++; a < attempts; a = next++) {
+                Random random(attempt_seed(a));
+                results[static_cast<std::size_t>(a)] = build(random);
+            }
+        };
+        int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, attempts);
+        std::vector<std::thread> pool;
+        for (int t = 1; t < threads; ++t) {
+            pool.emplace_back(work);
+        }
+        work();
+        for (std::thread& t : pool) {
+            t.join();
+        }
+
         std::optional<Attempt> best;
         double best_score = -1;
-        int used = 0;
         int most_words = 0;
-        for (int a = 0; a < r_.attempts; ++a) {
-            ++used;
-            for (Attempt& attempt : build(random)) {
+        for (std::vector<Attempt>& grids : results) {
+            for (Attempt& attempt : grids) {
                 most_words = std::max(most_words, static_cast<int>(attempt.placed.size()));
                 if (!acceptable(attempt)) {
                     continue;
@@ -156,14 +177,17 @@ class Composer {
         }
         if (!best) {
             Composition failed;
-            failed.attempts_used = used;
+            failed.attempts_used = attempts;
             failed.most_words = most_words;
             return failed;
         }
-        return finish(*best, used);
+        return finish(*best, attempts);
     }
 
-  private:
+    std::uint32_t attempt_seed(int attempt) const {
+        return r_.seed * 0x9E3779B1u + static_cast<std::uint32_t>(attempt) * 0x85EBCA6Bu + 1u;
+    }
+
     bool wants(bool across, const Attempt& a) const {
         if (across && r_.across > 0) {
             return a.across < r_.across;
