@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <map>
 #include <random>
 #include <thread>
 
@@ -21,6 +22,8 @@ constexpr double kLengthWeight = -0.5;
 // Candidates per beam slot whose room for further words is counted.
 constexpr int kLookahead = 3;
 constexpr double kOpenWeight = 2.0;
+// The narrow beam that regrows a grid after some words were taken out.
+constexpr int kPolishBeam = 6;
 
 // Small deterministic helpers: the standard distributions differ between
 // standard libraries, and a seed should give the same grid everywhere.
@@ -149,7 +152,8 @@ class Composer {
                 results[static_cast<std::size_t>(a)] = build(random);
             }
         };
-        int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, attempts);
+        int threads =
+            std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, attempts);
         std::vector<std::thread> pool;
         for (int t = 1; t < threads; ++t) {
             pool.emplace_back(work);
@@ -216,11 +220,107 @@ class Composer {
     // every clean placement on each, so that grids grow dense instead of
     // stopping at the first dead end a greedy builder would hit.
     std::vector<Attempt> build(Random& random) const {
-        std::vector<Attempt> finished;
         State start{Board(r_.width, r_.height), Attempt{}, std::vector<bool>(pool_.size()), 0};
         if (!open(start, random)) {
-            return finished;
+            return {};
         }
+        std::vector<Attempt> finished = grow(std::move(start), r_.beam_width, random);
+        // Polish the fullest grid: take a few words out and grow it again,
+        // which gets past the dead ends of building one word at a time.
+        const Attempt* fullest = nullptr;
+        for (const Attempt& a : finished) {
+            if (fullest == nullptr || rank(a) > rank(*fullest)) {
+                fullest = &a;
+            }
+        }
+        if (fullest != nullptr && r_.polish_steps > 0) {
+            finished.push_back(polish(*fullest, random));
+        }
+        return finished;
+    }
+
+    // How good a grid is, meeting the request first of all.
+    double rank(const Attempt& a) const {
+        return (acceptable(a) ? 1e6 : 0.0) + 1000.0 * static_cast<double>(a.placed.size()) +
+               score(a);
+    }
+
+    Attempt polish(Attempt best, Random& random) const {
+        double best_rank = rank(best);
+        for (int step = 0; step < r_.polish_steps; ++step) {
+            std::vector<PlacedPoolWord> kept = best.placed;
+            int remove = 1 + random.below(3);
+            for (int k = 0; k < remove && kept.size() > 2; ++k) {
+                kept.erase(kept.begin() + random.below(static_cast<int>(kept.size())));
+            }
+            auto start = rebuild(kept);
+            if (!start) {
+                continue;
+            }
+            for (Attempt& a : grow(std::move(*start), kPolishBeam, random)) {
+                double r = rank(a);
+                if (r > best_rank) {
+                    best_rank = r;
+                    best = std::move(a);
+                }
+            }
+        }
+        return best;
+    }
+
+    // The grid of these words placed in this order, if it is still clean and
+    // connected without the words taken out.
+    std::optional<State> rebuild(const std::vector<PlacedPoolWord>& words) const {
+        State s{Board(r_.width, r_.height), Attempt{}, std::vector<bool>(pool_.size()), 0};
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            const PlacedPoolWord& p = words[i];
+            int crossings = s.board.fit(pool_[p.word].letters, p.x, p.y, p.across);
+            if (crossings < 0) {
+                return std::nullopt;
+            }
+            commit(s.board, s.attempt, s.used, p, crossings);
+            s.score += value(s.attempt, p, crossings);
+        }
+        if (!connected(s.attempt.placed)) {
+            return std::nullopt;
+        }
+        return s;
+    }
+
+    bool connected(const std::vector<PlacedPoolWord>& words) const {
+        std::map<std::pair<int, int>, std::vector<int>> owners;
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            const PlacedPoolWord& p = words[i];
+            for (int k = 0; k < static_cast<int>(pool_[p.word].letters.size()); ++k) {
+                owners[{p.x + (p.across ? k : 0), p.y + (p.across ? 0 : k)}].push_back(
+                    static_cast<int>(i));
+            }
+        }
+        std::vector<int> group(words.size());
+        for (std::size_t i = 0; i < group.size(); ++i) {
+            group[i] = static_cast<int>(i);
+        }
+        auto find = [&](int i) {
+            while (group[static_cast<std::size_t>(i)] != i) {
+                i = group[static_cast<std::size_t>(i)];
+            }
+            return i;
+        };
+        for (const auto& [cell, list] : owners) {
+            for (std::size_t k = 1; k < list.size(); ++k) {
+                group[static_cast<std::size_t>(find(list[k]))] = find(list[0]);
+            }
+        }
+        for (std::size_t i = 1; i < words.size(); ++i) {
+            if (find(static_cast<int>(i)) != find(0)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    std::vector<Attempt> grow(State start, int width, Random& random) const {
+        std::vector<Attempt> finished;
         std::vector<State> beam;
         beam.push_back(std::move(start));
         while (!beam.empty()) {
@@ -242,7 +342,7 @@ class Composer {
             std::vector<double> rank;
             std::vector<std::vector<std::pair<int, int>>> seen;
             for (const Move& m : moves) {
-                if (static_cast<int>(next.size()) >= r_.beam_width * kLookahead) {
+                if (static_cast<int>(next.size()) >= width * kLookahead) {
                     break;
                 }
                 State child = beam[m.state];
@@ -263,7 +363,7 @@ class Composer {
                 rank.push_back(m.score + kOpenWeight * open_words(child));
                 next.push_back(std::move(child));
             }
-            if (static_cast<int>(next.size()) > r_.beam_width) {
+            if (static_cast<int>(next.size()) > width) {
                 std::vector<std::size_t> order(next.size());
                 for (std::size_t i = 0; i < order.size(); ++i) {
                     order[i] = i;
@@ -271,7 +371,7 @@ class Composer {
                 std::stable_sort(order.begin(), order.end(),
                                  [&](std::size_t a, std::size_t b) { return rank[a] > rank[b]; });
                 std::vector<State> kept;
-                for (int i = 0; i < r_.beam_width; ++i) {
+                for (int i = 0; i < width; ++i) {
                     kept.push_back(std::move(next[order[i]]));
                 }
                 next = std::move(kept);

@@ -28,6 +28,8 @@ struct ComposeRequest {
     // Grids kept at each step of a search: wider finds denser grids, at a cost
     // in proportion.
     int beam_width = 40;
+    // Times the fullest grid of each attempt loses a few words and regrows.
+    int polish_steps = 30;
     int attempts = 12;  // independent beam searches, each from its own opening word
     std::uint32_t seed = 1;
 };

@@ -42,19 +42,20 @@ struct Options {
     std::uint32_t seed = 0;
     int attempts = 12;
     int beam_width = 40;
+    int polish = -1;
     std::string out_dir;
     bool to_stdout = false;
 };
 
 [[noreturn]] void usage(const std::string& problem) {
-    std::cerr
-        << "crossword_compose: " << problem << "\n"
-        << "usage: crossword_compose --number N [--words FILE]... [--theme T]\n"
-           "         [--fill-theme T]... [--fill-any] [--title T] [--size N | --box WxH]\n"
-           "         [--count LO-HI] [--across A --down D] [--exclude FILE]...\n"
-           "         [--catalogue DIR | --no-catalogue] [--seed S] [--attempts K] [--beam B]\n"
-           "         [--out DIR | --stdout]\n"
-           "see tools/README.md\n";
+    std::cerr << "crossword_compose: " << problem << "\n"
+              << "usage: crossword_compose --number N [--words FILE]... [--theme T]\n"
+                 "         [--fill-theme T]... [--fill-any] [--title T] [--size N | --box WxH]\n"
+                 "         [--count LO-HI] [--across A --down D] [--exclude FILE]...\n"
+                 "         [--catalogue DIR | --no-catalogue] [--seed S] [--attempts K] [--beam B] "
+                 "[--polish P]\n"
+                 "         [--out DIR | --stdout]\n"
+                 "see tools/README.md\n";
     std::exit(2);
 }
 
@@ -149,6 +150,8 @@ Options parse(int argc, char** argv) {
             o.seed = static_cast<std::uint32_t>(std::stoul(value()));
         } else if (a == "--attempts") {
             o.attempts = std::stoi(value());
+        } else if (a == "--polish") {
+            o.polish = std::stoi(value());
         } else if (a == "--beam") {
             o.beam_width = std::stoi(value());
         } else if (a == "--out") {
@@ -301,6 +304,9 @@ int run(const Options& o) {
     }
     request.attempts = o.attempts;
     request.beam_width = o.beam_width;
+    if (o.polish >= 0) {
+        request.polish_steps = o.polish;
+    }
     request.seed = o.seed;
 
     auto started = std::chrono::steady_clock::now();
