@@ -601,7 +601,7 @@ namespace {
 class LatticeSearch {
   public:
     LatticeSearch(std::vector<int> words, const std::vector<PoolWord>& pool, int size)
-        : words_(std::move(words)), pool_(pool), n_(size), lines_((size + 1) / 2) {}
+        : words_(std::move(words)), pool_(pool), lines_((size + 1) / 2) {}
 
     bool run() { return choose_row(0); }
     const std::vector<int>& rows() const { return rows_; }
@@ -672,7 +672,6 @@ class LatticeSearch {
 
     std::vector<int> words_;
     const std::vector<PoolWord>& pool_;
-    int n_;
     int lines_;
     std::vector<int> rows_;
     std::vector<int> columns_;
