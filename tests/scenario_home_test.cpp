@@ -156,3 +156,29 @@ TEST(ScenarioHome, BackRequestsClosePopupsInTheirOrderThenQuit) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ScenarioHome, RewardVideoPaysOnceADayAndNoVideoSaysSo) {
+    scenario::DataDir dir;
+    auto r = scenario::run(dir,
+                           "wait 1.1\ndump\npress DRCVideoButton\nad-finish\nwait 1.1\n"
+                           "press CoinsButton\ndump\n",
+                           on(2026, 12, 30));
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(r.dumps[0]["controls"]["DRCVideoButton"]["visible"]);
+    const json& after = r.dumps[1];
+    EXPECT_EQ(after["files"]["coins.save"], 8);
+    EXPECT_EQ(after["files"]["reward_date.save"], "2026-12-30");
+    EXPECT_FALSE(after["controls"]["DRCVideoButton"]["visible"]);
+    EXPECT_EQ(after["console"], (json{"reward video opened", "reward video closed"}));
+    // With no video to be had, the button reports it.
+    scenario::DataDir none;
+    app::Options o = on(2026, 12, 30);
+    o.ads = "none";
+    auto n = scenario::run(none, "wait 1.1\ndump\n", o);
+    EXPECT_EQ(n.dumps[0]["console"].back(), "error loading reward video");
+    EXPECT_FALSE(n.dumps[0]["controls"]["DRCVideoButton"]["visible"]);
+}
+
+}  // namespace
