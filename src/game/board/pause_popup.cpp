@@ -2,6 +2,7 @@
 
 #include "game/global.h"
 #include "game/popup_kit.h"
+#include "game/puzzle_numbers.h"
 #include "game/theme.h"
 
 namespace game {
@@ -51,19 +52,10 @@ PausePopup::PausePopup(GameContext& ctx)
 }
 
 std::string PausePopup::title_for(int n) {
-    std::string difficulty;
-    int shown = 0;
-    if (n < 2000) {
-        difficulty = "Easy";
-        shown = n - 1000;
-    } else if (n > 2000 && n < 3000) {
-        difficulty = "Normal";
-        shown = n - 2000;
-    } else if (n > 3000) {
-        difficulty = "Hard";
-        shown = n - 3000;
-    }
-    return difficulty + " Puzzle #" + std::to_string(shown);
+    static constexpr const char* kDifficulty[] = {"Easy", "Normal", "Hard"};
+    ShownNumber s = shown_number(n);
+    std::string difficulty = s.difficulty >= 0 ? kDifficulty[s.difficulty] : "";
+    return difficulty + " Puzzle #" + std::to_string(s.shown);
 }
 
 void PausePopup::_complete_check(bool completed) {

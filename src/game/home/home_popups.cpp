@@ -3,6 +3,7 @@
 #include "engine/app.h"
 #include "game/global.h"
 #include "game/popup_kit.h"
+#include "game/puzzle_numbers.h"
 #include "game/save_files.h"
 #include "game/settings.h"
 #include "game/sounds.h"
@@ -154,19 +155,11 @@ LoadSavedPuzzlePopup::LoadSavedPuzzlePopup(GameContext& ctx, const Sounds& sound
 }
 
 void LoadSavedPuzzlePopup::_set_text(int num) {
-    std::string difficulty;
-    int shown = 0;
-    if (num < 2000) {
-        difficulty = "easy";
-        shown = num - 1000;
-    } else if (num > 2000 && num < 3000) {
-        difficulty = "Normal";
-        shown = num - 2000;
-    } else if (num > 3000) {
-        difficulty = "Hard";
-        shown = num - 3000;
-    }
-    TextLabel.set_text("Resume " + difficulty + " puzzle #" + std::to_string(shown) + "?");
+    // The offer writes Easy in lowercase and the other two capitalised.
+    static constexpr const char* kDifficulty[] = {"easy", "Normal", "Hard"};
+    ShownNumber s = shown_number(num);
+    std::string difficulty = s.difficulty >= 0 ? kDifficulty[s.difficulty] : "";
+    TextLabel.set_text("Resume " + difficulty + " puzzle #" + std::to_string(s.shown) + "?");
 }
 
 void LoadSavedPuzzlePopup::open(int num) {
