@@ -36,8 +36,8 @@ class PuzzleTile : public engine::Button {
         canvas.draw_text(line, {r.x, r.y + r.h * 0.62f, r.w, r.h * 0.3f}, note);
         if (locked) {
             // A small padlock in the corner.
-            float s = r.w * 0.16f;
-            engine::Rect body{r.x + r.w - s * 1.7f, r.y + s * 1.4f, s, s * 0.8f};
+            float s = r.w * 0.13f;
+            engine::Rect body{r.x + r.w - s * 1.45f, r.y + s * 1.1f, s, s * 0.8f};
             engine::Color c = t.paint(engine::rgb(0x8d96a3));
             canvas.stroke_rounded_rect(
                 {body.x + s * 0.18f, body.y - s * 0.55f, s * 0.64f, s * 0.9f}, s * 0.3f, s * 0.14f,
