@@ -142,8 +142,6 @@ class Crossword : public engine::Screen {
     engine::Color clear_color() const override;
     void text_input(const engine::TextEvent& e) override;
     void key_input(const engine::KeyEvent& e) override;
-    // The theme of the puzzle on the board, for the completion popup.
-    const std::string& theme_text() const { return theme_; }
 
   protected:
     void ready() override;
