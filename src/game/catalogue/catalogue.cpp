@@ -41,25 +41,25 @@ std::optional<int> definition_number(std::string_view path) {
     return number;
 }
 
-std::vector<CatalogueFile> embedded_files() {
-    std::vector<CatalogueFile> files;
-    for (const EmbeddedFile& f : embedded_puzzle_files()) {
-        files.push_back({std::string(f.path), std::string(f.text)});
-    }
-    return files;
-}
-
 }  // namespace
 
-Catalogue::Catalogue() : Catalogue(embedded_files()) {}
+Catalogue::Catalogue() {
+    // The built-in texts stay where the program holds them: no copy at start.
+    for (const EmbeddedFile& f : embedded_puzzle_files())
+        index(std::string(f.path), f.text);
+}
 
 Catalogue::Catalogue(std::vector<CatalogueFile> files) {
-    for (CatalogueFile& f : files) {
-        if (auto number = definition_number(f.path)) {
-            definition_paths_[*number] = f.path;
-        }
-        files_[std::move(f.path)] = std::move(f.text);
-    }
+    owned_texts_.reserve(files.size());
+    for (CatalogueFile& f : files)
+        owned_texts_.push_back(std::move(f.text));
+    for (std::size_t i = 0; i < files.size(); ++i)
+        index(std::move(files[i].path), owned_texts_[i]);
+}
+
+void Catalogue::index(std::string path, std::string_view text) {
+    if (auto number = definition_number(path)) definition_paths_[*number] = path;
+    files_[std::move(path)] = text;
 }
 
 int Catalogue::load_prebuilt_layouts() {

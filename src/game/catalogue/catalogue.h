@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/catalogue/puzzle_definition.h"
@@ -38,7 +39,11 @@ class Catalogue {
   private:
     std::optional<GridLayout> layout_at(const std::string& path) const;
 
-    std::map<std::string, std::string> files_;
+    void index(std::string path, std::string_view text);
+
+    // Texts of files given at run time; the built-in ones are read in place.
+    std::vector<std::string> owned_texts_;
+    std::map<std::string, std::string_view> files_;
     std::map<int, std::string> definition_paths_;
     std::map<std::string, GridLayout> preloaded_layouts_;
 };
