@@ -1,7 +1,7 @@
 #include "backends/sdl/screenshot.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
+#include <SDL_loadso.h>
 
 #include <cstdio>
 #include <memory>
@@ -17,6 +17,36 @@ struct FreeSurface {
 struct DestroyRenderer {
     void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
 };
+struct UnloadObject {
+    void operator()(void* lib) const { SDL_UnloadObject(lib); }
+};
+
+// SDL_image's stable name for SDL 2 on each system.
+#if defined(_WIN32)
+constexpr const char* kImageLibrary = "SDL2_image.dll";
+#elif defined(__APPLE__)
+constexpr const char* kImageLibrary = "libSDL2_image-2.0.0.dylib";
+#else
+constexpr const char* kImageLibrary = "libSDL2_image-2.0.so.0";
+#endif
+
+// SDL_image writes the PNG. It is loaded only when a screenshot is taken: the
+// game never needs it otherwise, and linking it would cost every start its
+// image codecs.
+bool write_png(SDL_Surface* surface, const std::string& path) {
+    std::unique_ptr<void, UnloadObject> lib(SDL_LoadObject(kImageLibrary));
+    if (!lib) {
+        std::fprintf(stderr, "Screenshot: %s\n", SDL_GetError());
+        return false;
+    }
+    using SavePng = int (*)(SDL_Surface*, const char*);
+    auto save = reinterpret_cast<SavePng>(SDL_LoadFunction(lib.get(), "IMG_SavePNG"));
+    if (!save || save(surface, path.c_str()) != 0) {
+        std::fprintf(stderr, "Screenshot %s: %s\n", path.c_str(), SDL_GetError());
+        return false;
+    }
+    return true;
+}
 }  // namespace
 
 bool save_screenshot(const engine::App& app, const std::string& png_path) {
@@ -39,11 +69,7 @@ bool save_screenshot(const engine::App& app, const std::string& png_path) {
         app.draw(canvas);
         SDL_RenderFlush(renderer.get());
     }
-    if (IMG_SavePNG(surface.get(), png_path.c_str()) != 0) {
-        std::fprintf(stderr, "Screenshot %s: %s\n", png_path.c_str(), IMG_GetError());
-        return false;
-    }
-    return true;
+    return write_png(surface.get(), png_path);
 }
 
 }  // namespace sdl
