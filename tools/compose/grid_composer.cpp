@@ -4,8 +4,9 @@
 #include <array>
 #include <atomic>
 #include <map>
-#include <random>
 #include <thread>
+
+#include "tools/compose/seeded_random.h"
 
 namespace tools {
 namespace {
@@ -24,18 +25,6 @@ constexpr int kLookahead = 3;
 constexpr double kOpenWeight = 2.0;
 // The narrow beam that regrows a grid after some words were taken out.
 constexpr int kPolishBeam = 6;
-
-// Small deterministic helpers: the standard distributions differ between
-// standard libraries, and a seed should give the same grid everywhere.
-class Random {
-  public:
-    explicit Random(std::uint32_t seed) : engine_(seed) {}
-    int below(int n) { return n <= 1 ? 0 : static_cast<int>(engine_() % static_cast<unsigned>(n)); }
-    double unit() { return static_cast<double>(engine_()) / 4294967296.0; }
-
-  private:
-    std::mt19937 engine_;
-};
 
 class Board {
   public:

@@ -5,23 +5,14 @@
 #include <cmath>
 #include <map>
 #include <optional>
-#include <random>
+
+#include "tools/compose/seeded_random.h"
 
 namespace tools {
 namespace {
 
 constexpr double kSharedCellWeight = 1.0;
 constexpr int kPolishSteps = 3000;
-
-class Random {
-  public:
-    explicit Random(std::uint32_t seed) : engine_(seed) {}
-    int below(int n) { return n <= 1 ? 0 : static_cast<int>(engine_() % static_cast<unsigned>(n)); }
-    double unit() { return static_cast<double>(engine_()) / 4294967296.0; }
-
-  private:
-    std::mt19937 engine_;
-};
 
 struct Slot {
     int x = 0;
