@@ -37,6 +37,7 @@ engine::Node* Crossword::blanks_container() const {
 }
 
 void Crossword::ready() {
+    recorded_at_start_ = is_puzzle_already_completed();
     _load_adverts();
     Sounds_.apply(ctx_.global.get_sound());
     if (!ctx_.global.get_sound()) PausePopup_->SoundsCheckButton.set_pressed(false);
