@@ -276,7 +276,7 @@ void App::collect_visible(Node& n, std::vector<Node*>& out) const {
 
 void App::draw(Canvas& canvas) const {
     if (!screen_) {
-        canvas.clear(Color{255, 255, 255, 255});
+        canvas.clear(neutral::white);
         return;
     }
     canvas.clear(screen_->clear_color());

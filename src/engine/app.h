@@ -30,7 +30,7 @@ class Screen : public Node {
     virtual void key_input(const KeyEvent&) {}
     virtual void text_input(const TextEvent&) {}
     // What shows where nothing is drawn.
-    virtual Color clear_color() const { return Color{255, 255, 255, 255}; }
+    virtual Color clear_color() const { return neutral::white; }
 };
 
 // Runs one screen tree: the frame, input dispatch, waits, screen changes and

@@ -51,4 +51,14 @@ constexpr Color rgb(std::uint32_t v) {
                  static_cast<std::uint8_t>(v), 255};
 }
 
+// The engine's own looks are plain greys: an app gives its colours as styles.
+namespace neutral {
+constexpr Color grey(std::uint8_t level, std::uint8_t alpha = 255) {
+    return Color{level, level, level, alpha};
+}
+inline constexpr Color white = grey(255);
+inline constexpr Color black = grey(0);
+inline constexpr Color none = grey(0, 0);
+}  // namespace neutral
+
 }  // namespace engine
