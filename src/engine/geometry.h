@@ -41,6 +41,9 @@ struct Color {
     friend bool operator==(Color, Color) = default;
     // "b6d299" -> Color; nothing for anything that is not six hex digits.
     static std::optional<Color> from_hex(std::string_view hex);
+    // For colours written in code: a bad one is a misuse (checked in debug
+    // builds), drawn black otherwise.
+    static Color hex(std::string_view hex);
     std::string to_hex() const;  // six lowercase hex digits, alpha left out
     Color with_alpha(float opacity) const;
     Color modulate(Color other) const;

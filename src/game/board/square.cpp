@@ -68,7 +68,7 @@ std::string Square::color_hex() const {
 }
 
 void Square::set_color(const char* hex) {
-    white_->set_fill(*engine::Color::from_hex(hex));
+    white_->set_fill(engine::Color::hex(hex));
 }
 
 void Square::select() {

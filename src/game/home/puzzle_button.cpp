@@ -101,7 +101,7 @@ void PuzzleButton::refresh_status() {
         Button_->set_disabled(true);
     } else if (status_ == "complete") {
         // Never taken back: no status leaves "complete" during the screen's life.
-        tint_ = *engine::Color::from_hex("b6d299");
+        tint_ = engine::Color::hex("b6d299");
         Button_->set_tint(*tint_);
     }
 }
