@@ -175,7 +175,7 @@ bool Session::run(const std::string& cmd, const std::vector<std::string>& args) 
     } else if (cmd == "type") {
         need(args, 1, "type TEXT");
         for (const std::string& letter : game::split_letters(args[0])) {
-            std::string l = letter == "ё" ? "е" : letter;
+            const std::string l = game::answer_letter(letter);
             const char* key = nullptr;
             for (const auto& k : game::KEYBOARD) {
                 if (l == k.letter) key = k.name;

@@ -16,6 +16,9 @@ inline constexpr const char* REWARD_DATE_FILE = "reward_date.save";
 inline constexpr const char* SAVEGAME_FILE = "savegame.save";
 inline constexpr const char* SAVED_PUZZLE_FILE = "saved_puzzle.save";
 inline constexpr const char* PLAYED_DATES_FILE = "game_played_dates.save";
+// The same six by kind: a typed value each, or entries of a line file.
+inline constexpr const char* VALUE_FILES[] = {COINS_FILE, VIDEO_ADS_FILE, REWARD_DATE_FILE};
+inline constexpr const char* LINE_FILES[] = {SAVEGAME_FILE, SAVED_PUZZLE_FILE, PLAYED_DATES_FILE};
 
 // A coin sum that stops at the ends of the range, so that a hand-edited
 // balance near the largest value never wraps round to a negative one.

@@ -130,13 +130,13 @@ void Crossword::_generate_puzzle(engine::Node& grid) {
 void Crossword::_set_orientations() {
     for (auto& w : accross_words) {
         for (Square* s : w) {
-            s->set_orientation("accross");
+            s->set_orientation(Orientation::Accross);
             s->set_accross_word_true();
         }
     }
     for (auto& w : down_words) {
         for (Square* s : w) {
-            s->set_orientation("down");
+            s->set_orientation(Orientation::Down);
             s->set_down_word_true();
         }
     }
