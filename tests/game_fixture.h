@@ -9,6 +9,7 @@
 #include "backends/headless/headless_platform.h"
 #include "engine/app.h"
 #include "engine/control.h"
+#include "engine/folder_store.h"
 #include "game/board/crossword.h"
 #include "game/game.h"
 #include "game/puzzle_numbers.h"
@@ -34,7 +35,8 @@ inline game::Catalogue one_puzzle(int number, const std::string& json_text) {
 struct Game {
     explicit Game(std::optional<game::Catalogue> catalogue = std::nullopt)
         : dir(fresh_dir("game")),
-          storage(dir),
+          store(dir),
+          storage(store),
           app(platform, storage),
           game(catalogue ? game::Game(app, std::move(*catalogue)) : game::Game(app)) {}
     ~Game() { std::filesystem::remove_all(dir); }
@@ -63,6 +65,7 @@ struct Game {
 
     std::filesystem::path dir;
     headless::HeadlessPlatform platform;
+    engine::FolderStore store;
     engine::Storage storage;
     engine::App app;
     game::Game game;

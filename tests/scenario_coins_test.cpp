@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/folder_store.h"
 #include "scenario_support.h"
 
 namespace {
@@ -86,8 +87,9 @@ TEST(ScenarioCoins, HandEditedRecordIsRewrittenAsHomeWouldAndPaddedEntriesNameNo
     first_run(dir);
     // Only the exact decimal text names a puzzle: "01002" does not hold 1002,
     // so finishing it pays, and the padded and stray entries drop out.
-    engine::Storage(dir.path())
-        .write_lines("savegame.save", {"01003", "3001", "01002", "1001", "0001003", "x", ""});
+    engine::FolderStore folder(dir.path());
+    engine::Storage(folder).write_lines("savegame.save",
+                                        {"01003", "3001", "01002", "1001", "0001003", "x", ""});
     auto r = scenario::run(dir, "wait 0.2\n" + scenario::solve_script(1002) + "dump\n",
                            scenario::puzzle(1002));
     ASSERT_EQ(r.code, 0) << r.err;
@@ -113,7 +115,8 @@ TEST(ScenarioCoins, GrantsOnAHugeBalanceStopAtTheLargestValue) {
         SCOPED_TRACE(c.name);
         scenario::DataDir dir;
         first_run(dir);
-        engine::Storage(dir.path()).write_value("coins.save", kMax - 1);
+        engine::FolderStore folder(dir.path());
+        engine::Storage(folder).write_value("coins.save", kMax - 1);
         auto r = scenario::run(dir, c.script, c.options);
         ASSERT_EQ(r.code, 0) << r.err;
         EXPECT_EQ(r.dumps[0]["files"]["coins.save"], kMax);

@@ -13,7 +13,7 @@ Crossword::Crossword(GameContext& ctx)
     : Screen("Crossword"),
       ctx_(ctx),
       files_(ctx.app.storage()),
-      Sounds_(add<Sounds>(CROSSWORD_SOUNDS, "Crossword")),
+      Sounds_(add<Sounds>(CROSSWORD_SOUNDS, "Crossword", ctx.sounds)),
       Puzzle_(add<Puzzle>()) {
     // The prebuilt grids come with the screen, so building one only copies.
     ctx_.catalogue.load_prebuilt_layouts();

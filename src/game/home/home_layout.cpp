@@ -25,7 +25,7 @@ constexpr const char* kCollections[] = {nullptr, "NORMAL", "HARD"};
 }  // namespace
 
 void Home::build_layout() {
-    Sounds_ = &add<Sounds>(HOME_SOUNDS, "Home");
+    Sounds_ = &add<Sounds>(HOME_SOUNDS, "Home", ctx_.sounds);
     auto& ui = add<engine::Node>("Interface");
     ui.set_layer(1);
 
