@@ -194,7 +194,7 @@ json home(game::Home& h) {
         auto* b = static_cast<game::PuzzleButton*>(n);
         auto tint = b->tint_color();
         buttons.push_back(json{{"puzzle", b->puzzle()},
-                               {"status", b->get_status()},
+                               {"status", std::string(game::status_name(b->get_status()))},
                                {"disabled", b->button().disabled()},
                                {"tint", tint ? json(tint->to_hex()) : json(nullptr)},
                                {"marker", b->marker_shown()},

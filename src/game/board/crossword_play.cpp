@@ -37,7 +37,7 @@ void Crossword::_color_locked_squares() {
     if (!completed) return;
     for (engine::Node* n : squares()) {
         auto* s = static_cast<Square*>(n);
-        if (s->is_locked()) s->set_color("f7ebba");
+        if (s->is_locked()) s->set_color(SquareColor::Locked);
     }
 }
 

@@ -32,7 +32,7 @@ void Home::load_game() {
     each_button(collection("EASY"), [&](PuzzleButton& b) {
         const std::string n = std::to_string(b.puzzle());
         for (const auto& e : *entries) {
-            if (e == n) b.set_status("complete");
+            if (e == n) b.set_status(PuzzleStatus::Complete);
         }
     });
 }
@@ -40,7 +40,7 @@ void Home::load_game() {
 void Home::save_game() {
     std::vector<std::string> entries;
     each_button(collection("EASY"), [&](PuzzleButton& b) {
-        if (b.get_status() == "complete") entries.push_back(std::to_string(b.puzzle()));
+        if (b.get_status() == PuzzleStatus::Complete) entries.push_back(std::to_string(b.puzzle()));
     });
     files_.write_entries(SAVEGAME_FILE, entries);
 }
@@ -50,7 +50,7 @@ void Home::update_completed_puzzle() {
     for (engine::Node* n : collection("EASY")) {
         auto& b = *static_cast<PuzzleButton*>(n);
         if (b.puzzle() == handed) {
-            b.set_status("complete");
+            b.set_status(PuzzleStatus::Complete);
             save_game();
             break;
         }
@@ -68,8 +68,8 @@ void Home::_get_open_puzzle() {
     auto open_first = [this](Difficulty d) {
         for (engine::Node* n : collection("EASY")) {
             auto& b = *static_cast<PuzzleButton*>(n);
-            if (!in_band(d, b.puzzle()) || b.get_status() == "complete") continue;
-            b.set_status("open");
+            if (!in_band(d, b.puzzle()) || b.get_status() == PuzzleStatus::Complete) continue;
+            b.set_status(PuzzleStatus::Open);
             b.refresh_status();
             return;
         }
