@@ -190,7 +190,7 @@ json files(const engine::Storage& storage) {
 
 json home(game::Home& h) {
     json buttons = json::array();
-    for (engine::Node* n : h.collection("EASY")) {
+    for (engine::Node* n : h.collection(game::Collection::Easy)) {
         auto* b = static_cast<game::PuzzleButton*>(n);
         auto tint = b->tint_color();
         buttons.push_back(json{{"puzzle", b->puzzle()},

@@ -5,6 +5,7 @@
 #include "ads/ad_service.h"
 #include "game/board/crossword.h"
 #include "game/global.h"
+#include "game/screen_id.h"
 
 namespace game {
 
@@ -86,7 +87,7 @@ void Crossword::_reset_puzzle() {
 // ---- Leaving -------------------------------------------------------------------------
 
 void Crossword::go_home_after(double seconds) {
-    wait(seconds, [this] { app()->change_screen("Home"); });
+    wait(seconds, [this] { app()->change_screen(screen_key(ScreenId::Home)); });
 }
 
 void Crossword::_on_PCBackButton_pressed() {

@@ -1,6 +1,7 @@
 #include "game/board/square.h"
 
 #include "engine/app.h"
+#include "game/collection.h"
 #include "game/theme.h"
 
 namespace game {
@@ -58,7 +59,7 @@ void Square::for_each_square(F&& f) {
         f(*this);
         return;
     }
-    for (engine::Node* n : app()->collection("SQUARES")) {
+    for (engine::Node* n : app()->collection(std::string(collection_name(Collection::Squares)))) {
         if (auto* s = dynamic_cast<Square*>(n)) f(*s);
     }
 }

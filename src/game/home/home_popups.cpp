@@ -5,6 +5,7 @@
 #include "game/popup_kit.h"
 #include "game/puzzle_numbers.h"
 #include "game/save_files.h"
+#include "game/screen_id.h"
 #include "game/settings.h"
 #include "game/sounds.h"
 #include "game/theme.h"
@@ -173,7 +174,7 @@ void LoadSavedPuzzlePopup::_on_LoadButton_pressed() {
     LoadButton.set_disabled(true);
     wait(0.1, [this] {
         ctx_.global.set_puzzle_number(puzzle);
-        app()->change_screen("Crossword");
+        app()->change_screen(screen_key(ScreenId::Crossword));
     });
 }
 

@@ -3,6 +3,7 @@
 #include "engine/app.h"
 #include "game/board/square_color.h"
 #include "game/global.h"
+#include "game/screen_id.h"
 #include "game/theme.h"
 
 namespace game {
@@ -25,7 +26,8 @@ class PuzzleTile : public engine::Button {
                                     : (is_down() ? engine::rgb(0xe2e9f4) : engine::rgb(0xffffff));
         canvas.fill_rounded_rect({r.x + 1, r.y + 4, r.w, r.h}, 18, engine::Color{0, 0, 0, 30});
         canvas.fill_rounded_rect(r, 18, t.paint(face));
-        if (status_ == PuzzleStatus::Open) canvas.stroke_rounded_rect(r, 18, 3, t.paint(theme::accent));
+        if (status_ == PuzzleStatus::Open)
+            canvas.stroke_rounded_rect(r, 18, 3, t.paint(theme::accent));
         engine::TextStyle num;
         num.size = 40;
         num.bold = true;
@@ -118,7 +120,7 @@ void PuzzleButton::_on_Button_button_up() {
     wait(0.1, [this] {
         if (!_button_release_valid(app()->pointer_position())) return;
         ctx_.global.set_puzzle_number(puzzle_);
-        app()->change_screen("Crossword");
+        app()->change_screen(screen_key(ScreenId::Crossword));
     });
 }
 
