@@ -90,7 +90,7 @@ class Home : public engine::Screen {
   private:
     void build_layout();
     void connect_controls();
-    void click() { Sounds_->get("ButtonClick").play(); }
+    void click() { Sounds_->get(SoundId::ButtonClick).play(); }
 
     GameContext& ctx_;
     SaveFiles files_;

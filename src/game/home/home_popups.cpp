@@ -16,7 +16,7 @@ namespace {
 constexpr float kW = 460;
 
 void click(const Sounds& s) {
-    s.get("ButtonClick").play();
+    s.get(SoundId::ButtonClick).play();
 }
 engine::Color green() {
     return engine::rgb(0x4a9d5b);
