@@ -4,6 +4,7 @@
 #include <cmath>
 #include <ctime>
 #include <istream>
+#include <map>
 #include <ostream>
 #include <sstream>
 #include <vector>
@@ -74,6 +75,18 @@ class Session {
         frames(1);
     }
     void press(const std::string& name);
+    // Finger 0 is also the pointer, as on a phone: its touches are followed
+    // by the pointer's press, motion and release at the same point.
+    void touch(engine::TouchEvent::Kind kind, int finger, engine::Vec2 p);
+    void pinch(engine::Vec2 centre, float from, float to, int steps);
+    int finger(const std::string& s) const {
+        double i = num(s);
+        if (i < 0 || i != std::floor(i) || i > 9) throw Failure{"no finger " + s};
+        return static_cast<int>(i);
+    }
+    engine::Vec2 at(const std::string& x, const std::string& y) const {
+        return {static_cast<float>(num(x)), static_cast<float>(num(y))};
+    }
     ads::AdService* screen_ads() const {
         return app_.screen() ? app_.screen()->find_as<ads::AdService>("Ads") : nullptr;
     }
@@ -93,6 +106,7 @@ class Session {
     game::Game game_;
     std::ostream& out_;
     const ScreenshotWriter& shot_;
+    std::map<int, engine::Vec2> fingers_;  // the fingers down, at their last point
 };
 
 engine::Control* Session::visible_control(const std::string& name) const {
@@ -125,6 +139,49 @@ void Session::press(const std::string& name) {
     }
     if (!on_screen) throw Failure{"control " + name + " is off screen"};
     tap(p);
+}
+
+void Session::touch(engine::TouchEvent::Kind kind, int finger, engine::Vec2 p) {
+    using Kind = engine::TouchEvent::Kind;
+    auto down = fingers_.find(finger);
+    if (kind == Kind::Press && down != fingers_.end()) {
+        throw Failure{"finger " + std::to_string(finger) + " is already down"};
+    }
+    if (kind != Kind::Press && down == fingers_.end()) {
+        throw Failure{"finger " + std::to_string(finger) + " is not down"};
+    }
+    engine::Vec2 rel = kind == Kind::Press ? engine::Vec2{} : p - down->second;
+    app_.push_input(engine::TouchEvent{kind, finger, p, rel});
+    if (finger == 0) {
+        using P = engine::PointerEvent::Kind;
+        pointer(kind == Kind::Press  ? P::Press
+                : kind == Kind::Drag ? P::Motion
+                                     : P::Release,
+                p, rel);
+    }
+    if (kind == Kind::Release) {
+        fingers_.erase(finger);
+    } else {
+        fingers_[finger] = p;
+    }
+}
+
+void Session::pinch(engine::Vec2 centre, float from, float to, int steps) {
+    using Kind = engine::TouchEvent::Kind;
+    if (fingers_.count(0) || fingers_.count(1)) throw Failure{"pinch needs fingers 0 and 1 up"};
+    auto apart = [&](float d, float side) { return centre + engine::Vec2{side * d / 2, 0}; };
+    touch(Kind::Press, 0, apart(from, -1));
+    touch(Kind::Press, 1, apart(from, 1));
+    frames(1);
+    for (int k = 1; k <= steps; ++k) {
+        float d = from + (to - from) * static_cast<float>(k) / static_cast<float>(steps);
+        touch(Kind::Drag, 0, apart(d, -1));
+        touch(Kind::Drag, 1, apart(d, 1));
+        frames(1);
+    }
+    touch(Kind::Release, 0, apart(to, -1));
+    touch(Kind::Release, 1, apart(to, 1));
+    frames(1);
 }
 
 bool Session::run(const std::string& cmd, const std::vector<std::string>& args) {
@@ -172,6 +229,25 @@ bool Session::run(const std::string& cmd, const std::vector<std::string>& args) 
         }
         pointer(engine::PointerEvent::Kind::Release, b);
         frames(1);
+    } else if (cmd == "touch-down" || cmd == "touch-move" || cmd == "touch-up") {
+        need(args, 3, cmd + " I X Y");
+        using Kind = engine::TouchEvent::Kind;
+        Kind kind = cmd == "touch-down"   ? Kind::Press
+                    : cmd == "touch-move" ? Kind::Drag
+                                          : Kind::Release;
+        touch(kind, finger(args[0]), at(args[1], args[2]));
+        frames(1);
+    } else if (cmd == "pinch") {
+        if (args.size() != 4 && args.size() != 5) throw Failure{"usage: pinch X Y D1 D2 [S]"};
+        double from = num(args[2]);
+        double to = num(args[3]);
+        if (from < 0 || to < 0) throw Failure{"pinch takes distances of 0 or more"};
+        double steps = args.size() == 5 ? num(args[4]) : 10;
+        if (steps < 1 || steps > 600 || steps != std::floor(steps)) {
+            throw Failure{"pinch takes 1 to 600 steps"};
+        }
+        pinch(at(args[0], args[1]), static_cast<float>(from), static_cast<float>(to),
+              static_cast<int>(steps));
     } else if (cmd == "type") {
         need(args, 1, "type TEXT");
         for (const std::string& letter : game::split_letters(args[0])) {
