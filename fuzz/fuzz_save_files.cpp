@@ -7,10 +7,8 @@
 #include <fstream>
 #include <string>
 
-#include "backends/headless/headless_platform.h"
-#include "engine/app.h"
+#include "app/headless_game.h"
 #include "engine/storage.h"
-#include "game/game.h"
 #include "game/save_files.h"
 
 namespace {
@@ -39,16 +37,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const char* name = kFiles[data[0] % 6];
     std::ofstream(folder() / name, std::ios::binary) << bytes;
 
-    headless::HeadlessPlatform platform;
-    engine::Storage storage(folder());
-    engine::App app(platform, storage);
-    game::Game game(app);
-    game.start(std::nullopt);
-    for (int i = 0; i < 61; ++i)
-        app.frame(engine::App::kFixedStep);  // past the first timer tick
-    game.global().set_puzzle_number(1001);
-    app.change_screen("Crossword");
-    app.apply_pending_screen();
-    app.frame(engine::App::kFixedStep);
+    app::HeadlessGame session({folder()});
+    session.start(std::nullopt);
+    session.frames(61);  // past the first timer tick
+    session.game.global().set_puzzle_number(1001);
+    session.app.change_screen("Crossword");
+    session.app.apply_pending_screen();
+    session.frames(1);
     return 0;
 }
