@@ -1,7 +1,6 @@
 // The board's per-frame pass and a key press, on the largest boards.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
 
 #include "app/headless_game.h"
@@ -33,15 +32,12 @@ std::string lattice_28() {
 
 struct Board {
     explicit Board(int number, std::optional<game::Catalogue> cat = std::nullopt)
-        : dir(std::filesystem::temp_directory_path() / ("cw-bench-" + std::to_string(number))),
-          game({dir, {}, std::move(cat)}) {
+        : game({std::nullopt, {}, std::move(cat)}) {
         game.start(number);
         game.frames(1);
     }
-    ~Board() { std::filesystem::remove_all(dir); }
     game::Crossword& cw() { return *game.crossword(); }
 
-    std::filesystem::path dir;
     app::HeadlessGame game;
 };
 

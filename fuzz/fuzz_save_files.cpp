@@ -3,8 +3,6 @@
 // the readers must neither crash nor stop the game.
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "app/headless_game.h"
@@ -17,12 +15,6 @@ const char* const kFiles[] = {game::COINS_FILE,        game::VIDEO_ADS_FILE,
                               game::REWARD_DATE_FILE,  game::SAVEGAME_FILE,
                               game::SAVED_PUZZLE_FILE, game::PLAYED_DATES_FILE};
 
-std::filesystem::path folder() {
-    static const auto dir =
-        std::filesystem::temp_directory_path() / ("cw-fuzz-" + std::to_string(::getpid()));
-    return dir;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -32,12 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::Storage::parse_value(bytes);
     engine::Storage::split_entries(bytes);
 
-    std::filesystem::remove_all(folder());
-    std::filesystem::create_directories(folder());
-    const char* name = kFiles[data[0] % 6];
-    std::ofstream(folder() / name, std::ios::binary) << bytes;
-
-    app::HeadlessGame session({folder()});
+    // In memory: the readers see the same bytes without a disk in the loop.
+    app::HeadlessGame session({});
+    session.store().write(kFiles[data[0] % 6], bytes);
     session.start(std::nullopt);
     session.frames(61);  // past the first timer tick
     session.game.global().set_puzzle_number(1001);

@@ -10,6 +10,7 @@
 
 #include "app/headless_game.h"
 #include "game/board/crossword.h"
+#include "game/puzzle_numbers.h"
 
 namespace fixture {
 
@@ -24,8 +25,9 @@ inline std::filesystem::path fresh_dir(const std::string& tag) {
 
 // Catalogue files for a single word-list puzzle, numbered as given.
 inline game::Catalogue one_puzzle(int number, const std::string& json_text) {
-    std::string folder = number < 2000 ? "easy/" : number < 3000 ? "normal/" : "hard/";
-    return game::Catalogue({{folder + std::to_string(number) + ".json", json_text}});
+    const auto band = game::band_of(number).value_or(game::Difficulty::Hard);
+    const std::string folder(game::difficulty_folder(band));
+    return game::Catalogue({{folder + "/" + std::to_string(number) + ".json", json_text}});
 }
 
 // The folder comes first, so that it exists for the game's whole life.

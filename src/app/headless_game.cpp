@@ -17,7 +17,11 @@ game::Game make_game(engine::App& app, HeadlessGame::Setup& setup) {
 }  // namespace
 
 HeadlessGame::HeadlessGame(Setup setup)
-    : storage(setup.data_dir), app(platform, storage), game(make_game(app, setup)) {
+    : folder(setup.data_dir ? std::optional<engine::FolderStore>(std::in_place, *setup.data_dir)
+                            : std::nullopt),
+      storage(store()),
+      app(platform, storage),
+      game(make_game(app, setup)) {
     platform.set_date(setup.date);
 }
 

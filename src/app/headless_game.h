@@ -10,7 +10,9 @@
 #include "engine/app.h"
 #include "engine/canvas.h"
 #include "engine/control.h"
+#include "engine/folder_store.h"
 #include "engine/input_event.h"
+#include "engine/memory_store.h"
 #include "engine/storage.h"
 #include "game/board/crossword.h"
 #include "game/catalogue/catalogue.h"
@@ -25,7 +27,8 @@ namespace app {
 class HeadlessGame {
   public:
     struct Setup {
-        std::filesystem::path data_dir;
+        // The data folder, made if missing; without one the files live in memory.
+        std::optional<std::filesystem::path> data_dir;
         ads::Settings ads;
         // The built-in catalogue when none is given.
         std::optional<game::Catalogue> catalogue;
@@ -62,7 +65,14 @@ class HeadlessGame {
     game::Crossword* crossword() const;
     void draw(engine::Canvas& canvas) const { app.draw(canvas); }
 
+    // Where the files are: the folder, or else memory.
+    engine::ByteStore& store() {
+        return folder ? static_cast<engine::ByteStore&>(*folder) : memory;
+    }
+
     headless::HeadlessPlatform platform;
+    std::optional<engine::FolderStore> folder;
+    engine::MemoryStore memory;
     engine::Storage storage;
     engine::App app;
     game::Game game;
