@@ -68,14 +68,9 @@ std::string Square::color_hex() const {
     return white_->fill().to_hex();
 }
 
-<<<<<<< HEAD
-void Square::set_color(const char* hex) {
-    white_->set_fill(engine::Color::hex(hex));
-=======
 void Square::set_color(SquareColor c) {
     color_ = c;
     white_->set_fill(square_fill(c));
->>>>>>> main
 }
 
 void Square::select() {
