@@ -15,6 +15,7 @@
 #include "tools/forms/forms_table.h"
 #include "tools/forms/learner_fields.h"
 #include "tools/forms/learner_form.h"
+#include "tools/forms/vocabulary_forms.h"
 
 namespace {
 
@@ -25,89 +26,42 @@ namespace {
     std::exit(2);
 }
 
-// The word lists' answers, then those only the catalogue has (the prebuilt
-// layouts' own words).
-std::vector<tools::CluedAnswer> vocabulary(const std::string& source) {
-    std::vector<tools::CluedAnswer> words = tools::word_list_answers(source);
-    std::set<std::string> seen;
-    for (const auto& w : words) {
-        seen.insert(w.answer);
-    }
-    for (const auto& p :
-         tools::catalogue_answers(tools::read_catalogue_files(source + "/puzzles"))) {
-        for (const auto* list : {&p.across, &p.down}) {
-            for (const auto& w : *list) {
-                if (seen.insert(w.answer).second) {
-                    words.push_back(w);
-                }
-            }
-        }
-    }
-    return words;
-}
-
 int derive(const std::string& source, const std::string& review_path,
            const std::string& notes_path) {
-    std::vector<std::string> problems;
-    tools::StressDecisions decisions = tools::parse_stress_decisions(
-        tools::read_text_file(source + "/tools/stress_decisions.tsv"), "stress_decisions.tsv");
-    problems = decisions.problems;
-    auto notes = tools::parse_note_decisions(
-        tools::read_text_file(source + "/tools/form_notes.tsv"), "form_notes.tsv", problems);
     tools::AccentDictionary dictionary(tools::AccentDictionary::default_index_path(),
                                        tools::AccentDictionary::default_dict_path());
     tools::EspeakStress espeak;
-
-    std::map<std::string, tools::LearnerForm> rows;
-    std::string review;
-    std::string notes_review;
-    int counts[4] = {};
-    std::set<std::string> used;
-    for (const tools::CluedAnswer& word : vocabulary(source)) {
-        used.insert(word.answer);
-        tools::StressEvidence evidence = tools::gather_evidence(word, dictionary, espeak);
-        tools::DerivedForm d = tools::derive_form(word, evidence, decisions, notes);
-        ++counts[static_cast<int>(d.source)];
-        if (d.source == tools::FormSource::Unresolved) {
-            review += word.answer + '\t' + word.clue + '\t' + d.evidence + '\n';
-            continue;
-        }
-        if (auto fault = tools::form_fault(d.row.form, word.answer)) {
-            problems.push_back(word.answer + ": " + d.row.form + ": " + *fault);
-            continue;
-        }
-        notes_review +=
-            word.answer + '\t' + d.row.form + '\t' + d.row.note + '\t' + word.clue + '\n';
-        rows[word.answer] = d.row;
+    tools::DerivedTable t = tools::derive_forms_table(source, dictionary, espeak);
+    for (const std::string& r : t.remarks) {
+        std::cerr << "note: " << r << '\n';
     }
-    for (const auto& [answer, decision] : decisions.rows) {
-        if (!used.contains(answer)) {
-            std::cerr << "note: stress_decisions.tsv decides " << answer << ", in no list\n";
-        }
-    }
-    for (const auto& [answer, note] : notes) {
-        if (!used.contains(answer)) {
-            std::cerr << "note: form_notes.tsv gives a note for " << answer << ", in no list\n";
-        }
-    }
-    std::cerr << "both sources agree: " << counts[0] << ", one syllable: " << counts[1]
-              << ", reviewed decisions: " << counts[2] << ", unresolved: " << counts[3] << '\n';
+    std::cerr << "both sources agree: " << t.counts[tools::FormSource::BothSources]
+              << ", one syllable: " << t.counts[tools::FormSource::OneSyllable]
+              << ", reviewed decisions: " << t.counts[tools::FormSource::Decision]
+              << ", unresolved: " << t.unresolved.size() << '\n';
     if (!review_path.empty()) {
-        std::ofstream(review_path) << review;
+        std::ofstream review(review_path);
+        for (std::size_t i = 0; i < t.unresolved.size(); ++i) {
+            review << t.unresolved[i].answer << '\t' << t.unresolved[i].clue << '\t'
+                   << t.evidence[i] << '\n';
+        }
     }
     if (!notes_path.empty()) {
-        std::ofstream(notes_path) << notes_review;
+        std::ofstream notes(notes_path);
+        for (const std::string& line : t.review_lines) {
+            notes << line << '\n';
+        }
     }
-    for (const std::string& p : problems) {
+    for (const std::string& p : t.problems) {
         std::cerr << "error: " << p << '\n';
     }
-    if (counts[3] > 0 || !problems.empty()) {
+    if (!t.complete()) {
         std::cerr << "forms.tsv not written: decide the unresolved words in "
-                     "tools/stress_decisions.tsv\n";
+                     "tools/stress_decisions.tsv (--review FILE lists them)\n";
         return 1;
     }
-    std::ofstream(source + "/puzzles/words/forms.tsv") << tools::forms_table_text(rows);
-    std::cerr << "wrote " << rows.size() << " forms to puzzles/words/forms.tsv\n";
+    std::ofstream(source + "/puzzles/words/forms.tsv") << tools::forms_table_text(t.rows);
+    std::cerr << "wrote " << t.rows.size() << " forms to puzzles/words/forms.tsv\n";
     return 0;
 }
 
