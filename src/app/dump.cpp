@@ -221,6 +221,8 @@ json make_dump(game::Game& game, headless::HeadlessPlatform& platform) {
                             {"rewarded_video", ads::state_name(a->video_state())}};
         }
     }
+    d["camera"] =
+        json{{"position", point(app.camera().position)}, {"zoom", number(app.camera().zoom)}};
     d["console"] = platform.take_console();
     d["files"] = files(app.storage());
     return d;
