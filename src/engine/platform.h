@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -25,6 +26,8 @@ class Platform {
     virtual void open_url(const std::string& url) = 0;
     // gain is linear (1 = as synthesised); the mixer protects against clipping.
     virtual void play_clip(Clip clip, float gain) = 0;
+    // Reads a Russian text aloud; false where this platform has no voice.
+    virtual bool speak(std::string_view /*text*/) { return false; }
 };
 
 }  // namespace engine

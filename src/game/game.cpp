@@ -2,6 +2,7 @@
 
 #include "game/board/crossword.h"
 #include "game/home/home.h"
+#include "game/words/words.h"
 
 namespace game {
 
@@ -15,6 +16,7 @@ Game::Game(engine::App& app, Catalogue catalogue, ads::Settings ads)
       context_{app_, global_, catalogue_, ad_settings_, settings_} {
     app_.set_screen_builder([this](const std::string& name) -> std::unique_ptr<engine::Screen> {
         if (name == "Crossword") return std::make_unique<Crossword>(context_);
+        if (name == "Words") return std::make_unique<Words>(context_);
         return std::make_unique<Home>(context_);
     });
 }
