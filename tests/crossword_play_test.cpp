@@ -185,8 +185,9 @@ TEST_F(PlayTest, TheLastLetterEndsTheGameAndAChangedBoardCanEndItAgain) {
     cw()._key_press(sq(12).get_letter());
     EXPECT_EQ(plays("PuzzleComplete"), 2);
     EXPECT_TRUE(cw().LevelCompletePopup_->visible());
-    // The first finish recorded the puzzle, so the second pays no coins.
-    EXPECT_EQ(g.storage.read_value("coins.save"), engine::Value{std::int64_t{8}});
+    // The record did not hold the puzzle when the visit began, so the second
+    // finish pays again, though the first has already written it.
+    EXPECT_EQ(g.storage.read_value("coins.save"), engine::Value{std::int64_t{11}});
     EXPECT_EQ(g.storage.read_lines("savegame.save"), (std::vector<std::string>{"1001", ""}));
 }
 

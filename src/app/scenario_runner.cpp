@@ -11,6 +11,7 @@
 #include "app/dump.h"
 #include "backends/headless/headless_platform.h"
 #include "engine/control.h"
+#include "engine/folder_store.h"
 #include "game/board/crossword.h"
 #include "game/board/keyboard_layout.h"
 #include "game/board/puzzle_base.h"
@@ -45,7 +46,8 @@ struct Failure {
 class Session {
   public:
     Session(const Options& o, std::ostream& out, const ScreenshotWriter& shot)
-        : storage_(*o.data_dir),
+        : store_(*o.data_dir),
+          storage_(store_),
           app_(platform_, storage_),
           game_(app_, ad_settings(o)),
           out_(out),
@@ -89,6 +91,7 @@ class Session {
     }
 
     headless::HeadlessPlatform platform_;
+    engine::FolderStore store_;
     engine::Storage storage_;
     engine::App app_;
     game::Game game_;

@@ -1,6 +1,18 @@
 #include "game/save_files.h"
 
+#include <algorithm>
+#include <limits>
+
+#include "game/puzzle_numbers.h"
+
 namespace game {
+
+std::int64_t add_coins(std::int64_t balance, std::int64_t amount) {
+    std::int64_t sum = 0;
+    if (!__builtin_add_overflow(balance, amount, &sum)) return sum;
+    return amount > 0 ? std::numeric_limits<std::int64_t>::max()
+                      : std::numeric_limits<std::int64_t>::min();
+}
 
 std::optional<std::int64_t> SaveFiles::read_int(const char* name) const {
     auto v = storage_.read_value(name);
@@ -43,6 +55,17 @@ bool SaveFiles::write_coins(std::int64_t balance) {
     }
     write_int(COINS_FILE, 0);
     return false;
+}
+
+void SaveFiles::record_completion(int puzzle) {
+    const auto entries = read_entries(SAVEGAME_FILE).value_or(std::vector<std::string>{});
+    std::vector<std::string> record;
+    for (int n : all_puzzle_numbers()) {
+        const std::string text = std::to_string(n);
+        if (n == puzzle || std::find(entries.begin(), entries.end(), text) != entries.end())
+            record.push_back(text);
+    }
+    write_entries(SAVEGAME_FILE, record);
 }
 
 }  // namespace game

@@ -17,6 +17,10 @@ inline constexpr const char* SAVEGAME_FILE = "savegame.save";
 inline constexpr const char* SAVED_PUZZLE_FILE = "saved_puzzle.save";
 inline constexpr const char* PLAYED_DATES_FILE = "game_played_dates.save";
 
+// A coin sum that stops at the ends of the range, so that a hand-edited
+// balance near the largest value never wraps round to a negative one.
+std::int64_t add_coins(std::int64_t balance, std::int64_t amount);
+
 // Typed access to those files with the game's rules for what is missing or
 // unreadable: nothing here ever stops the game.
 class SaveFiles {
@@ -40,6 +44,12 @@ class SaveFiles {
     // The coin write rule: with the file there, store the balance and answer
     // true; with it missing, create it holding 0, drop the balance, answer false.
     bool write_coins(std::int64_t balance);
+
+    // The completion record with a finished puzzle added, written exactly as
+    // the Home screen rewrites it from the same entries: every puzzle of the
+    // list whose number an entry spells as plain decimal text, in list order.
+    // An entry such as "01003" names nothing and so drops out.
+    void record_completion(int puzzle);
 
   private:
     engine::Storage& storage_;

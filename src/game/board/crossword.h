@@ -175,6 +175,8 @@ class Crossword : public engine::Screen {
     Sounds& Sounds_;
     Puzzle& Puzzle_;
     ads::AdService* ads_ = nullptr;
+    // Whether the completion record held the puzzle when this visit began.
+    bool recorded_at_start_ = false;
 
   public:
     // Controls reached by name.

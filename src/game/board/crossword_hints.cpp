@@ -65,7 +65,7 @@ void Crossword::_on_RevealLetterButton_pressed() {
     if (!s) return;  // the button is enabled only with a selection
     _virtual_key_press(s->get_letter());
     s->square_complete();
-    std::int64_t balance = _load_coins() - 1;
+    std::int64_t balance = add_coins(_load_coins(), -1);
     _save_coins(balance);
     CoinsButton->set_text(std::to_string(balance));
 }
@@ -95,7 +95,7 @@ void Crossword::reveal_letter(Word word, std::string orientation, std::size_t i)
             reveal_letter(std::move(word), std::move(orientation), i + 1);
             return;
         }
-        std::int64_t balance = _load_coins() - 3;
+        std::int64_t balance = add_coins(_load_coins(), -3);
         _save_coins(balance);
         CoinsButton->set_text(std::to_string(balance));
     });
