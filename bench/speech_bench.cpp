@@ -3,6 +3,7 @@
 // buffer of the sound device.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -27,29 +28,28 @@ std::vector<std::string> catalogue_forms() {
 
 void BM_FirstWordSpoken_VoiceLoaded(benchmark::State& state) {
     speech::EspeakVoice voice;
+    auto start = std::chrono::steady_clock::now();
     if (!voice.load()) {
         state.SkipWithError("no Russian voice");
         return;
     }
+    // Once a run, at the first word (zero when this process loaded it before).
+    state.counters["voice_load_ms"] =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     const auto forms = catalogue_forms();
     std::size_t i = 0;
+    double heard = 0;
     for (auto _ : state) {
         // A new word each time: a word said before would come from memory.
         auto sound = voice.say(forms[i++ % forms.size()]);
+        if (sound) heard += static_cast<double>(sound->samples.size()) / sound->sample_rate;
         benchmark::DoNotOptimize(sound);
     }
+    state.counters["word_length_ms"] = heard * 1000 / static_cast<double>(state.iterations());
     // The device asks for its next buffer at most this long after the word
     // reaches the mixer.
     state.counters["device_buffer_ms"] = 512.0 * 1000 / sdl::AudioOutput::kSampleRate;
 }
 BENCHMARK(BM_FirstWordSpoken_VoiceLoaded)->Unit(benchmark::kMillisecond)->Iterations(300);
-
-void BM_VoiceLoads(benchmark::State& state) {
-    for (auto _ : state) {
-        speech::EspeakVoice voice;
-        benchmark::DoNotOptimize(voice.load());
-    }
-}
-BENCHMARK(BM_VoiceLoads)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

@@ -4,30 +4,27 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
+#include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "backends/headless/headless_platform.h"
 #include "backends/sdl/sdl_canvas.h"
 #include "engine/app.h"
+#include "engine/memory_store.h"
 #include "game/game.h"
 #include "game/words/words.h"
 
 namespace {
 
 struct SolvedGame {
-    SolvedGame()
-        : dir(std::filesystem::temp_directory_path() / "cw-bench-words"),
-          storage((std::filesystem::remove_all(dir), std::filesystem::create_directories(dir), dir)),
-          app(platform, storage),
-          game(app) {
-        std::ofstream record(dir / "savegame.save");
+    SolvedGame() : storage(store), app(platform, storage), game(app) {
+        std::string record;
         for (int number : game.catalogue().puzzle_numbers())
-            record << number << '\n';
+            record += std::to_string(number) + "\n";
+        store.write("savegame.save", record);
     }
-    ~SolvedGame() { std::filesystem::remove_all(dir); }
     game::Words& open() {
         app.change_screen("Words");
         app.apply_pending_screen();
@@ -35,8 +32,8 @@ struct SolvedGame {
         return *dynamic_cast<game::Words*>(app.screen());
     }
 
-    std::filesystem::path dir;
     headless::HeadlessPlatform platform;
+    engine::MemoryStore store;
     engine::Storage storage;
     engine::App app;
     game::Game game;
@@ -45,7 +42,8 @@ struct SolvedGame {
 void BM_WordBookOpens_AllPuzzlesSolved(benchmark::State& state) {
     SolvedGame g;
     std::size_t listed = 0;
-    for (auto _ : state) listed = g.open().listed().size();
+    for (auto _ : state)
+        listed = g.open().listed().size();
     state.counters["entries"] = static_cast<double>(listed);
 }
 BENCHMARK(BM_WordBookOpens_AllPuzzlesSolved)->Unit(benchmark::kMillisecond);
@@ -62,6 +60,8 @@ void BM_WordBookScrollFrame_SoftwareRenderer(benchmark::State& state) {
         return;
     }
     double slowest = 0;
+    double first = -1;
+    std::vector<double> frames;
     {
         sdl::SdlCanvas canvas(renderer);
         const engine::Vec2 at{270, 600};
@@ -76,9 +76,14 @@ void BM_WordBookScrollFrame_SoftwareRenderer(benchmark::State& state) {
             g.app.frame(engine::App::kFixedStep);
             g.app.draw(canvas);
             SDL_RenderFlush(renderer);
-            double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start)
-                           .count();
-            slowest = std::max(slowest, s);
+            double s =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            if (first < 0) {
+                first = s;  // the whole view's texts are made once
+            } else {
+                slowest = std::max(slowest, s);
+                frames.push_back(s);
+            }
             auto* list = words.find_as<game::WordList>("WordList");
             if (list->scroll() >= list->max_scroll() || (step > 0 && list->scroll() <= 0)) {
                 // Start the drag again from the middle, the other way.
@@ -92,7 +97,12 @@ void BM_WordBookScrollFrame_SoftwareRenderer(benchmark::State& state) {
             }
         }
         state.counters["entries"] = static_cast<double>(words.listed().size());
+        state.counters["first_frame_ms"] = first * 1000;
         state.counters["slowest_ms"] = slowest * 1000;
+        std::sort(frames.begin(), frames.end());
+        if (!frames.empty()) state.counters["p99_ms"] = frames[frames.size() * 99 / 100] * 1000;
+        state.counters["over_4ms"] = static_cast<double>(
+            std::count_if(frames.begin(), frames.end(), [](double f) { return f >= 0.004; }));
     }
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
