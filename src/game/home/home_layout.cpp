@@ -8,6 +8,7 @@
 #include "game/home/puzzle_button.h"
 #include "game/home/puzzle_list_scroll.h"
 #include "game/puzzle_numbers.h"
+#include "game/styles.h"
 #include "game/theme.h"
 
 namespace game {
@@ -33,30 +34,31 @@ void Home::build_layout() {
     engine::TextStyle title;
     title.size = 28;
     title.bold = true;
-    title.color = engine::rgb(0xffffff);
+    title.color = theme::on_bar;
     title.h = engine::HAlign::Left;
     ui.add<engine::Label>("TitleLabel", engine::Vec2{300, kBarH}, "Russian Crossword", title)
         .set_position({86, 0});
 
-    engine::ButtonLook menu;
-    menu.fill = engine::rgb(0x3a5f8f);
-    menu.fill_down = engine::rgb(0x2c4a70);
+    engine::ButtonLook menu = theme::BUTTON;
+    menu.fill = theme::menu_button;
+    menu.fill_down = theme::menu_button_down;
     menu.radius = 14;
     menu.text_size = 30;
     MenuButton = &ui.add<engine::Button>("MenuButton", engine::Vec2{58, 58}, "☰", menu);
     MenuButton->set_position({14, 13});
 
-    engine::ButtonLook coins;
+    engine::ButtonLook coins = theme::BUTTON;
     coins.fill = theme::gold;
-    coins.fill_down = theme::gold.modulate(engine::rgb(0xc0c0c0));
+    coins.fill_down = theme::gold.modulate(theme::pressed_shade);
     coins.text = theme::ink;
     coins.radius = 22;
     coins.text_size = 26;
     CoinsButton = &ui.add<engine::Button>("CoinsButton", engine::Vec2{110, 48}, "0", coins);
     CoinsButton->set_position({theme::SCREEN_W - 124, 18});
 
-    PuzzleTabs = &ui.add<engine::TabBar>("PuzzleTabs", engine::Vec2{theme::SCREEN_W - 30, 64},
-                                         std::vector<std::string>{"Easy", "Normal", "Hard"});
+    PuzzleTabs =
+        &ui.add<engine::TabBar>("PuzzleTabs", engine::Vec2{theme::SCREEN_W - 30, 64},
+                                std::vector<std::string>{"Easy", "Normal", "Hard"}, theme::TABS);
     PuzzleTabs->set_position({15, kTabsY});
 
     const float list_h = theme::SCREEN_H - kListY;
