@@ -46,7 +46,7 @@ class PlayTest : public ::testing::Test {
         sq(i).set_orientation(orientation);
         g.frames(1);
     }
-    int plays(const char* sound) { return cw().sounds().get(sound).plays(); }
+    int plays(game::SoundId sound) { return cw().sounds().get(sound).plays(); }
 };
 
 TEST_F(PlayTest, FreshBoardStartsOnTheFirstAcrossSquareShowingItsDownWord) {
@@ -78,9 +78,9 @@ TEST_F(PlayTest, NextWrapsFromTheLastOpenAcrossWordToTheFirstOpenDownWordAndBack
 
 TEST_F(PlayTest, PreviousFromTheFirstOpenDownWordGoesToTheLastOpenAcrossWord) {
     select_as(15, game::Orientation::Down);
-    int before = plays("KeyPress");
+    int before = plays(game::SoundId::KeyPress);
     g.press("PrevClueButton");
-    EXPECT_EQ(plays("KeyPress"), before + 1);
+    EXPECT_EQ(plays(game::SoundId::KeyPress), before + 1);
     EXPECT_EQ(selected(), 10);
     EXPECT_EQ(sq(10).get_orientation(), game::Orientation::Accross);
     EXPECT_EQ(sq(14).get_orientation(), game::Orientation::Accross);
@@ -109,7 +109,7 @@ TEST_F(PlayTest, ACrossingWordFinishedByTheSameLetterLocksOnlyWithTheNextPass) {
     // Both words are complete but still open: the wrap goes into down 1.
     EXPECT_FALSE(sq(10).is_locked());
     EXPECT_EQ(selected(), 0);
-    EXPECT_EQ(plays("WordComplete"), 1);
+    EXPECT_EQ(plays(game::SoundId::WordComplete), 1);
     g.frames(1);
     EXPECT_TRUE(sq(10).is_locked());
     EXPECT_TRUE(sq(0).is_locked());
@@ -164,8 +164,8 @@ TEST_F(PlayTest, TheLastLetterEndsTheGameAndAChangedBoardCanEndItAgain) {
     cw()._key_press(sq(20).get_letter());
     EXPECT_TRUE(cw().completed);
     EXPECT_TRUE(cw().end_game);
-    EXPECT_EQ(plays("PuzzleComplete"), 1);
-    EXPECT_EQ(plays("WordComplete"), 0);
+    EXPECT_EQ(plays(game::SoundId::PuzzleComplete), 1);
+    EXPECT_EQ(plays(game::SoundId::WordComplete), 0);
     EXPECT_EQ(selected(), -1);
     EXPECT_TRUE(cw().LevelCompletePopup_->visible());
     EXPECT_EQ(g.game.global().get_completed_puzzle_number(), 1001);
@@ -183,7 +183,7 @@ TEST_F(PlayTest, TheLastLetterEndsTheGameAndAChangedBoardCanEndItAgain) {
     EXPECT_EQ(sq(12).color_hex(), "f7ebba");  // locked squares keep the locked colour
     EXPECT_EQ(selected(), 12);                // no focus move on a finished board
     cw()._key_press(sq(12).get_letter());
-    EXPECT_EQ(plays("PuzzleComplete"), 2);
+    EXPECT_EQ(plays(game::SoundId::PuzzleComplete), 2);
     EXPECT_TRUE(cw().LevelCompletePopup_->visible());
     // The record did not hold the puzzle when the visit began, so the second
     // finish pays again, though the first has already written it.
@@ -196,10 +196,10 @@ TEST_F(PlayTest, ClueButtonsDoNothingOnAFinishedBoardButPreviousStillClicks) {
     g.tap_square(3);
     g.press("NextClueButton");
     EXPECT_EQ(selected(), 3);
-    int before = plays("KeyPress");
+    int before = plays(game::SoundId::KeyPress);
     g.press("PrevClueButton");
     EXPECT_EQ(selected(), 3);
-    EXPECT_EQ(plays("KeyPress"), before + 1);
+    EXPECT_EQ(plays(game::SoundId::KeyPress), before + 1);
 }
 
 TEST_F(PlayTest, ZoomStaysWithinSevenExactLevels) {

@@ -190,11 +190,11 @@ json files(const engine::Storage& storage) {
 
 json home(game::Home& h) {
     json buttons = json::array();
-    for (engine::Node* n : h.collection("EASY")) {
+    for (engine::Node* n : h.collection(game::Collection::Easy)) {
         auto* b = static_cast<game::PuzzleButton*>(n);
         auto tint = b->tint_color();
         buttons.push_back(json{{"puzzle", b->puzzle()},
-                               {"status", b->get_status()},
+                               {"status", std::string(game::status_name(b->get_status()))},
                                {"disabled", b->button().disabled()},
                                {"tint", tint ? json(tint->to_hex()) : json(nullptr)},
                                {"marker", b->marker_shown()},

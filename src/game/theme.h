@@ -7,12 +7,6 @@ namespace game::theme {
 using engine::Color;
 using engine::rgb;
 
-// The four square colours, as the game stores and reports them.
-inline constexpr const char* PLAIN = "ffffff";
-inline constexpr const char* SELECTED = "b6d299";
-inline constexpr const char* HIGHLIGHTED = "c1deed";
-inline constexpr const char* LOCKED = "f7ebba";
-
 inline constexpr Color background = rgb(0xeef1f6);
 inline constexpr Color bar = rgb(0x27466e);
 inline constexpr Color ink = rgb(0x1d2733);

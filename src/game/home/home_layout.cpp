@@ -21,7 +21,7 @@ constexpr float kTile = 112;
 constexpr float kGap = 16;
 constexpr float kMargin = (theme::SCREEN_W - kColumns * kTile - (kColumns - 1) * kGap) / 2;
 constexpr const char* kPages[] = {"EasyPage", "NormalPage", "HardPage"};
-constexpr const char* kCollections[] = {nullptr, "NORMAL", "HARD"};
+constexpr Collection kTabCollections[] = {Collection::Easy, Collection::Normal, Collection::Hard};
 }  // namespace
 
 void Home::build_layout() {
@@ -77,8 +77,9 @@ void Home::build_layout() {
             b.set_position({kMargin + static_cast<float>(i % kColumns) * (kTile + kGap),
                             kGap + static_cast<float>(i / kColumns) * (kTile + kGap)});
             b.set_button_text(std::to_string(i + 1));
-            b.add_to_collection("EASY");
-            if (kCollections[tab]) b.add_to_collection(kCollections[tab]);
+            // Easy holds every button; the other two hold their own tab's.
+            b.add_to_collection(collection_name(Collection::Easy));
+            if (tab > 0) b.add_to_collection(collection_name(kTabCollections[tab]));
         }
     }
 

@@ -5,6 +5,7 @@
 #include "game/popup_kit.h"
 #include "game/puzzle_numbers.h"
 #include "game/save_files.h"
+#include "game/screen_id.h"
 #include "game/settings.h"
 #include "game/sounds.h"
 #include "game/theme.h"
@@ -15,7 +16,7 @@ namespace {
 constexpr float kW = 460;
 
 void click(const Sounds& s) {
-    s.get("ButtonClick").play();
+    s.get(SoundId::ButtonClick).play();
 }
 engine::Color green() {
     return engine::rgb(0x4a9d5b);
@@ -173,7 +174,7 @@ void LoadSavedPuzzlePopup::_on_LoadButton_pressed() {
     LoadButton.set_disabled(true);
     wait(0.1, [this] {
         ctx_.global.set_puzzle_number(puzzle);
-        app()->change_screen("Crossword");
+        app()->change_screen(screen_key(ScreenId::Crossword));
     });
 }
 
