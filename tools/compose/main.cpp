@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "game/board/board_geometry.h"
 #include "tools/check/catalogue_check.h"
 #include "tools/check/catalogue_table.h"
 #include "tools/check/grid_rules.h"
@@ -321,9 +322,13 @@ int run(const Options& o) {
     if (request.width == 0) {
         if (prebuilt) {
             // The largest grid that fits on screen from the band's position and zoom.
-            float pitch = 64.0f * std::pow(1.25f, static_cast<float>(row->zoom_steps));
-            request.width = std::min(13, static_cast<int>((540 - row->grid_position.x) / pitch));
-            request.height = std::min(13, static_cast<int>((612 - row->grid_position.y) / pitch));
+            const float pitch = game::theme::CELL * game::zoom_scale(row->zoom_steps);
+            const auto fit = [&](float room) {
+                return std::min(game::MAX_GRID_SIZE, static_cast<int>(room / pitch));
+            };
+            request.width = fit(game::theme::SCREEN_W - static_cast<float>(row->grid_position.x));
+            request.height =
+                fit(game::theme::BOARD_BOTTOM - static_cast<float>(row->grid_position.y));
         } else {
             request.width = request.height = row->size;
         }

@@ -40,10 +40,9 @@ PausePopup::PausePopup(GameContext& ctx)
       ZoomCheckButton(make_toggle(*this, "ZoomCheckButton", "Zoom buttons", 172)),
       BlanksCheckButton(make_toggle(*this, "BlanksCheckButton", "Black squares", 248)),
       ResetButton(
-          make_button(*this, "ResetButton", "Start over", 30, 332, kW - 60, engine::rgb(0xd9822b))),
+          make_button(*this, "ResetButton", "Start over", 30, 332, kW - 60, theme::caution)),
       PCBackButton(make_button(*this, "PCBackButton", "Home", 30, 412, kW - 60, theme::accent)),
-      PCCloseButton(make_button(*this, "PCCloseButton", "Continue", 30, 480, kW - 60,
-                                engine::rgb(0x4a9d5b))) {
+      PCCloseButton(make_button(*this, "PCCloseButton", "Continue", 30, 480, kW - 60, theme::go)) {
     // The title is fixed for the visit.
     PCPuzzleNumber.set_text(title_for(ctx.global.get_puzzle_number()));
     PCCloseButton.on_pressed.connect([this] { _on_PCCloseButton_pressed(); });

@@ -8,7 +8,7 @@ namespace game {
 
 namespace {
 int clamp_index(int coord) {
-    return std::clamp(coord, 0, 13);
+    return std::clamp(coord, 0, MAX_GRID_SIZE);
 }
 }  // namespace
 

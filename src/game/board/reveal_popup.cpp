@@ -22,8 +22,8 @@ RevealPopupg::RevealPopupg()
       RevealWordButton(
           make(*this, "RevealWordButton", "Reveal word  ·  3 coins", 176, theme::accent)),
       RCVideoButton(
-          make(*this, "RCVideoButton", "Watch a video  ·  +3 coins", 256, engine::rgb(0xd9822b))),
-      RCCancelButton(make(*this, "RCCancelButton", "Cancel", 370, engine::rgb(0x8a93a3))) {
+          make(*this, "RCVideoButton", "Watch a video  ·  +3 coins", 256, theme::caution)),
+      RCCancelButton(make(*this, "RCCancelButton", "Cancel", 370, theme::quiet)) {
     RCVideoButton.hide();
     auto hide_me = [this] { hide(); };
     RevealLetterButton.on_pressed.connect(hide_me);

@@ -33,15 +33,15 @@ void Home::build_layout() {
     engine::TextStyle title;
     title.size = 28;
     title.bold = true;
-    title.color = engine::rgb(0xffffff);
+    title.color = theme::on_bar;
     title.h = engine::HAlign::Left;
     // Wide enough for the title in the bold face, short of the coins.
     ui.add<engine::Label>("TitleLabel", engine::Vec2{316, kBarH}, "Russian Crossword", title)
         .set_position({86, 0});
 
     engine::ButtonLook menu;
-    menu.fill = engine::rgb(0x3a5f8f);
-    menu.fill_down = engine::rgb(0x2c4a70);
+    menu.fill = theme::menu_button;
+    menu.fill_down = theme::menu_button_down;
     menu.radius = 14;
     menu.text_size = 30;
     MenuButton = &ui.add<engine::Button>("MenuButton", engine::Vec2{58, 58}, "☰", menu);
@@ -49,7 +49,7 @@ void Home::build_layout() {
 
     engine::ButtonLook coins;
     coins.fill = theme::gold;
-    coins.fill_down = theme::gold.modulate(engine::rgb(0xc0c0c0));
+    coins.fill_down = theme::gold.modulate(theme::pressed_shade);
     coins.text = theme::ink;
     coins.radius = 22;
     coins.text_size = 26;

@@ -19,13 +19,13 @@ void click(const Sounds& s) {
     s.get(SoundId::ButtonClick).play();
 }
 engine::Color green() {
-    return engine::rgb(0x4a9d5b);
+    return theme::go;
 }
 engine::Color grey() {
-    return engine::rgb(0x8a93a3);
+    return theme::quiet;
 }
 engine::Color orange() {
-    return engine::rgb(0xd9822b);
+    return theme::caution;
 }
 }  // namespace
 
