@@ -13,6 +13,7 @@
 #include "game/board/crossword.h"
 #include "game/board/keyboard_layout.h"
 #include "game/board/puzzle_base.h"
+#include "game/letters.h"
 
 namespace app {
 
@@ -185,7 +186,7 @@ bool Session::run(const std::string& cmd, const std::vector<std::string>& args) 
     } else if (cmd == "type") {
         need(args, 1, "type TEXT");
         for (const std::string& letter : game::split_letters(args[0])) {
-            std::string l = letter == "ё" ? "е" : letter;
+            const std::string l = game::answer_letter(letter);
             const char* key = nullptr;
             for (const auto& k : game::KEYBOARD) {
                 if (l == k.letter) key = k.name;

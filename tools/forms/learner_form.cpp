@@ -1,5 +1,6 @@
 #include "tools/forms/learner_form.h"
 
+#include "game/letters.h"
 #include "tools/check/utf8.h"
 
 namespace tools {
@@ -20,7 +21,7 @@ std::u32string answer_of_form(std::u32string_view form) {
     std::u32string out;
     for (char32_t c : form) {
         if (c != kStressMark) {
-            out += c == U'ё' ? U'е' : c;
+            out += game::answer_letter(c);
         }
     }
     return out;
