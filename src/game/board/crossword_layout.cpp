@@ -5,6 +5,7 @@
 #include "game/board/crossword.h"
 #include "game/board/keyboard_layout.h"
 #include "game/global.h"
+#include "game/styles.h"
 #include "game/theme.h"
 
 namespace game {
@@ -12,7 +13,7 @@ namespace game {
 namespace {
 
 engine::ButtonLook round_look(engine::Color fill) {
-    engine::ButtonLook look;
+    engine::ButtonLook look = theme::BUTTON;
     look.fill = fill;
     look.fill_down = fill.modulate(theme::pressed_shade);
     look.radius = 26;
@@ -21,7 +22,7 @@ engine::ButtonLook round_look(engine::Color fill) {
 }
 
 engine::ButtonLook key_look() {
-    engine::ButtonLook look;
+    engine::ButtonLook look = theme::BUTTON;
     look.fill = theme::key_face;
     look.fill_down = theme::key_face_down;
     look.text = theme::key_text;
