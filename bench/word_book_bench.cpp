@@ -9,34 +9,27 @@
 #include <string>
 #include <vector>
 
-#include "backends/headless/headless_platform.h"
+#include "app/headless_game.h"
 #include "backends/sdl/sdl_canvas.h"
 #include "engine/app.h"
-#include "engine/memory_store.h"
 #include "game/game.h"
 #include "game/words/words.h"
 
 namespace {
 
-struct SolvedGame {
-    SolvedGame() : storage(store), app(platform, storage), game(app) {
+struct SolvedGame : app::HeadlessGame {
+    SolvedGame() : app::HeadlessGame(Setup{}) {
         std::string record;
         for (int number : game.catalogue().puzzle_numbers())
             record += std::to_string(number) + "\n";
-        store.write("savegame.save", record);
+        memory.write("savegame.save", record);
     }
     game::Words& open() {
         app.change_screen("Words");
         app.apply_pending_screen();
-        app.frame(engine::App::kFixedStep);
+        frames(1);
         return *dynamic_cast<game::Words*>(app.screen());
     }
-
-    headless::HeadlessPlatform platform;
-    engine::MemoryStore store;
-    engine::Storage storage;
-    engine::App app;
-    game::Game game;
 };
 
 void BM_WordBookOpens_AllPuzzlesSolved(benchmark::State& state) {

@@ -15,6 +15,10 @@ constexpr float kListTop = 126;
 constexpr float kListBottom = kH - 136;
 constexpr float kFormW = 180;
 constexpr float kNoteW = 92;
+// Far more words than the fullest puzzle of the catalogue (22); past it a
+// word still shows,
+// only without a tap target.
+constexpr std::size_t kMaxWords = 64;
 
 engine::Button& make_button(engine::Popup& p, const char* name, const char* text, float x,
                             engine::Color fill) {
@@ -28,11 +32,23 @@ float row_height(std::size_t count) {
 }  // namespace
 
 LevelCompletePopup::LevelCompletePopup(const Global& global)
-    : Popup("LevelCompletePopup", {kW, kH}, 11),
+    : Popup("LevelCompletePopup", {kW, kH}, 11, theme::POPUP),
       LCCCloseButton(make_button(*this, "LCCCloseButton", "Close", 20, engine::rgb(0x4a9d5b))),
       LCCBackButton(make_button(*this, "LCCBackButton", "Home", kW / 2 + 10, theme::accent)),
       global_(global),
       rows_(add<engine::Node>("Rows")) {
+    // Each word is a tap target across its whole row; it only lights up
+    // while pressed, the popup draws the text. The rows are made once, for
+    // the largest board, since the popup may open from the board's pass.
+    engine::ButtonLook look;
+    look.fill = engine::Color{0, 0, 0, 0};
+    look.fill_down = engine::Color{59, 111, 182, 60};
+    look.radius = 6;
+    for (std::size_t i = 0; i < kMaxWords; ++i) {
+        auto& b = rows_.add<engine::Button>("", engine::Vec2{kW - 32, 0}, "", look);
+        b.hide();
+        b.on_pressed.connect([this, i] { say(i); });
+    }
     centre();
 }
 
@@ -40,19 +56,12 @@ void LevelCompletePopup::open_popup(const std::string& theme, std::vector<Learne
     theme_ = theme;
     words_ = std::move(words);
     note_.clear();
-    while (rows_.child_count() > 0)
-        rows_.remove_child(rows_.child(rows_.child_count() - 1));
-    // Each word is a tap target across the whole row; it only lights up
-    // while pressed, the popup draws the text.
-    engine::ButtonLook look;
-    look.fill = engine::Color{0, 0, 0, 0};
-    look.fill_down = engine::Color{59, 111, 182, 60};
-    look.radius = 6;
     float row = row_height(words_.size());
-    for (std::size_t i = 0; i < words_.size(); ++i) {
-        auto& b = rows_.add<engine::Button>("", engine::Vec2{kW - 32, row}, "", look);
+    for (std::size_t i = 0; i < rows_.child_count(); ++i) {
+        auto& b = static_cast<engine::Button&>(rows_.child(i));
+        b.set_visible(i < words_.size());
+        b.set_size({kW - 32, row});
         b.set_position({16, kListTop + row * static_cast<float>(i)});
-        b.on_pressed.connect([this, i] { say(i); });
     }
     Popup::open_popup();
 }
@@ -63,7 +72,8 @@ void LevelCompletePopup::say(std::size_t i) {
 }
 
 std::optional<engine::Vec2> LevelCompletePopup::word_centre(std::size_t i) const {
-    if (!is_visible_in_tree() || i >= rows_.child_count()) return std::nullopt;
+    if (!is_visible_in_tree() || i >= words_.size() || i >= rows_.child_count())
+        return std::nullopt;
     return static_cast<const engine::Control&>(rows_.child(i)).screen_rect().centre();
 }
 
