@@ -16,8 +16,7 @@ constexpr float kListBottom = kH - 136;
 constexpr float kFormW = 180;
 constexpr float kNoteW = 92;
 // Far more words than the fullest puzzle of the catalogue (22); past it a
-// word still shows,
-// only without a tap target.
+// word still shows, only without a tap target.
 constexpr std::size_t kMaxWords = 64;
 
 engine::Button& make_button(engine::Popup& p, const char* name, const char* text, float x,
