@@ -25,7 +25,7 @@ engine::Button& make_button(engine::Popup& p, const char* name, const char* text
 }
 
 float row_height(std::size_t count) {
-    return std::min(34.f,
+    return std::min(44.f,
                     (kListBottom - kListTop) / static_cast<float>(std::max<std::size_t>(count, 1)));
 }
 }  // namespace
@@ -96,7 +96,7 @@ void LevelCompletePopup::draw(engine::Canvas& canvas, const engine::Transform& t
     // Every word on one line: its form, its gloss, and the grammar note small
     // at the end; lines shrink to fit them all.
     float row = row_height(words_.size());
-    float size = std::min(22.f, row * 0.72f);
+    float size = std::min(24.f, row * 0.66f);
     engine::TextStyle form;
     form.size = size;
     form.bold = true;
