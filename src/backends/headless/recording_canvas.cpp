@@ -18,12 +18,12 @@ void RecordingCanvas::fill_rounded_rect(Rect r, float, Color c) {
     ops_.push_back({Op::Kind::RoundedRect, r, c, {}, 0});
 }
 
-void RecordingCanvas::stroke_rounded_rect(Rect r, float, float, Color c) {
-    ops_.push_back({Op::Kind::Stroke, r, c, {}, 0});
+void RecordingCanvas::stroke_rounded_rect(Rect r, float, float width, Color c) {
+    ops_.push_back({Op::Kind::Stroke, r, c, {}, width});
 }
 
 void RecordingCanvas::draw_text(std::string_view utf8, Rect box, const engine::TextStyle& s) {
-    ops_.push_back({Op::Kind::Text, box, s.color, std::string(utf8), s.size});
+    ops_.push_back({Op::Kind::Text, box, s.color, std::string(utf8), s.size, s.bold});
 }
 
 engine::Vec2 RecordingCanvas::measure_text(std::string_view utf8, float size, bool) {

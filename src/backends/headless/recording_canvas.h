@@ -16,7 +16,8 @@ class RecordingCanvas : public engine::Canvas {
         engine::Rect rect;
         engine::Color color;
         std::string text;
-        float size = 0;
+        float size = 0;  // a text's size, a stroke's width
+        bool bold = false;
     };
 
     void clear(engine::Color c) override;
