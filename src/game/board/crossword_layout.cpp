@@ -5,6 +5,7 @@
 #include "game/board/crossword.h"
 #include "game/board/keyboard_layout.h"
 #include "game/global.h"
+#include "game/styles.h"
 #include "game/theme.h"
 
 namespace game {
@@ -12,7 +13,7 @@ namespace game {
 namespace {
 
 engine::ButtonLook round_look(engine::Color fill) {
-    engine::ButtonLook look;
+    engine::ButtonLook look = theme::BUTTON;
     look.fill = fill;
     look.fill_down = fill.modulate(theme::pressed_shade);
     look.radius = 26;
@@ -21,7 +22,7 @@ engine::ButtonLook round_look(engine::Color fill) {
 }
 
 engine::ButtonLook key_look() {
-    engine::ButtonLook look;
+    engine::ButtonLook look = theme::BUTTON;
     look.fill = theme::key_face;
     look.fill_down = theme::key_face_down;
     look.text = theme::key_text;
@@ -60,7 +61,7 @@ void Crossword::build_layout() {
     // In the top bar, so that they never cover a square of the board.
     engine::ButtonLook zoom = round_look(theme::zoom_button);
     zoom.radius = 22;
-    zoom.text_size = 32;
+    zoom.text_size = 30;  // the line of a larger size is taller than the button
     ZoomOutButton = &ui.add<engine::Button>("ZoomOutButton", engine::Vec2{48, 44}, "−", zoom);
     ZoomOutButton->set_position({8, 8});
     ZoomInButton = &ui.add<engine::Button>("ZoomInButton", engine::Vec2{48, 44}, "+", zoom);
@@ -100,7 +101,7 @@ void Crossword::build_layout() {
     engine::ButtonLook special = key_look();
     special.fill = theme::special_key;
     special.fill_down = theme::special_key_down;
-    special.text_size = 26;
+    special.text_size = 24;  // the Backspace sign is wider than the letters
     MenuKey = &ui.add<engine::Button>("MenuKey", engine::Vec2{kSpecialW, kKeyH}, "☰", special);
     MenuKey->set_position({kMenuKeyX, kRow3Y});
     Backspace = &ui.add<engine::Button>("Backspace", engine::Vec2{kSpecialW, kKeyH}, "⌫", special);

@@ -22,9 +22,7 @@ engine::Label& make_title(engine::Popup& p) {
 }
 
 engine::ToggleButton& make_toggle(engine::Popup& p, const char* name, const char* text, float y) {
-    auto& t = p.add<engine::ToggleButton>(name, engine::Vec2{kW - 60, 64}, text);
-    t.set_position({30, y});
-    return t;
+    return popup_toggle(p, name, text, {30, y, kW - 60, 64});
 }
 
 engine::Button& make_button(engine::Popup& p, const char* name, const char* text, float x, float y,
@@ -34,7 +32,7 @@ engine::Button& make_button(engine::Popup& p, const char* name, const char* text
 }  // namespace
 
 PausePopup::PausePopup(GameContext& ctx)
-    : Popup("PausePopup", {kW, kH}, 10),
+    : Popup("PausePopup", {kW, kH}, 10, theme::POPUP),
       PCPuzzleNumber(make_title(*this)),
       SoundsCheckButton(make_toggle(*this, "SoundsCheckButton", "Sound", 96)),
       ZoomCheckButton(make_toggle(*this, "ZoomCheckButton", "Zoom buttons", 172)),

@@ -16,7 +16,7 @@ engine::Button& make(engine::Popup& p, const char* name, const char* text, float
 }  // namespace
 
 RevealPopupg::RevealPopupg()
-    : Popup("RevealPopupg", {kW, kH}, 12),
+    : Popup("RevealPopupg", {kW, kH}, 12, theme::POPUP),
       RevealLetterButton(
           make(*this, "RevealLetterButton", "Reveal letter  ·  1 coin", 96, theme::accent)),
       RevealWordButton(

@@ -8,6 +8,7 @@
 #include "game/home/puzzle_button.h"
 #include "game/home/puzzle_list_scroll.h"
 #include "game/puzzle_numbers.h"
+#include "game/styles.h"
 #include "game/theme.h"
 
 namespace game {
@@ -35,10 +36,11 @@ void Home::build_layout() {
     title.bold = true;
     title.color = theme::on_bar;
     title.h = engine::HAlign::Left;
-    ui.add<engine::Label>("TitleLabel", engine::Vec2{300, kBarH}, "Russian Crossword", title)
+    // Wide enough for the title in the bold face, short of the coins.
+    ui.add<engine::Label>("TitleLabel", engine::Vec2{316, kBarH}, "Russian Crossword", title)
         .set_position({86, 0});
 
-    engine::ButtonLook menu;
+    engine::ButtonLook menu = theme::BUTTON;
     menu.fill = theme::menu_button;
     menu.fill_down = theme::menu_button_down;
     menu.radius = 14;
@@ -46,7 +48,7 @@ void Home::build_layout() {
     MenuButton = &ui.add<engine::Button>("MenuButton", engine::Vec2{58, 58}, "☰", menu);
     MenuButton->set_position({14, 13});
 
-    engine::ButtonLook coins;
+    engine::ButtonLook coins = theme::BUTTON;
     coins.fill = theme::gold;
     coins.fill_down = theme::gold.modulate(theme::pressed_shade);
     coins.text = theme::ink;
@@ -55,8 +57,9 @@ void Home::build_layout() {
     CoinsButton = &ui.add<engine::Button>("CoinsButton", engine::Vec2{110, 48}, "0", coins);
     CoinsButton->set_position({theme::SCREEN_W - 124, 18});
 
-    PuzzleTabs = &ui.add<engine::TabBar>("PuzzleTabs", engine::Vec2{theme::SCREEN_W - 30, 64},
-                                         std::vector<std::string>{"Easy", "Normal", "Hard"});
+    PuzzleTabs =
+        &ui.add<engine::TabBar>("PuzzleTabs", engine::Vec2{theme::SCREEN_W - 30, 64},
+                                std::vector<std::string>{"Easy", "Normal", "Hard"}, theme::TABS);
     PuzzleTabs->set_position({15, kTabsY});
 
     const float list_h = theme::SCREEN_H - kListY;

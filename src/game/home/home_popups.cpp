@@ -31,7 +31,9 @@ engine::Color orange() {
 
 MessagePopup::MessagePopup(std::string name, engine::Vec2 size, int layer, std::string title,
                            std::string message)
-    : Popup(std::move(name), size, layer), title_(std::move(title)), message_(std::move(message)) {}
+    : Popup(std::move(name), size, layer, theme::POPUP),
+      title_(std::move(title)),
+      message_(std::move(message)) {}
 
 engine::Button& MessagePopup::button(const char* name, const char* text, float x, float y, float w,
                                      engine::Color fill) {
@@ -39,9 +41,7 @@ engine::Button& MessagePopup::button(const char* name, const char* text, float x
 }
 
 engine::ToggleButton& MessagePopup::toggle(const char* name, const char* text, float y) {
-    auto& t = add<engine::ToggleButton>(name, engine::Vec2{size().x - 60, 64}, text);
-    t.set_position({30, y});
-    return t;
+    return popup_toggle(*this, name, text, {30, y, size().x - 60, 64});
 }
 
 void MessagePopup::draw(engine::Canvas& canvas, const engine::Transform& t) const {
