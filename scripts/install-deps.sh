@@ -34,6 +34,13 @@ need zlib1g-dev has_file /usr/include/zlib.h
 need fonts-dejavu-core has_file /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
 need hunspell-ru has_file /usr/share/hunspell/ru_RU.dic
 need mueller7-dict has_file /usr/share/dictd/mueller7.index
+# The web build and its browser tests.
+need emscripten has_cmd emcc
+need python3 has_cmd python3
+need nodejs has_cmd node
+need npm has_cmd npm
+need chromium has_cmd chromium
+need chromium-driver has_cmd chromedriver
 
 if [ ${#missing[@]} -eq 0 ]; then
     exit 0

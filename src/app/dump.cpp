@@ -1,6 +1,7 @@
 #include "app/dump.h"
 
-#include <charconv>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <set>
 
@@ -19,10 +20,14 @@ namespace app {
 using nlohmann::json;
 
 json number(float v) {
+    if (!std::isfinite(v)) return json(static_cast<double>(v));
+    // The fewest significant digits that read back as the same float (what
+    // a float to_chars gives, which the web build's library lacks).
     char buf[64];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    if (ec != std::errc()) return json(static_cast<double>(v));
-    *end = '\0';
+    for (int digits = 1; digits <= 9; ++digits) {
+        std::snprintf(buf, sizeof buf, "%.*g", digits, static_cast<double>(v));
+        if (std::strtof(buf, nullptr) == v) break;
+    }
     double d = std::strtod(buf, nullptr);
     if (d == static_cast<double>(static_cast<long long>(d)) && std::abs(d) < 1e15) {
         return json(static_cast<long long>(d));
@@ -208,6 +213,10 @@ json home(game::Home& h) {
 }  // namespace
 
 json make_dump(game::Game& game, headless::HeadlessPlatform& platform) {
+    return make_dump(game, platform.take_console());
+}
+
+json make_dump(game::Game& game, std::vector<std::string> console) {
     engine::App& app = game.app();
     json d;
     d["screen"] = app.screen_name();
@@ -223,7 +232,7 @@ json make_dump(game::Game& game, headless::HeadlessPlatform& platform) {
                             {"rewarded_video", ads::state_name(a->video_state())}};
         }
     }
-    d["console"] = platform.take_console();
+    d["console"] = std::move(console);
     d["files"] = files(app.storage());
     return d;
 }

@@ -1,0 +1,44 @@
+#include "backends/web/web_platform.h"
+
+#include <cmath>
+
+#include "backends/web/web_js.h"
+#include "engine/audio.h"
+
+namespace web {
+
+namespace {
+constexpr int kSampleRate = 44100;
+}
+
+std::uint64_t WebPlatform::ticks_ms() const {
+    return static_cast<std::uint64_t>(std::floor(cw_now_ms()));
+}
+
+engine::Date WebPlatform::local_date() const {
+    int ymd[3] = {2020, 1, 1};
+    cw_local_date(ymd);
+    return {ymd[0], ymd[1], ymd[2]};
+}
+
+void WebPlatform::print_line(const std::string& line) {
+    console_.push_back(line);
+    cw_print(line.data(), static_cast<int>(line.size()));
+}
+
+std::vector<std::string> WebPlatform::take_console() {
+    return std::exchange(console_, {});
+}
+
+void WebPlatform::open_url(const std::string& url) {
+    cw_open_url(url.data(), static_cast<int>(url.size()));
+}
+
+void WebPlatform::play_clip(engine::Clip clip, float gain) {
+    auto it = clips_.find(clip);
+    if (it == clips_.end()) it = clips_.emplace(clip, engine::synthesise(clip, kSampleRate)).first;
+    const std::vector<float>& s = it->second;
+    cw_play_sound(&s, s.data(), static_cast<int>(s.size()), kSampleRate, gain);
+}
+
+}  // namespace web
