@@ -6,6 +6,7 @@
 
 #include "backends/headless/headless_platform.h"
 #include "engine/app.h"
+#include "engine/folder_store.h"
 #include "game/board/crossword.h"
 #include "game/game.h"
 
@@ -34,7 +35,8 @@ std::string lattice_28() {
 struct Board {
     explicit Board(int number, std::optional<game::Catalogue> cat = std::nullopt)
         : dir(std::filesystem::temp_directory_path() / ("cw-bench-" + std::to_string(number))),
-          storage(dir),
+          store(dir),
+          storage(store),
           app(platform, storage),
           game(cat ? game::Game(app, std::move(*cat)) : game::Game(app)) {
         game.start(number);
@@ -45,6 +47,7 @@ struct Board {
 
     std::filesystem::path dir;
     headless::HeadlessPlatform platform;
+    engine::FolderStore store;
     engine::Storage storage;
     engine::App app;
     game::Game game;

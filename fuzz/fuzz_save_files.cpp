@@ -9,6 +9,7 @@
 
 #include "backends/headless/headless_platform.h"
 #include "engine/app.h"
+#include "engine/folder_store.h"
 #include "engine/storage.h"
 #include "game/game.h"
 #include "game/save_files.h"
@@ -40,7 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ofstream(folder() / name, std::ios::binary) << bytes;
 
     headless::HeadlessPlatform platform;
-    engine::Storage storage(folder());
+    engine::FolderStore store(folder());
+    engine::Storage storage(store);
     engine::App app(platform, storage);
     game::Game game(app);
     game.start(std::nullopt);

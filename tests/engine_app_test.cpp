@@ -4,11 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "backends/headless/headless_platform.h"
 #include "engine/button.h"
 #include "engine/input_area.h"
+#include "engine/memory_store.h"
 #include "engine/popup.h"
 #include "engine/scroll_container.h"
 #include "engine/tab_bar.h"
@@ -39,10 +38,9 @@ class Probe : public engine::Node {
 
 class AppTest : public ::testing::Test {
   protected:
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("cw-app-" + std::to_string(::getpid()));
     headless::HeadlessPlatform platform;
-    engine::Storage storage{dir};
+    engine::MemoryStore store;
+    engine::Storage storage{store};
     engine::App app{platform, storage};
     Log log;
     std::function<void(engine::Screen&)> build = [](engine::Screen&) {};
@@ -54,7 +52,6 @@ class AppTest : public ::testing::Test {
             return s;
         });
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
     void open(const std::string& name) {
         app.change_screen(name);
         app.apply_pending_screen();

@@ -9,8 +9,10 @@
 #include "backends/headless/headless_platform.h"
 #include "engine/app.h"
 #include "engine/control.h"
+#include "engine/folder_store.h"
 #include "game/board/crossword.h"
 #include "game/game.h"
+#include "game/puzzle_numbers.h"
 
 namespace fixture {
 
@@ -25,14 +27,16 @@ inline std::filesystem::path fresh_dir(const std::string& tag) {
 
 // Catalogue files for a single word-list puzzle, numbered as given.
 inline game::Catalogue one_puzzle(int number, const std::string& json_text) {
-    std::string folder = number < 2000 ? "easy/" : number < 3000 ? "normal/" : "hard/";
-    return game::Catalogue({{folder + std::to_string(number) + ".json", json_text}});
+    const auto band = game::band_of(number).value_or(game::Difficulty::Hard);
+    const std::string folder(game::difficulty_folder(band));
+    return game::Catalogue({{folder + "/" + std::to_string(number) + ".json", json_text}});
 }
 
 struct Game {
     explicit Game(std::optional<game::Catalogue> catalogue = std::nullopt)
         : dir(fresh_dir("game")),
-          storage(dir),
+          store(dir),
+          storage(store),
           app(platform, storage),
           game(catalogue ? game::Game(app, std::move(*catalogue)) : game::Game(app)) {}
     ~Game() { std::filesystem::remove_all(dir); }
@@ -61,6 +65,7 @@ struct Game {
 
     std::filesystem::path dir;
     headless::HeadlessPlatform platform;
+    engine::FolderStore store;
     engine::Storage storage;
     engine::App app;
     game::Game game;

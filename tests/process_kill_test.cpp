@@ -12,6 +12,7 @@
 #include <random>
 #include <string>
 
+#include "engine/folder_store.h"
 #include "engine/storage.h"
 #include "scenario_support.h"
 
@@ -76,7 +77,8 @@ TEST(ProcessKill, FilesReadBackWholeAfterAKillAtAnyMoment) {
             round +
             "press MenuButton\npress ResetDataButton\npress RCCResetDataButton\nwait 0.3\nback\n";
     std::mt19937 rng(12345);
-    engine::Storage storage(dir.path());
+    engine::FolderStore store(dir.path());
+    engine::Storage storage(store);
     for (int attempt = 0; attempt < 12; ++attempt) {
         run_and_kill(dir.str(), script, 20 + static_cast<int>(rng() % 400));
         if (storage.file_exists("coins.save")) {

@@ -2,6 +2,7 @@
 // leaving the board, over several runs on one data folder.
 #include <fstream>
 
+#include "engine/folder_store.h"
 #include "scenario_support.h"
 
 namespace {
@@ -80,7 +81,8 @@ TEST(ScenarioProgress, FinishedWordsAndRevealedLettersComeBackLocked) {
 TEST(ScenarioProgress, OpeningAnotherPuzzleDiscardsTheSlot) {
     scenario::DataDir dir;
     first_run(dir);
-    engine::Storage(dir.path()).write_lines("saved_puzzle.save", {"2010", "3"});
+    engine::FolderStore folder(dir.path());
+    engine::Storage(folder).write_lines("saved_puzzle.save", {"2010", "3"});
     auto r = scenario::run(dir,
                            "wait 1\ndump\npress LSPCloseButton\npress Normal\n"
                            "press PuzzleButton2001\nwait 0.2\ndump\n",
@@ -96,7 +98,8 @@ TEST(ScenarioProgress, OpeningAnotherPuzzleDiscardsTheSlot) {
 TEST(ScenarioProgress, TheOfferComesOncePerRun) {
     scenario::DataDir dir;
     first_run(dir);
-    engine::Storage(dir.path()).write_lines("saved_puzzle.save", {"1001"});
+    engine::FolderStore folder(dir.path());
+    engine::Storage(folder).write_lines("saved_puzzle.save", {"1001"});
     auto r = scenario::run(dir,
                            "wait 1\npress LSPCloseButton\npress PuzzleButton1001\nwait 0.2\n"
                            "press MenuKey\npress PCBackButton\nwait 1.5\ndump\n",
@@ -116,7 +119,8 @@ TEST(ScenarioProgress, HintButtonsFollowTheBalance) {
     for (const Case c : {Case{3, true, true}, Case{2, true, false}, Case{0, false, false}}) {
         scenario::DataDir dir;
         first_run(dir);
-        engine::Storage(dir.path()).write_value("coins.save", std::int64_t{c.coins});
+        engine::FolderStore folder(dir.path());
+        engine::Storage(folder).write_value("coins.save", std::int64_t{c.coins});
         auto r = scenario::run(dir, "press PuzzleButton1001\nwait 0.2\npress CoinsButton\ndump\n",
                                today());
         const json& ctl = r.dumps[0]["controls"];
@@ -189,7 +193,8 @@ TEST(ScenarioProgress, PausePopupTitleResetAndBackOrder) {
     EXPECT_EQ(r.dumps[1]["popups"], json::array());
     EXPECT_EQ(r.dumps[1]["screen"], "Crossword");
     // A solved puzzle: Reset is enabled and starts it over.
-    engine::Storage(dir.path()).write_lines("savegame.save", {"1001"});
+    engine::FolderStore folder(dir.path());
+    engine::Storage(folder).write_lines("savegame.save", {"1001"});
     auto s = scenario::run(dir,
                            "press PuzzleButton1001\nwait 0.2\npress MenuKey\ndump\n"
                            "press ResetButton\ndump\n",

@@ -26,9 +26,9 @@ TEST(Sounds, KeysStillPlayWithSoundOffAndThePauseToggleRestoresTheTable) {
     g.press("SoundsCheckButton");
     EXPECT_FALSE(g.game.global().get_sound());
     EXPECT_FALSE(cw.PausePopup_->SoundsCheckButton.pressed());
-    int before = g.platform.clips_played(engine::Clip::KeyClick);
+    int before = g.platform.sounds_played("KeyClick");
     cw._key_press("а");
-    EXPECT_EQ(g.platform.clips_played(engine::Clip::KeyClick), before + 1);
+    EXPECT_EQ(g.platform.sounds_played("KeyClick"), before + 1);
     EXPECT_NEAR(db(g.platform.last_gain()), -80, 1e-3);
     g.press("SoundsCheckButton");
     EXPECT_EQ(g.platform.take_console(), (std::vector<std::string>{"Sound Enabled!!!!!!!!!"}));

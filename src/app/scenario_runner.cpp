@@ -11,6 +11,7 @@
 #include "app/dump.h"
 #include "backends/headless/headless_platform.h"
 #include "engine/control.h"
+#include "engine/folder_store.h"
 #include "game/board/crossword.h"
 #include "game/board/keyboard_layout.h"
 #include "game/board/puzzle_base.h"
@@ -44,7 +45,8 @@ struct Failure {
 class Session {
   public:
     Session(const Options& o, std::ostream& out, const ScreenshotWriter& shot)
-        : storage_(*o.data_dir),
+        : store_(*o.data_dir),
+          storage_(store_),
           app_(platform_, storage_),
           game_(app_, ad_settings(o)),
           out_(out),
@@ -88,6 +90,7 @@ class Session {
     }
 
     headless::HeadlessPlatform platform_;
+    engine::FolderStore store_;
     engine::Storage storage_;
     engine::App app_;
     game::Game game_;
@@ -175,7 +178,7 @@ bool Session::run(const std::string& cmd, const std::vector<std::string>& args) 
     } else if (cmd == "type") {
         need(args, 1, "type TEXT");
         for (const std::string& letter : game::split_letters(args[0])) {
-            std::string l = letter == "ё" ? "е" : letter;
+            const std::string l = game::answer_letter(letter);
             const char* key = nullptr;
             for (const auto& k : game::KEYBOARD) {
                 if (l == k.letter) key = k.name;

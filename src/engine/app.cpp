@@ -275,8 +275,11 @@ void App::collect_visible(Node& n, std::vector<Node*>& out) const {
 }
 
 void App::draw(Canvas& canvas) const {
-    canvas.clear(Color{255, 255, 255, 255});
-    if (!screen_) return;
+    if (!screen_) {
+        canvas.clear(Color{255, 255, 255, 255});
+        return;
+    }
+    canvas.clear(screen_->clear_color());
     std::vector<Node*> nodes;
     collect_visible(*screen_, nodes);
     std::stable_sort(nodes.begin(), nodes.end(),

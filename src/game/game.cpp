@@ -12,7 +12,7 @@ Game::Game(engine::App& app, Catalogue catalogue, ads::Settings ads)
       global_([&app](const std::string& line) { app.print(line); }),
       catalogue_(std::move(catalogue)),
       ad_settings_(std::move(ads)),
-      context_{app_, global_, catalogue_, ad_settings_, settings_} {
+      context_{app_, global_, catalogue_, ad_settings_, settings_, sounds_} {
     app_.set_screen_builder([this](const std::string& name) -> std::unique_ptr<engine::Screen> {
         if (name == "Crossword") return std::make_unique<Crossword>(context_);
         return std::make_unique<Home>(context_);

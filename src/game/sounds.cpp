@@ -4,10 +4,10 @@
 
 namespace game {
 
-Sounds::Sounds(std::span<const SoundSpec> table, const std::string& owner)
+Sounds::Sounds(std::span<const SoundSpec> table, const std::string& owner, const SoundBank& bank)
     : Node("Sounds"), table_(table) {
     for (const auto& s : table_) {
-        players_.push_back(&add<engine::AudioPlayer>(s.name, s.clip, owner));
+        players_.push_back(&add<engine::AudioPlayer>(s.name, bank.get(s.clip), owner));
     }
 }
 

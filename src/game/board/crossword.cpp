@@ -13,7 +13,7 @@ Crossword::Crossword(GameContext& ctx)
     : Screen("Crossword"),
       ctx_(ctx),
       files_(ctx.app.storage()),
-      Sounds_(add<Sounds>(CROSSWORD_SOUNDS, "Crossword")),
+      Sounds_(add<Sounds>(CROSSWORD_SOUNDS, "Crossword", ctx.sounds)),
       Puzzle_(add<Puzzle>()) {
     // The prebuilt grids come with the screen, so building one only copies.
     ctx_.catalogue.load_prebuilt_layouts();
@@ -37,6 +37,7 @@ engine::Node* Crossword::blanks_container() const {
 }
 
 void Crossword::ready() {
+    recorded_at_start_ = is_puzzle_already_completed();
     _load_adverts();
     Sounds_.apply(ctx_.global.get_sound());
     if (!ctx_.global.get_sound()) PausePopup_->SoundsCheckButton.set_pressed(false);
@@ -129,13 +130,13 @@ void Crossword::_generate_puzzle(engine::Node& grid) {
 void Crossword::_set_orientations() {
     for (auto& w : accross_words) {
         for (Square* s : w) {
-            s->set_orientation("accross");
+            s->set_orientation(Orientation::Accross);
             s->set_accross_word_true();
         }
     }
     for (auto& w : down_words) {
         for (Square* s : w) {
-            s->set_orientation("down");
+            s->set_orientation(Orientation::Down);
             s->set_down_word_true();
         }
     }

@@ -110,10 +110,10 @@ void Square::square_reset() {
 
 void Square::_switch_orientation() {
     if (!(accross_word_ && down_word_)) return;
-    if (orientation_ == "accross") {
-        orientation_ = "down";
-    } else if (orientation_ == "down") {
-        orientation_ = "accross";
+    if (orientation_ == Orientation::Accross) {
+        orientation_ = Orientation::Down;
+    } else if (orientation_ == Orientation::Down) {
+        orientation_ = Orientation::Accross;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/input_area.h"
 #include "engine/label.h"
 #include "engine/node.h"
+#include "game/board/orientation.h"
 
 namespace game {
 
@@ -28,8 +29,8 @@ class Square : public engine::Node {
     void set_letter(std::string l) { letter_ = std::move(l); }
     const std::string& get_text() const { return text_->text(); }
     void set_text(std::string cha) { text_->set_text(std::move(cha)); }
-    const std::string& get_orientation() const { return orientation_; }
-    void set_orientation(std::string o) { orientation_ = std::move(o); }
+    Orientation get_orientation() const { return orientation_; }
+    void set_orientation(Orientation o) { orientation_ = o; }
     void set_accross_word_true() { accross_word_ = true; }
     void set_down_word_true() { down_word_ = true; }
     bool accross_word() const { return accross_word_; }
@@ -64,7 +65,7 @@ class Square : public engine::Node {
     std::string letter_;
     bool selected_ = false;
     bool locked_ = false;
-    std::string orientation_;
+    Orientation orientation_ = Orientation::None;
     bool accross_word_ = false;
     bool down_word_ = false;
     std::string label_text_;

@@ -7,6 +7,7 @@
 #include "game/home/home.h"
 #include "game/home/puzzle_button.h"
 #include "game/home/puzzle_list_scroll.h"
+#include "game/puzzle_numbers.h"
 #include "game/theme.h"
 
 namespace game {
@@ -24,7 +25,7 @@ constexpr const char* kCollections[] = {nullptr, "NORMAL", "HARD"};
 }  // namespace
 
 void Home::build_layout() {
-    Sounds_ = &add<Sounds>(HOME_SOUNDS, "Home");
+    Sounds_ = &add<Sounds>(HOME_SOUNDS, "Home", ctx_.sounds);
     auto& ui = add<engine::Node>("Interface");
     ui.set_layer(1);
 
@@ -59,7 +60,7 @@ void Home::build_layout() {
     PuzzleTabs->set_position({15, kTabsY});
 
     const float list_h = theme::SCREEN_H - kListY;
-    const float rows = 30.f / kColumns;
+    const float rows = static_cast<float>(PUZZLES_PER_DIFFICULTY) / kColumns;
     const float content_h = kGap + std::ceil(rows) * (kTile + kGap) + kGap;
     for (int tab = 0; tab < 3; ++tab) {
         auto& page = ui.add<engine::Node>(kPages[tab]);
@@ -69,8 +70,8 @@ void Home::build_layout() {
         list.set_position({0, kListY});
         list.set_content_size({theme::SCREEN_W, content_h});
         lists.push_back(&list);
-        for (int i = 0; i < 30; ++i) {
-            int number = (tab + 1) * 1000 + i + 1;
+        for (int i = 0; i < PUZZLES_PER_DIFFICULTY; ++i) {
+            int number = puzzle_number(DIFFICULTIES[tab], i + 1);
             auto& b = list.content().add<PuzzleButton>(ctx_, number, engine::Vec2{kTile, kTile});
             b.set_position({kMargin + static_cast<float>(i % kColumns) * (kTile + kGap),
                             kGap + static_cast<float>(i / kColumns) * (kTile + kGap)});

@@ -5,6 +5,7 @@
 #include "game/global.h"
 #include "game/home/home.h"
 #include "game/home/puzzle_button.h"
+#include "game/puzzle_numbers.h"
 
 namespace game {
 
@@ -64,18 +65,17 @@ void Home::refresh_puzzle_statuses() {
 }
 
 void Home::_get_open_puzzle() {
-    auto open_first = [this](auto in_difficulty) {
+    auto open_first = [this](Difficulty d) {
         for (engine::Node* n : collection("EASY")) {
             auto& b = *static_cast<PuzzleButton*>(n);
-            if (!in_difficulty(b.puzzle()) || b.get_status() == "complete") continue;
+            if (!in_band(d, b.puzzle()) || b.get_status() == "complete") continue;
             b.set_status("open");
             b.refresh_status();
             return;
         }
     };
-    open_first([](int p) { return p < 2000; });
-    open_first([](int p) { return p > 2000 && p < 3000; });
-    open_first([](int p) { return p > 3000; });
+    for (Difficulty d : DIFFICULTIES)
+        open_first(d);
 }
 
 void Home::_check_if_saved_puzzle_exists() {

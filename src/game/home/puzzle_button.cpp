@@ -76,7 +76,7 @@ PuzzleButton::PuzzleButton(GameContext& ctx, int puzzle, engine::Vec2 size)
     marker_ = &add<SavedMarker>();
     marker_->set_position({size.x - 26, -8});
     marker_->hide();
-    Sounds_ = &add<Sounds>(PUZZLE_BUTTON_SOUNDS, "PuzzleButton");
+    Sounds_ = &add<Sounds>(PUZZLE_BUTTON_SOUNDS, "PuzzleButton", ctx.sounds);
 }
 
 void PuzzleButton::ready() {
