@@ -7,6 +7,7 @@
 
 #include "app/dump.h"
 #include "app/options.h"
+#include "backends/web/web_byte_store.h"
 #include "backends/web/web_canvas.h"
 #include "backends/web/web_js.h"
 #include "backends/web/web_loop.h"
@@ -19,11 +20,12 @@ namespace {
 // page's event handlers hold its address.
 struct WebGame {
     explicit WebGame(const app::Options& o)
-        : storage("/crossword"),
+        : storage(store),
           app(platform, storage),
           game(app, app::ad_settings(o)),
           loop(app, canvas) {}
     web::WebPlatform platform;
+    web::WebByteStore store;
     engine::Storage storage;
     engine::App app;
     game::Game game;

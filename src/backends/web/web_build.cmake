@@ -16,6 +16,7 @@ add_subdirectory(src)
 set(web_dir ${PROJECT_SOURCE_DIR}/src/backends/web)
 add_library(crossword_web_backend STATIC
     ${web_dir}/pointer_translator.cpp
+    ${web_dir}/web_byte_store.cpp
     ${web_dir}/web_canvas.cpp
     ${web_dir}/web_loop.cpp
     ${web_dir}/web_platform.cpp

@@ -3,13 +3,8 @@
 #include <cmath>
 
 #include "backends/web/web_js.h"
-#include "engine/audio.h"
 
 namespace web {
-
-namespace {
-constexpr int kSampleRate = 44100;
-}
 
 std::uint64_t WebPlatform::ticks_ms() const {
     return static_cast<std::uint64_t>(std::floor(cw_now_ms()));
@@ -34,11 +29,13 @@ void WebPlatform::open_url(const std::string& url) {
     cw_open_url(url.data(), static_cast<int>(url.size()));
 }
 
-void WebPlatform::play_clip(engine::Clip clip, float gain) {
-    auto it = clips_.find(clip);
-    if (it == clips_.end()) it = clips_.emplace(clip, engine::synthesise(clip, kSampleRate)).first;
-    const std::vector<float>& s = it->second;
-    cw_play_sound(&s, s.data(), static_cast<int>(s.size()), kSampleRate, gain);
+void WebPlatform::play_sound(const engine::Sound& sound, float gain) {
+    cw_play_sound(&sound, sound.samples.data(), static_cast<int>(sound.samples.size()),
+                  sound.sample_rate, gain);
+}
+
+bool WebPlatform::speak(std::string_view text) {
+    return cw_speak(text.data(), static_cast<int>(text.size())) != 0;
 }
 
 }  // namespace web

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/platform.h"
@@ -17,14 +17,17 @@ class WebPlatform : public engine::Platform {
     // To the browser's console, and kept for the test hook's dump.
     void print_line(const std::string& line) override;
     void open_url(const std::string& url) override;
-    void play_clip(engine::Clip clip, float gain) override;
+    // Each sound becomes one AudioBuffer at its first play; the game keeps
+    // its sounds for the whole run, so the address names it.
+    void play_sound(const engine::Sound& sound, float gain) override;
+    // Through speechSynthesis, with a Russian voice; false without one.
+    bool speak(std::string_view text) override;
 
     // Lines printed since the last call.
     std::vector<std::string> take_console();
 
   private:
     std::vector<std::string> console_;
-    std::map<engine::Clip, std::vector<float>> clips_;
 };
 
 }  // namespace web
