@@ -230,6 +230,8 @@ json make_dump(game::Game& game, std::vector<std::string> console) {
                             {"rewarded_video", ads::state_name(a->video_state())}};
         }
     }
+    d["camera"] =
+        json{{"zoom", number(app.camera().zoom)}, {"position", point(app.camera().position)}};
     d["console"] = std::move(console);
     d["files"] = files(app.storage());
     return d;
