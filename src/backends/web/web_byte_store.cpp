@@ -14,7 +14,6 @@ int length(std::string_view s) {
 
 std::optional<std::string> WebByteStore::read(std::string_view name) const {
     if (!engine::is_plain_name(name)) return std::nullopt;
-    if (auto it = unsaved_.find(name); it != unsaved_.end()) return it->second;
     int size = 0;
     char* data = cw_store_read(name.data(), length(name), &size);
     if (!data) return std::nullopt;
@@ -25,28 +24,19 @@ std::optional<std::string> WebByteStore::read(std::string_view name) const {
 
 bool WebByteStore::exists(std::string_view name) const {
     if (!engine::is_plain_name(name)) return false;
-    if (auto it = unsaved_.find(name); it != unsaved_.end()) return it->second.has_value();
     return cw_store_exists(name.data(), length(name)) != 0;
 }
 
 bool WebByteStore::write(std::string_view name, std::string_view bytes) {
     if (!engine::is_plain_name(name)) return false;
-    if (cw_store_write(name.data(), length(name), bytes.data(), length(bytes))) {
-        if (auto it = unsaved_.find(name); it != unsaved_.end()) unsaved_.erase(it);
-        return true;
-    }
-    unsaved_.insert_or_assign(std::string(name), std::string(bytes));
+    if (cw_store_write(name.data(), length(name), bytes.data(), length(bytes))) return true;
     failed();
     return false;
 }
 
 bool WebByteStore::remove(std::string_view name) {
     if (!engine::is_plain_name(name)) return false;
-    if (cw_store_remove(name.data(), length(name))) {
-        if (auto it = unsaved_.find(name); it != unsaved_.end()) unsaved_.erase(it);
-        return true;
-    }
-    unsaved_.insert_or_assign(std::string(name), std::nullopt);
+    if (cw_store_remove(name.data(), length(name))) return true;
     failed();
     return false;
 }

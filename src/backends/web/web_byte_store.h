@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <optional>
 #include <string>
 
@@ -12,9 +11,9 @@ namespace web {
 // setItem replaces one entry whole and is done before it returns, so a reload
 // or a killed tab finds each file as it was before a write or after it.
 //
-// Where the browser refuses (private mode, no storage, quota), the write
-// says so, the page shows its banner once, and the new content is kept in
-// memory for the rest of the visit, so the game plays on with what it has.
+// Where the browser refuses (private mode, no storage, quota), the change
+// is not made and says so, as with any store that fails, and the page shows
+// its banner once; the game plays on with what the browser did keep.
 class WebByteStore : public engine::ByteStore {
   public:
     std::optional<std::string> read(std::string_view name) const override;
@@ -24,9 +23,6 @@ class WebByteStore : public engine::ByteStore {
 
   private:
     void failed();
-    // Files whose last change the browser refused: their content for this
-    // visit, or nothing for a removal.
-    std::map<std::string, std::optional<std::string>, std::less<>> unsaved_;
     bool told_ = false;
 };
 
