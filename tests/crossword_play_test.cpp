@@ -46,7 +46,7 @@ class PlayTest : public ::testing::Test {
         sq(i).set_orientation(orientation);
         g.frames(1);
     }
-    int plays(const char* sound) { return cw().sounds().get(sound).plays(); }
+    int plays(game::SoundId sound) { return cw().sounds().get(sound).plays(); }
 };
 
 TEST_F(PlayTest, FreshBoardStartsOnTheFirstAcrossSquareShowingItsDownWord) {
@@ -61,32 +61,32 @@ TEST_F(PlayTest, FreshBoardStartsOnTheFirstAcrossSquareShowingItsDownWord) {
 
 TEST_F(PlayTest, NextWrapsFromTheLastOpenAcrossWordToTheFirstOpenDownWordAndBack) {
     select_as(11, game::Orientation::Accross);  // across 3, the last open across word
-    cw()._on_NextClueButton_pressed();
+    g.press("NextClueButton");
     EXPECT_EQ(selected(), 0);
     EXPECT_EQ(sq(15).get_orientation(), game::Orientation::Down);
     g.frames(1);
     EXPECT_EQ(cw().ClueLabel->text(), "sand");
     // Within the down list Next walks on, then wraps to the first open across word.
-    cw()._on_NextClueButton_pressed();
+    g.press("NextClueButton");
     EXPECT_EQ(selected(), 2);
     EXPECT_EQ(cw().ClueLabel->text(), "spring");
     select_as(19, game::Orientation::Down);
-    cw()._on_NextClueButton_pressed();
+    g.press("NextClueButton");
     EXPECT_EQ(selected(), 0);
     EXPECT_EQ(sq(0).get_orientation(), game::Orientation::Accross);
 }
 
 TEST_F(PlayTest, PreviousFromTheFirstOpenDownWordGoesToTheLastOpenAcrossWord) {
     select_as(15, game::Orientation::Down);
-    int before = plays("KeyPress");
-    cw()._on_PrevClueButton_pressed();
-    EXPECT_EQ(plays("KeyPress"), before + 1);
+    int before = plays(game::SoundId::KeyPress);
+    g.press("PrevClueButton");
+    EXPECT_EQ(plays(game::SoundId::KeyPress), before + 1);
     EXPECT_EQ(selected(), 10);
     EXPECT_EQ(sq(10).get_orientation(), game::Orientation::Accross);
     EXPECT_EQ(sq(14).get_orientation(), game::Orientation::Accross);
     // Previous from the first open across word wraps to the last open down word.
     select_as(1, game::Orientation::Accross);
-    cw()._on_PrevClueButton_pressed();
+    g.press("PrevClueButton");
     EXPECT_EQ(selected(), 4);
     EXPECT_EQ(sq(4).get_orientation(), game::Orientation::Down);
 }
@@ -96,7 +96,7 @@ TEST_F(PlayTest, ClueMovesSkipCompleteWordsAndPickTheFirstUnlockedSquare) {
     sq(10).square_complete();
     sq(11).set_text("л");  // shows a letter, still open
     select_as(1, game::Orientation::Accross);
-    cw()._on_NextClueButton_pressed();  // skips across 2
+    g.press("NextClueButton");  // skips across 2
     EXPECT_EQ(selected(), 11);
     EXPECT_EQ(cw().ClueLabel->text(), "class");
 }
@@ -109,7 +109,7 @@ TEST_F(PlayTest, ACrossingWordFinishedByTheSameLetterLocksOnlyWithTheNextPass) {
     // Both words are complete but still open: the wrap goes into down 1.
     EXPECT_FALSE(sq(10).is_locked());
     EXPECT_EQ(selected(), 0);
-    EXPECT_EQ(plays("WordComplete"), 1);
+    EXPECT_EQ(plays(game::SoundId::WordComplete), 1);
     g.frames(1);
     EXPECT_TRUE(sq(10).is_locked());
     EXPECT_TRUE(sq(0).is_locked());
@@ -129,15 +129,15 @@ TEST_F(PlayTest, LettersMoveTheFocusOnAndBackspaceClearsInPlaceThenMovesBack) {
     EXPECT_EQ(sq(1).get_text(), "я");
     cw()._key_press("в");
     EXPECT_EQ(selected(), 3);
-    cw()._on_Backspace_pressed();  // empty square: back one, and clear it
+    g.press("Backspace");  // empty square: back one, and clear it
     EXPECT_EQ(selected(), 2);
     EXPECT_EQ(sq(2).get_text(), "");
     sq(2).set_text("в");
-    cw()._on_Backspace_pressed();  // a square with a letter is cleared in place
+    g.press("Backspace");  // a square with a letter is cleared in place
     EXPECT_EQ(selected(), 2);
     EXPECT_EQ(sq(2).get_text(), "");
     select_as(0, game::Orientation::Accross);
-    cw()._on_Backspace_pressed();  // first square, empty: nothing changes
+    g.press("Backspace");  // first square, empty: nothing changes
     EXPECT_EQ(selected(), 0);
 }
 
@@ -164,8 +164,8 @@ TEST_F(PlayTest, TheLastLetterEndsTheGameAndAChangedBoardCanEndItAgain) {
     cw()._key_press(sq(20).get_letter());
     EXPECT_TRUE(cw().completed);
     EXPECT_TRUE(cw().end_game);
-    EXPECT_EQ(plays("PuzzleComplete"), 1);
-    EXPECT_EQ(plays("WordComplete"), 0);
+    EXPECT_EQ(plays(game::SoundId::PuzzleComplete), 1);
+    EXPECT_EQ(plays(game::SoundId::WordComplete), 0);
     EXPECT_EQ(selected(), -1);
     EXPECT_TRUE(cw().LevelCompletePopup_->visible());
     EXPECT_EQ(g.game.global().get_completed_puzzle_number(), 1001);
@@ -183,7 +183,7 @@ TEST_F(PlayTest, TheLastLetterEndsTheGameAndAChangedBoardCanEndItAgain) {
     EXPECT_EQ(sq(12).color_hex(), "f7ebba");  // locked squares keep the locked colour
     EXPECT_EQ(selected(), 12);                // no focus move on a finished board
     cw()._key_press(sq(12).get_letter());
-    EXPECT_EQ(plays("PuzzleComplete"), 2);
+    EXPECT_EQ(plays(game::SoundId::PuzzleComplete), 2);
     EXPECT_TRUE(cw().LevelCompletePopup_->visible());
     // The record did not hold the puzzle when the visit began, so the second
     // finish pays again, though the first has already written it.
@@ -194,25 +194,25 @@ TEST_F(PlayTest, TheLastLetterEndsTheGameAndAChangedBoardCanEndItAgain) {
 TEST_F(PlayTest, ClueButtonsDoNothingOnAFinishedBoardButPreviousStillClicks) {
     cw()._auto_complete_puzzle();
     g.tap_square(3);
-    cw()._on_NextClueButton_pressed();
+    g.press("NextClueButton");
     EXPECT_EQ(selected(), 3);
-    int before = plays("KeyPress");
-    cw()._on_PrevClueButton_pressed();
+    int before = plays(game::SoundId::KeyPress);
+    g.press("PrevClueButton");
     EXPECT_EQ(selected(), 3);
-    EXPECT_EQ(plays("KeyPress"), before + 1);
+    EXPECT_EQ(plays(game::SoundId::KeyPress), before + 1);
 }
 
 TEST_F(PlayTest, ZoomStaysWithinSevenExactLevels) {
     EXPECT_EQ(cw().zoom_level, 1);
     for (int i = 0; i < 4; ++i)
-        cw()._on_ZoomInButton_pressed();
+        g.press("ZoomInButton");
     EXPECT_EQ(cw().zoom_level, 3);
     EXPECT_EQ(cw().holder().scale().x, 1.953125f);
-    cw()._on_ZoomOutButton_pressed();
-    cw()._on_ZoomInButton_pressed();
+    g.press("ZoomOutButton");
+    g.press("ZoomInButton");
     EXPECT_EQ(cw().holder().scale().x, 1.953125f);
     for (int i = 0; i < 9; ++i)
-        cw()._on_ZoomOutButton_pressed();
+        g.press("ZoomOutButton");
     EXPECT_EQ(cw().zoom_level, -3);
     EXPECT_EQ(cw().holder().scale().x, 0.512f);
 }
@@ -228,7 +228,9 @@ TEST_F(PlayTest, DragFollowsThePointerAndTheZoomLockStopsIt) {
     EXPECT_EQ(holder.position(), (engine::Vec2{114, 196}));
     g.app.push_input(engine::PointerEvent{K::Release, {150, 260}, 1, {}});
     g.frames(1);
-    cw()._on_ZoomCheckButton_toggled(false);
+    g.press("MenuKey");
+    g.press("ZoomCheckButton");
+    g.press("PCCloseButton");
     EXPECT_TRUE(g.game.global().get_puzzle_fixed());
     EXPECT_FALSE(cw().ZoomInButton->visible());
     g.app.push_input(engine::PointerEvent{K::Press, {150, 260}, 1, {}});

@@ -70,7 +70,7 @@ TEST(ProcessKill, FilesReadBackWholeAfterAKillAtAnyMoment) {
             round +=
                 "press MenuKey\npress PCBackButton\nwait 0.3\npress PuzzleButton1001\nwait 0.2\n";
     }
-    round += "press LCCBackButton\nwait 0.5\nad-close\nwait 0.3\n";
+    round += "press LCCBackButton\nwait 0.5\npress AdCloseButton\nwait 0.3\n";
     std::string script = "wait 1.1\npress DRCCloseButton\n";
     for (int r = 0; r < 20; ++r)
         script +=

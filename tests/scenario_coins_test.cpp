@@ -23,7 +23,7 @@ void first_run(const scenario::DataDir& dir) {
 }
 
 const std::string kOpen1001 = "press PuzzleButton1001\nwait 1.2\n";
-const std::string kWatchVideo = "press CoinsButton\npress RCVideoButton\nad-finish\nwait 0.1\n";
+const std::string kWatchVideo = "press CoinsButton\npress RCVideoButton\nwait 15\nwait 0.1\n";
 
 TEST(ScenarioCoins, FinishingVisitPaysForAVideoAndForEachFinish) {
     // The letter typed over square 0 to take the finished board apart again.

@@ -164,7 +164,7 @@ namespace {
 TEST(ScenarioHome, RewardVideoPaysOnceADayAndNoVideoSaysSo) {
     scenario::DataDir dir;
     auto r = scenario::run(dir,
-                           "wait 1.1\ndump\npress DRCVideoButton\nad-finish\nwait 1.1\n"
+                           "wait 1.1\ndump\npress DRCVideoButton\nwait 15\nwait 1.1\n"
                            "press CoinsButton\ndump\n",
                            on(2026, 12, 30));
     ASSERT_EQ(r.code, 0) << r.err;

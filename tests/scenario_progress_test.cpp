@@ -155,24 +155,37 @@ TEST(ScenarioProgress, BoardRewardVideoPaysThreeAndTheButtonGoesAway) {
     first_run(dir);
     auto r = scenario::run(dir,
                            "press PuzzleButton1001\nwait 1.2\npress CoinsButton\ndump\n"
-                           "press RCVideoButton\ndump\nad-finish\nwait 1\ndump\n",
+                           "press RCVideoButton\nwait 14.9\ndump\nwait 0.1\nwait 1\ndump\n",
                            today());
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_TRUE(r.dumps[0]["controls"]["RCVideoButton"]["visible"]);
+    // The countdown runs its 15 s before the video counts as watched.
     EXPECT_EQ(r.dumps[1]["ads"]["rewarded_video"], "showing");
+    EXPECT_EQ(r.dumps[1]["files"]["coins.save"], 5);
     EXPECT_EQ(r.dumps[2]["files"]["coins.save"], 8);
     EXPECT_EQ(r.dumps[2]["controls"]["CoinsButton"]["text"], "8");
     EXPECT_FALSE(r.dumps[2]["controls"]["RCVideoButton"]["visible"]);
+    // Closed with its own button, a video pays nothing.
+    scenario::DataDir closed;
+    first_run(closed);
+    auto c = scenario::run(closed,
+                           "press PuzzleButton1001\nwait 1.2\npress CoinsButton\n"
+                           "press RCVideoButton\nwait 5\npress AdCloseButton\nwait 1\ndump\n",
+                           today());
+    ASSERT_EQ(c.code, 0) << c.err;
+    EXPECT_NE(c.dumps[0]["ads"]["rewarded_video"], "showing");
+    EXPECT_EQ(c.dumps[0]["files"]["coins.save"], 5);
 }
 
 TEST(ScenarioProgress, LeavingAFinishedPuzzleShowsTheInterstitialThenGoesHome) {
     scenario::DataDir dir;
     first_run(dir);
-    auto r = scenario::run(dir,
-                           "press PuzzleButton1001\nwait 1\n" + scenario::solve_script(1001) +
-                               "press LCCBackButton\ndump\nad-close\nwait 0.1\ndump\nwait 0.2\n"
-                               "dump\n",
-                           today());
+    auto r = scenario::run(
+        dir,
+        "press PuzzleButton1001\nwait 1\n" + scenario::solve_script(1001) +
+            "press LCCBackButton\ndump\npress AdCloseButton\nwait 0.1\ndump\nwait 0.2\n"
+            "dump\n",
+        today());
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.dumps[0]["ads"]["interstitial"], "showing");
     EXPECT_EQ(r.dumps[0]["sounds"]["Crossword"]["ButtonClick"]["volume_db"], -80);

@@ -32,9 +32,9 @@ TEST(Sounds, KeysStillPlayWithSoundOffAndThePauseToggleRestoresTheTable) {
     EXPECT_NEAR(db(g.platform.last_gain()), -80, 1e-3);
     g.press("SoundsCheckButton");
     EXPECT_EQ(g.platform.take_console(), (std::vector<std::string>{"Sound Enabled!!!!!!!!!"}));
-    EXPECT_EQ(cw.sounds().get("KeyPress").volume_db(), 24);
-    EXPECT_EQ(cw.sounds().get("PuzzleComplete").volume_db(), 10);
-    EXPECT_EQ(cw.sounds().get("ButtonClick").volume_db(), 0);
+    EXPECT_EQ(cw.sounds().get(game::SoundId::KeyPress).volume_db(), 24);
+    EXPECT_EQ(cw.sounds().get(game::SoundId::PuzzleComplete).volume_db(), 10);
+    EXPECT_EQ(cw.sounds().get(game::SoundId::ButtonClick).volume_db(), 0);
 }
 
 TEST(Sounds, HomeToggleClicksAtTheVolumeBeforeTheChange) {

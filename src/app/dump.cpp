@@ -195,11 +195,11 @@ json files(const engine::Storage& storage) {
 
 json home(game::Home& h) {
     json buttons = json::array();
-    for (engine::Node* n : h.collection("EASY")) {
+    for (engine::Node* n : h.collection(game::Collection::Easy)) {
         auto* b = static_cast<game::PuzzleButton*>(n);
         auto tint = b->tint_color();
         buttons.push_back(json{{"puzzle", b->puzzle()},
-                               {"status", b->get_status()},
+                               {"status", std::string(game::status_name(b->get_status()))},
                                {"disabled", b->button().disabled()},
                                {"tint", tint ? json(tint->to_hex()) : json(nullptr)},
                                {"marker", b->marker_shown()},
@@ -231,7 +231,7 @@ json make_dump(game::Game& game, std::vector<std::string> console) {
         }
     }
     d["camera"] =
-        json{{"zoom", number(app.camera().zoom)}, {"position", point(app.camera().position)}};
+        json{{"position", point(app.camera().position)}, {"zoom", number(app.camera().zoom)}};
     d["console"] = std::move(console);
     d["files"] = files(app.storage());
     return d;

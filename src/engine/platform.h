@@ -28,7 +28,8 @@ class Platform {
     // gain is linear (1 = as made); the mixer protects against clipping. The
     // caller keeps the sound alive until the end of the run.
     virtual void play_sound(const Sound& sound, float gain) = 0;
-    // Reads a Russian text aloud; false where this platform has no voice.
+    // Reads a text aloud in the app's language; false where this platform
+    // has no voice for it.
     virtual bool speak(std::string_view /*text*/) { return false; }
 };
 

@@ -4,13 +4,15 @@
 
 #include "game/board/puzzle_base.h"
 #include "game/catalogue/catalogue.h"
+#include "game/collection.h"
 #include "game/global.h"
+#include "game/screen_id.h"
 #include "game/theme.h"
 
 namespace game {
 
 Crossword::Crossword(GameContext& ctx)
-    : Screen("Crossword"),
+    : Screen(screen_key(ScreenId::Crossword)),
       ctx_(ctx),
       files_(ctx.app.storage()),
       Sounds_(add<Sounds>(CROSSWORD_SOUNDS, "Crossword", ctx.sounds)),
@@ -26,7 +28,7 @@ engine::Color Crossword::clear_color() const {
 }
 
 const std::vector<engine::Node*>& Crossword::squares() const {
-    return app()->collection("SQUARES");
+    return app()->collection(std::string(collection_name(Collection::Squares)));
 }
 
 engine::Node* Crossword::blanks_container() const {
@@ -50,7 +52,7 @@ void Crossword::ready() {
     CoinsButton->set_text(std::to_string(_load_coins()));
     if (!_load_puzzle()) {
         // Nothing to play: back to Home, touching no saved progress.
-        wait(0.01, [this] { app()->change_screen("Home"); });
+        wait(0.01, [this] { app()->change_screen(screen_key(ScreenId::Home)); });
         return;
     }
     _select_first_word();
@@ -86,7 +88,7 @@ void assemble(engine::Node& grid, std::size_t first, std::size_t last,
     for (std::size_t i = first; i < last; ++i) {
         auto* s = dynamic_cast<Square*>(&grid.child(i));
         if (!s) continue;
-        s->add_to_collection("SQUARES");
+        s->add_to_collection(collection_name(Collection::Squares));
         s->set_letter(s->get_text());
         s->set_text("");
         max_accross = std::max(max_accross, s->get_accross_word_number());

@@ -12,7 +12,7 @@ void Crossword::connect_hints() {
     RevealPopupg_->RevealWordButton.on_pressed.connect([this] { _on_RevealWordButton_pressed(); });
     RevealPopupg_->RCVideoButton.on_pressed.connect([this] { _on_RCVideoButton_pressed(); });
     RevealPopupg_->RCCancelButton.on_pressed.connect([this] {
-        Sounds_.get("ButtonClick").play();
+        Sounds_.get(SoundId::ButtonClick).play();
         RevealPopupg_->hide();
     });
     VideoLoadTimer->on_timeout.connect([this] { _on_VideoLoadTimer_timeout(); });
@@ -41,7 +41,7 @@ void Crossword::hide_reveal_popup() {
 }
 
 void Crossword::_on_CoinsButton_pressed() {
-    Sounds_.get("KeyPress").play();
+    Sounds_.get(SoundId::KeyPress).play();
     std::int64_t balance = _load_coins();
     if (_get_selected_square()) {
         RevealPopupg_->open_popup(completed, balance);
@@ -60,7 +60,7 @@ void Crossword::_save_coins(std::int64_t balance) {
 }
 
 void Crossword::_on_RevealLetterButton_pressed() {
-    Sounds_.get("UnclockHint").play();
+    Sounds_.get(SoundId::UnclockHint).play();
     Square* s = _get_selected_square();
     if (!s) return;  // the button is enabled only with a selection
     _virtual_key_press(s->get_letter());
@@ -71,7 +71,7 @@ void Crossword::_on_RevealLetterButton_pressed() {
 }
 
 void Crossword::_on_RevealWordButton_pressed() {
-    Sounds_.get("UnclockHint").play();
+    Sounds_.get(SoundId::UnclockHint).play();
     const Word* selected = _get_selected_word();
     if (!selected) return;
     Word word = *selected;

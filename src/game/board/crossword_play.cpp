@@ -37,7 +37,7 @@ void Crossword::_color_locked_squares() {
     if (!completed) return;
     for (engine::Node* n : squares()) {
         auto* s = static_cast<Square*>(n);
-        if (s->is_locked()) s->set_color("f7ebba");
+        if (s->is_locked()) s->set_color(SquareColor::Locked);
     }
 }
 
@@ -260,7 +260,7 @@ void Crossword::_on_PrevClueButton_pressed() {
 }
 
 void Crossword::_play_keypress_sound() {
-    Sounds_.get("KeyPress").play();
+    Sounds_.get(SoundId::KeyPress).play();
 }
 
 // ---- Letter entry ------------------------------------------------------------------
@@ -285,7 +285,7 @@ bool Crossword::_end_game_check() const {
 }
 
 void Crossword::_key_press(const std::string& letter) {
-    Sounds_.get("KeyPress").play();
+    Sounds_.get(SoundId::KeyPress).play();
     write_letter(letter, true);
 }
 
@@ -298,7 +298,7 @@ void Crossword::write_letter(const std::string& letter, bool sounds) {
         return;
     }
     if (_check_current_word_complete(*s)) {
-        if (sounds) Sounds_.get("WordComplete").play();
+        if (sounds) Sounds_.get(SoundId::WordComplete).play();
         _on_NextClueButton_pressed();
         after_finished_word();
         return;
@@ -315,13 +315,13 @@ void Crossword::after_finished_word() {
 }
 
 void Crossword::_on_Backspace_pressed() {
-    Sounds_.get("KeyPress").play();
+    Sounds_.get(SoundId::KeyPress).play();
     _focus_previous_square();
     if (Square* s = _get_selected_square()) s->set_text("");
 }
 
 void Crossword::_end_game() {
-    Sounds_.get("PuzzleComplete").play();
+    Sounds_.get(SoundId::PuzzleComplete).play();
     _word_check();
     completed = true;
     end_game = true;

@@ -5,6 +5,7 @@
 #include "ads/ad_service.h"
 #include "game/board/crossword.h"
 #include "game/global.h"
+#include "game/screen_id.h"
 
 namespace game {
 
@@ -31,7 +32,7 @@ void Crossword::connect_controls() {
     p.PCBackButton.on_pressed.connect([this] { _on_PCBackButton_pressed(); });
     LevelCompletePopup& l = *LevelCompletePopup_;
     l.LCCCloseButton.on_pressed.connect([this] {
-        Sounds_.get("ButtonClick").play();
+        Sounds_.get(SoundId::ButtonClick).play();
         LevelCompletePopup_->hide();
     });
     l.LCCBackButton.on_pressed.connect([this] { _on_LCCBackButton_pressed(); });
@@ -41,7 +42,7 @@ void Crossword::connect_controls() {
 // ---- Pause popup -----------------------------------------------------------------
 
 void Crossword::_on_MenuKey_pressed() {
-    Sounds_.get("KeyPress").play();
+    Sounds_.get(SoundId::KeyPress).play();
     PausePopup_->_complete_check(completed);
     PausePopup_->open_popup();
 }
@@ -70,7 +71,7 @@ void Crossword::_on_BlanksCheckButton_toggled(bool) {
 }
 
 void Crossword::_on_ResetButton_pressed() {
-    Sounds_.get("ButtonClick").play();
+    Sounds_.get(SoundId::ButtonClick).play();
     _reset_puzzle();
     _select_first_word();
     _delete_saved_game();
@@ -86,12 +87,12 @@ void Crossword::_reset_puzzle() {
 // ---- Leaving -------------------------------------------------------------------------
 
 void Crossword::go_home_after(double seconds) {
-    wait(seconds, [this] { app()->change_screen("Home"); });
+    wait(seconds, [this] { app()->change_screen(screen_key(ScreenId::Home)); });
 }
 
 void Crossword::_on_PCBackButton_pressed() {
-    Sounds_.get("ButtonClick").set_volume_db(OFF_DB);
-    Sounds_.get("Exit").play();
+    Sounds_.get(SoundId::ButtonClick).set_volume_db(OFF_DB);
+    Sounds_.get(SoundId::Exit).play();
     if (!completed) {
         // Written before the wait, so it is whole before the screen goes.
         _save_puzzle(_get_completed_squares());

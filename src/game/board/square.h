@@ -6,6 +6,7 @@
 #include "engine/label.h"
 #include "engine/node.h"
 #include "game/board/orientation.h"
+#include "game/board/square_color.h"
 
 namespace game {
 
@@ -45,9 +46,10 @@ class Square : public engine::Node {
     void _check_square_complete();
     void _on_Square_input_event(const engine::PointerEvent& event);
 
-    // The background colour as six hex digits.
+    SquareColor color() const { return color_; }
+    void set_color(SquareColor c);
+    // The background as drawn, as six hex digits.
     std::string color_hex() const;
-    void set_color(const char* hex);
 
     int accross_word_number = 0;
     int accross_word_index = 0;
@@ -65,6 +67,7 @@ class Square : public engine::Node {
     std::string letter_;
     bool selected_ = false;
     bool locked_ = false;
+    SquareColor color_ = SquareColor::Plain;
     Orientation orientation_ = Orientation::None;
     bool accross_word_ = false;
     bool down_word_ = false;

@@ -8,6 +8,7 @@
 #include "game/home/puzzle_button.h"
 #include "game/home/puzzle_list_scroll.h"
 #include "game/puzzle_numbers.h"
+#include "game/styles.h"
 #include "game/theme.h"
 
 namespace game {
@@ -21,7 +22,7 @@ constexpr float kTile = 112;
 constexpr float kGap = 16;
 constexpr float kMargin = (theme::SCREEN_W - kColumns * kTile - (kColumns - 1) * kGap) / 2;
 constexpr const char* kPages[] = {"EasyPage", "NormalPage", "HardPage"};
-constexpr const char* kCollections[] = {nullptr, "NORMAL", "HARD"};
+constexpr Collection kTabCollections[] = {Collection::Easy, Collection::Normal, Collection::Hard};
 }  // namespace
 
 void Home::build_layout() {
@@ -33,30 +34,32 @@ void Home::build_layout() {
     engine::TextStyle title;
     title.size = 28;
     title.bold = true;
-    title.color = engine::rgb(0xffffff);
+    title.color = theme::on_bar;
     title.h = engine::HAlign::Left;
-    ui.add<engine::Label>("TitleLabel", engine::Vec2{300, kBarH}, "Russian Crossword", title)
+    // Wide enough for the title in the bold face, short of the coins.
+    ui.add<engine::Label>("TitleLabel", engine::Vec2{316, kBarH}, "Russian Crossword", title)
         .set_position({86, 0});
 
-    engine::ButtonLook menu;
-    menu.fill = engine::rgb(0x3a5f8f);
-    menu.fill_down = engine::rgb(0x2c4a70);
+    engine::ButtonLook menu = theme::BUTTON;
+    menu.fill = theme::menu_button;
+    menu.fill_down = theme::menu_button_down;
     menu.radius = 14;
     menu.text_size = 30;
     MenuButton = &ui.add<engine::Button>("MenuButton", engine::Vec2{58, 58}, "☰", menu);
     MenuButton->set_position({14, 13});
 
-    engine::ButtonLook coins;
+    engine::ButtonLook coins = theme::BUTTON;
     coins.fill = theme::gold;
-    coins.fill_down = theme::gold.modulate(engine::rgb(0xc0c0c0));
+    coins.fill_down = theme::gold.modulate(theme::pressed_shade);
     coins.text = theme::ink;
     coins.radius = 22;
     coins.text_size = 26;
     CoinsButton = &ui.add<engine::Button>("CoinsButton", engine::Vec2{110, 48}, "0", coins);
     CoinsButton->set_position({theme::SCREEN_W - 124, 18});
 
-    PuzzleTabs = &ui.add<engine::TabBar>("PuzzleTabs", engine::Vec2{theme::SCREEN_W - 30, 64},
-                                         std::vector<std::string>{"Easy", "Normal", "Hard"});
+    PuzzleTabs =
+        &ui.add<engine::TabBar>("PuzzleTabs", engine::Vec2{theme::SCREEN_W - 30, 64},
+                                std::vector<std::string>{"Easy", "Normal", "Hard"}, theme::TABS);
     PuzzleTabs->set_position({15, kTabsY});
 
     const float list_h = theme::SCREEN_H - kListY;
@@ -76,8 +79,9 @@ void Home::build_layout() {
             b.set_position({kMargin + static_cast<float>(i % kColumns) * (kTile + kGap),
                             kGap + static_cast<float>(i / kColumns) * (kTile + kGap)});
             b.set_button_text(std::to_string(i + 1));
-            b.add_to_collection("EASY");
-            if (kCollections[tab]) b.add_to_collection(kCollections[tab]);
+            // Easy holds every button; the other two hold their own tab's.
+            b.add_to_collection(collection_name(Collection::Easy));
+            if (tab > 0) b.add_to_collection(collection_name(kTabCollections[tab]));
         }
     }
 
