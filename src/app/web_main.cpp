@@ -98,7 +98,7 @@ EMSCRIPTEN_KEEPALIVE void web_fonts_changed(WebGame* g) {
 
 // The runner's dump, as JSON text, valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* web_dump(WebGame* g) {
-    g->dump = app::make_dump(g->game, g->platform.take_console()).dump();
+    g->dump = app::make_dump(g->game, g->platform.take_console(), g->platform.take_spoken()).dump();
     return g->dump.c_str();
 }
 

@@ -35,7 +35,14 @@ void WebPlatform::play_sound(const engine::Sound& sound, float gain) {
 }
 
 bool WebPlatform::speak(std::string_view text) {
-    return cw_speak(text.data(), static_cast<int>(text.size())) != 0;
+    // Listed only when a voice took it, as the runner does.
+    if (!cw_speak(text.data(), static_cast<int>(text.size()))) return false;
+    spoken_.emplace_back(text);
+    return true;
+}
+
+std::vector<std::string> WebPlatform::take_spoken() {
+    return std::exchange(spoken_, {});
 }
 
 }  // namespace web

@@ -23,11 +23,13 @@ class WebPlatform : public engine::Platform {
     // Through speechSynthesis, with a Russian voice; false without one.
     bool speak(std::string_view text) override;
 
-    // Lines printed since the last call.
+    // Lines printed and texts spoken since the last call, for the dump.
     std::vector<std::string> take_console();
+    std::vector<std::string> take_spoken();
 
   private:
     std::vector<std::string> console_;
+    std::vector<std::string> spoken_;
 };
 
 }  // namespace web
