@@ -1,6 +1,7 @@
 #include "app/dump.h"
 
-#include <charconv>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <set>
 
@@ -14,16 +15,21 @@
 #include "game/home/home.h"
 #include "game/home/puzzle_button.h"
 #include "game/save_files.h"
+#include "game/words/words.h"
 
 namespace app {
 
 using nlohmann::json;
 
 json number(float v) {
+    if (!std::isfinite(v)) return json(static_cast<double>(v));
+    // The fewest significant digits that read back as the same float (what
+    // a float to_chars gives, which the web build's library lacks).
     char buf[64];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    if (ec != std::errc()) return json(static_cast<double>(v));
-    *end = '\0';
+    for (int digits = 1; digits <= 9; ++digits) {
+        std::snprintf(buf, sizeof buf, "%.*g", digits, static_cast<double>(v));
+        if (std::strtof(buf, nullptr) == v) break;
+    }
     double d = std::strtod(buf, nullptr);
     if (d == static_cast<double>(static_cast<long long>(d)) && std::abs(d) < 1e15) {
         return json(static_cast<long long>(d));
@@ -203,9 +209,26 @@ json home(game::Home& h) {
     return json{{"selected_tab", h.selected_tab}, {"buttons", std::move(buttons)}};
 }
 
+json listed_words(const game::Words& w) {
+    json out = json::array();
+    for (const game::LearnerWord& e : w.listed()) {
+        out.push_back(json{{"word", e.word},
+                           {"form", e.form},
+                           {"gloss", e.gloss},
+                           {"note", e.note},
+                           {"puzzle", e.puzzle}});
+    }
+    return out;
+}
+
 }  // namespace
 
 json make_dump(game::Game& game, headless::HeadlessPlatform& platform) {
+    return make_dump(game, platform.take_console(), platform.take_spoken());
+}
+
+json make_dump(game::Game& game, std::vector<std::string> console,
+               std::vector<std::string> spoken) {
     engine::App& app = game.app();
     json d;
     d["screen"] = app.screen_name();
@@ -215,6 +238,7 @@ json make_dump(game::Game& game, headless::HeadlessPlatform& platform) {
         d["popups"] = popups(*s);
         if (auto* cw = dynamic_cast<game::Crossword*>(s); cw && cw->puzzle) d["board"] = board(*cw);
         if (auto* h = dynamic_cast<game::Home*>(s)) d["home"] = home(*h);
+        if (auto* w = dynamic_cast<game::Words*>(s)) d["words"] = listed_words(*w);
         d["sounds"] = sounds(*s);
         if (auto* a = s->find_as<ads::AdService>("Ads")) {
             d["ads"] = json{{"interstitial", ads::state_name(a->interstitial_state())},
@@ -223,7 +247,8 @@ json make_dump(game::Game& game, headless::HeadlessPlatform& platform) {
     }
     d["camera"] =
         json{{"position", point(app.camera().position)}, {"zoom", number(app.camera().zoom)}};
-    d["console"] = platform.take_console();
+    d["console"] = std::move(console);
+    d["spoken"] = std::move(spoken);
     d["files"] = files(app.storage());
     return d;
 }

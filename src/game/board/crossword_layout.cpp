@@ -61,7 +61,7 @@ void Crossword::build_layout() {
     // In the top bar, so that they never cover a square of the board.
     engine::ButtonLook zoom = round_look(theme::zoom_button);
     zoom.radius = 22;
-    zoom.text_size = 32;
+    zoom.text_size = 30;  // the line of a larger size is taller than the button
     ZoomOutButton = &ui.add<engine::Button>("ZoomOutButton", engine::Vec2{48, 44}, "−", zoom);
     ZoomOutButton->set_position({8, 8});
     ZoomInButton = &ui.add<engine::Button>("ZoomInButton", engine::Vec2{48, 44}, "+", zoom);
@@ -101,14 +101,14 @@ void Crossword::build_layout() {
     engine::ButtonLook special = key_look();
     special.fill = theme::special_key;
     special.fill_down = theme::special_key_down;
-    special.text_size = 26;
+    special.text_size = 24;  // the Backspace sign is wider than the letters
     MenuKey = &ui.add<engine::Button>("MenuKey", engine::Vec2{kSpecialW, kKeyH}, "☰", special);
     MenuKey->set_position({kMenuKeyX, kRow3Y});
     Backspace = &ui.add<engine::Button>("Backspace", engine::Vec2{kSpecialW, kKeyH}, "⌫", special);
     Backspace->set_position({kBackspaceX, kRow3Y});
 
     PausePopup_ = &add<PausePopup>(ctx_);
-    LevelCompletePopup_ = &add<LevelCompletePopup>();
+    LevelCompletePopup_ = &add<LevelCompletePopup>(ctx_.global);
     RevealPopupg_ = &add<RevealPopupg>();
     VideoLoadTimer = &add<engine::Timer>("VideoLoadTimer", 1.0, true, true);
     ads_ = &add<ads::AdService>(ctx_.ad_settings);

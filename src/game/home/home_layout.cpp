@@ -36,7 +36,8 @@ void Home::build_layout() {
     title.bold = true;
     title.color = theme::on_bar;
     title.h = engine::HAlign::Left;
-    ui.add<engine::Label>("TitleLabel", engine::Vec2{300, kBarH}, "Russian Crossword", title)
+    // Wide enough for the title in the bold face, short of the coins.
+    ui.add<engine::Label>("TitleLabel", engine::Vec2{316, kBarH}, "Russian Crossword", title)
         .set_position({86, 0});
 
     engine::ButtonLook menu = theme::BUTTON;
