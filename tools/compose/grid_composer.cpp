@@ -21,8 +21,10 @@ constexpr double kNoise = 8.0;
 constexpr double kCrossingWeight = 3.0;
 constexpr double kLengthWeight = -0.5;
 // Per CEFR step: enough to choose the commoner of two words that fit alike,
-// not enough to give up a crossing or a word for it.
-constexpr double kLevelWeight = 1.5;
+// not enough to give up a crossing or a word for it (a heavier weight steers
+// the beam towards the few easiest words and packs the grids thinner).
+constexpr double kLevelWeight = 0.25;
+constexpr double kGridLevelWeight = 0.5;
 // Candidates per beam slot whose room for further words is counted.
 constexpr int kLookahead = 3;
 constexpr double kOpenWeight = 2.0;
@@ -550,7 +552,7 @@ class Composer {
     double score(const Attempt& a) const {
         double n = static_cast<double>(a.placed.size());
         return 10.0 * n + 6.0 * a.preferred + 2.0 * a.crossings +
-               0.2 * static_cast<double>(a.letters) - kLevelWeight * a.rank_sum;
+               0.2 * static_cast<double>(a.letters) - kGridLevelWeight * a.rank_sum;
     }
 
     Composition finish(const Attempt& a, int used) const {
