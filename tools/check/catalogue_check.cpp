@@ -13,6 +13,7 @@
 #include "tools/check/grid_rules.h"
 #include "tools/check/puzzle_grid.h"
 #include "tools/check/russian_dictionary.h"
+#include "tools/check/same_gloss.h"
 #include "tools/check/transliteration.h"
 #include "tools/check/utf8.h"
 
@@ -123,6 +124,7 @@ CatalogueReport check_catalogue(const CatalogueCheckInputs& in) {
         }
         append(report.issues, check_grid_rules(*definition));
         append(report.issues, check_table_rules(*definition));
+        append(report.issues, check_same_glosses(*definition));
         std::vector<Issue> ignored;  // already reported by the grid rules
         auto grid = grid_of(*definition, ignored);
         if (!grid) {

@@ -52,6 +52,8 @@ const char* fault_name(Fault fault) {
             return "repeated answer";
         case Fault::ReviewList:
             return "review list";
+        case Fault::SameGloss:
+            return "same gloss";
     }
     return "?";
 }

@@ -29,6 +29,7 @@ enum class Fault {
     NotDictionaryForm,
     Repeated,
     ReviewList,
+    SameGloss,
 };
 
 const char* fault_name(Fault fault);
