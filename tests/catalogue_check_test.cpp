@@ -4,12 +4,14 @@
 
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 #include "game/catalogue/puzzle_json.h"
 #include "tools/check/catalogue_check.h"
 #include "tools/check/gloss_dictionary.h"
 #include "tools/check/grid_rules.h"
 #include "tools/check/russian_dictionary.h"
+#include "tools/check/same_gloss.h"
 #include "tools/check/transliteration.h"
 #include "tools/check/utf8.h"
 
@@ -103,6 +105,32 @@ TEST(CatalogueCheckRules, EachBrokenFixtureShowsItsFault) {
         EXPECT_TRUE(tools::has_fault(issues, fault))
             << name << " should show " << tools::fault_name(fault) << "; found:\n"
             << describe(issues);
+    }
+}
+
+TEST(CatalogueSameGloss, SameLengthAnswersSharingAGlossFail) {
+    // сосед "neighbour" and редис "the neighbour (next door)": five letters each.
+    auto issues = tools::check_same_glosses(fixture("same_gloss.json"));
+    ASSERT_EQ(issues.size(), 1u) << describe(issues);
+    EXPECT_EQ(issues[0].fault, Fault::SameGloss);
+    EXPECT_NE(issues[0].message.find("сосед and редис"), std::string::npos) << issues[0].message;
+    EXPECT_TRUE(tools::check_same_glosses(fixture("lattice.json")).empty());
+}
+
+TEST(CatalogueSameGloss, NotesTellGlossesApartOnlyWhenBothHaveOne) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"again", "again; anew", "again"},
+        {"to hire; to rent", "to rent (a flat)", "rent"},
+        {"payment", "Payment", "payment"},
+        {"oh!, ouch! (interjection)", "ow!, ouch! (interjection)", "ouch"},
+        {"bag; handbag", "bag (plastic or paper)", "bag"},
+        {"ball (for games)", "ball (dance)", ""},
+        {"you (plural or polite)", "you (informal, to one person)", ""},
+        {"to walk; to go (on foot, often)", "to go for a walk; to stroll", ""},
+        {"hard (not soft); firm", "difficult; hard (to do)", ""},
+    };
+    for (const auto& [a, b, shared] : cases) {
+        EXPECT_EQ(tools::shared_gloss(a, b), shared) << '"' << a << "\" / \"" << b << '"';
     }
 }
 
