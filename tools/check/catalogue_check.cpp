@@ -16,6 +16,7 @@
 #include "tools/check/same_gloss.h"
 #include "tools/check/transliteration.h"
 #include "tools/check/utf8.h"
+#include "tools/compose/word_list.h"
 
 namespace tools {
 namespace {
@@ -145,6 +146,20 @@ CatalogueReport check_catalogue(const CatalogueCheckInputs& in) {
     if (in.russian != nullptr) {
         check_spelling(answers, *in.russian, in.allow_list, report);
     }
+    if (!in.levels.empty()) {
+        for (const Clued& c : clued) {
+            std::string difficulty = c.puzzle_number < 2000   ? "easy"
+                                     : c.puzzle_number < 3000 ? "normal"
+                                                              : "hard";
+            auto it = in.levels.find(c.answer);
+            std::string level = it == in.levels.end() ? "" : it->second;
+            ++report.level_mix[difficulty][level];
+            int rank = level.empty() ? 5 : cefr_rank(level);
+            if (rank > cefr_rank(cefr_band(difficulty))) {
+                report.above_band.push_back({c.puzzle_number, c.answer, level});
+            }
+        }
+    }
     for (const Clued& c : clued) {
         if (!word_spelling_out(c.clue, decode_utf8(c.answer)).empty()) {
             report.spelled_out.push_back({c.puzzle_number, c.answer, c.clue});
@@ -181,6 +196,32 @@ void print_report(const CatalogueReport& report, std::ostream& out) {
             out << "  " << u.puzzle_number << "  " << u.answer << "  \"" << u.clue << "\"\n";
         }
     }
+    if (!report.level_mix.empty()) {
+        out << "levels (CEFR) of the answers:\n";
+        for (const char* difficulty : {"easy", "normal", "hard"}) {
+            auto it = report.level_mix.find(difficulty);
+            if (it == report.level_mix.end()) {
+                continue;
+            }
+            int total = 0;
+            for (const auto& [level, n] : it->second) {
+                total += n;
+            }
+            out << "  " << difficulty << " (up to " << cefr_band(difficulty) << "):";
+            for (const auto& [level, n] : it->second) {
+                out << ' ' << (level.empty() ? "none" : level) << ' ' << n << " ("
+                    << (100 * n + total / 2) / total << "%)";
+            }
+            out << '\n';
+        }
+        if (!report.above_band.empty()) {
+            out << "answers above their difficulty's band, to review:\n";
+            for (const UnconfirmedGloss& u : report.above_band) {
+                out << "  " << u.puzzle_number << "  " << u.answer << "  "
+                    << (u.clue.empty() ? "in no list" : u.clue) << '\n';
+            }
+        }
+    }
     for (const Issue& issue : report.issues) {
         out << "error: ";
         if (issue.puzzle_number != 0) {
@@ -190,6 +231,16 @@ void print_report(const CatalogueReport& report, std::ostream& out) {
     }
     out << (report.passed() ? "catalogue OK" : "catalogue FAILED") << " (" << report.issues.size()
         << " errors)\n";
+}
+
+std::map<std::string, std::string> read_levels(const std::vector<std::string>& list_paths) {
+    std::map<std::string, std::string> levels;
+    for (const std::string& path : list_paths) {
+        for (const WordEntry& e : read_word_list(path)) {
+            levels.emplace(e.answer, e.cefr);
+        }
+    }
+    return levels;
 }
 
 std::vector<game::CatalogueFile> read_catalogue_files(const std::string& puzzles_dir) {

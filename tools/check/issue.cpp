@@ -54,6 +54,8 @@ const char* fault_name(Fault fault) {
             return "review list";
         case Fault::SameGloss:
             return "same gloss";
+        case Fault::WordList:
+            return "word list";
     }
     return "?";
 }

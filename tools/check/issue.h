@@ -30,6 +30,7 @@ enum class Fault {
     Repeated,
     ReviewList,
     SameGloss,
+    WordList,
 };
 
 const char* fault_name(Fault fault);

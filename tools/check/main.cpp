@@ -6,12 +6,14 @@
 #include "tools/check/catalogue_check.h"
 #include "tools/check/gloss_dictionary.h"
 #include "tools/check/russian_dictionary.h"
+#include "tools/check/word_list_check.h"
 
 namespace {
 
 void usage() {
     std::cerr << "usage: crossword_check_catalogue [--puzzles DIR] [--allow-list FILE]\n"
-                 "                                 [--repeat-list FILE] [--no-glosses]\n";
+                 "                                 [--repeat-list FILE] [--words DIR]\n"
+                 "                                 [--no-word-lists] [--no-glosses]\n";
 }
 
 }  // namespace
@@ -21,6 +23,8 @@ int main(int argc, char** argv) {
     std::string puzzles = source + "/puzzles";
     std::string allow = source + "/tools/allow_list.tsv";
     std::string repeat = source + "/tools/repeat_list.tsv";
+    std::string words = source + "/puzzles/words";
+    bool word_lists = true;
     bool glosses = true;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
@@ -37,6 +41,10 @@ int main(int argc, char** argv) {
             allow = value();
         } else if (arg == "--repeat-list") {
             repeat = value();
+        } else if (arg == "--words") {
+            words = value();
+        } else if (arg == "--no-word-lists") {
+            word_lists = false;
         } else if (arg == "--no-glosses") {
             glosses = false;
         } else {
@@ -53,12 +61,28 @@ int main(int argc, char** argv) {
             gloss.emplace(tools::GlossDictionary::default_index_path(),
                           tools::GlossDictionary::default_dict_path());
         }
-        tools::CatalogueCheckInputs inputs{&catalogue, &russian, gloss ? &*gloss : nullptr,
-                                           tools::read_review_list(allow),
-                                           tools::read_review_list(repeat)};
+        tools::CatalogueCheckInputs inputs;
+        inputs.catalogue = &catalogue;
+        inputs.russian = &russian;
+        inputs.glosses = gloss ? &*gloss : nullptr;
+        inputs.allow_list = tools::read_review_list(allow);
+        inputs.repeat_list = tools::read_review_list(repeat);
+        inputs.levels = tools::read_levels({words + "/easy.tsv", words + "/normal.tsv",
+                                            words + "/hard.tsv", source + "/tools/fill_words.tsv"});
         tools::CatalogueReport report = tools::check_catalogue(inputs);
+        bool passed = report.passed();
+        if (word_lists) {
+            tools::WordListInputs lists = tools::read_word_lists(words);
+            lists.russian = &russian;
+            tools::WordListReport list_report = tools::check_word_lists(lists);
+            report.issues.insert(report.issues.end(), list_report.issues.begin(),
+                                 list_report.issues.end());
+            std::cout << "word lists: " << list_report.answers << " answers, "
+                      << list_report.issues.size() << " problems\n";
+            passed = report.passed();
+        }
         tools::print_report(report, std::cout);
-        return report.passed() ? 0 : 1;
+        return passed ? 0 : 1;
     } catch (const std::exception& e) {
         std::cerr << "crossword_check_catalogue: " << e.what() << '\n';
         return 2;
