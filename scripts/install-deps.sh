@@ -34,6 +34,10 @@ need zlib1g-dev has_file /usr/include/zlib.h
 need fonts-dejavu-core has_file /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
 need hunspell-ru has_file /usr/share/hunspell/ru_RU.dic
 need mueller7-dict has_file /usr/share/dictd/mueller7.index
+# The two stress references of the learner forms (tools/forms, the checker).
+need mueller7accent-dict has_file /usr/share/dictd/mueller7accent.index
+need libespeak-ng-dev has_file /usr/include/espeak-ng/speak_lib.h
+need espeak-ng-data has_file /usr/lib/*/espeak-ng-data/ru_dict
 
 if [ ${#missing[@]} -eq 0 ]; then
     exit 0

@@ -28,17 +28,17 @@ TEST_F(SquareTest, TapSelectsAndASecondTapOnACrossingSwitchesDirection) {
     g.tap_square(2);  // (3,1): across 1 and down 2
     EXPECT_TRUE(sq(2).is_selected());
     EXPECT_EQ(sq(2).color_hex(), "b6d299");
-    EXPECT_EQ(sq(2).get_orientation(), "down");
+    EXPECT_EQ(sq(2).get_orientation(), game::Orientation::Down);
     g.tap_square(2);
-    EXPECT_EQ(sq(2).get_orientation(), "accross");
+    EXPECT_EQ(sq(2).get_orientation(), game::Orientation::Accross);
     g.tap_square(2);
-    EXPECT_EQ(sq(2).get_orientation(), "down");
+    EXPECT_EQ(sq(2).get_orientation(), game::Orientation::Down);
     EXPECT_EQ(selected_count(), 1u);
 }
 
 TEST_F(SquareTest, SecondTapOnASingleWordSquareKeepsItsDirection) {
     g.tap_square(1);  // (2,1): across 1 only
-    std::string o = sq(1).get_orientation();
+    game::Orientation o = sq(1).get_orientation();
     g.tap_square(1);
     EXPECT_EQ(sq(1).get_orientation(), o);
     EXPECT_TRUE(sq(1).is_selected());

@@ -13,6 +13,7 @@
 #include "game/global.h"
 #include "game/home/home.h"
 #include "game/home/puzzle_button.h"
+#include "game/save_files.h"
 
 namespace app {
 
@@ -113,20 +114,21 @@ json board(game::Crossword& cw) {
     json sq = json::array();
     for (engine::Node* n : squares) {
         auto* s = static_cast<game::Square*>(n);
-        sq.push_back(json{{"letter", s->get_letter()},
-                          {"text", s->get_text()},
-                          {"locked", s->is_locked()},
-                          {"selected", s->is_selected()},
-                          {"orientation", s->get_orientation()},
-                          {"color", s->color_hex()},
-                          {"accross_word", s->accross_word()},
-                          {"down_word", s->down_word()},
-                          {"accross_word_number", s->accross_word_number},
-                          {"accross_word_index", s->accross_word_index},
-                          {"down_word_number", s->down_word_number},
-                          {"down_word_index", s->down_word_index},
-                          {"number_text", s->number_text()},
-                          {"position", point(s->position())}});
+        sq.push_back(
+            json{{"letter", s->get_letter()},
+                 {"text", s->get_text()},
+                 {"locked", s->is_locked()},
+                 {"selected", s->is_selected()},
+                 {"orientation", std::string(game::orientation_name(s->get_orientation()))},
+                 {"color", s->color_hex()},
+                 {"accross_word", s->accross_word()},
+                 {"down_word", s->down_word()},
+                 {"accross_word_number", s->accross_word_number},
+                 {"accross_word_index", s->accross_word_index},
+                 {"down_word_number", s->down_word_number},
+                 {"down_word_index", s->down_word_index},
+                 {"number_text", s->number_text()},
+                 {"position", point(s->position())}});
     }
     json blanks = json::array();
     engine::Node* container = cw.blanks_container();
@@ -165,13 +167,9 @@ json sounds(engine::Screen& screen) {
     return out;
 }
 
-constexpr const char* kValueFiles[] = {"coins.save", "video_ads.save", "reward_date.save"};
-constexpr const char* kLineFiles[] = {"savegame.save", "saved_puzzle.save",
-                                      "game_played_dates.save"};
-
 json files(const engine::Storage& storage) {
     json out = json::object();
-    for (const char* name : kValueFiles) {
+    for (const char* name : game::VALUE_FILES) {
         if (!storage.file_exists(name)) continue;
         auto v = storage.read_value(name);
         if (!v) {
@@ -182,7 +180,7 @@ json files(const engine::Storage& storage) {
             out[name] = std::get<std::string>(*v);
         }
     }
-    for (const char* name : kLineFiles) {
+    for (const char* name : game::LINE_FILES) {
         if (!storage.file_exists(name)) continue;
         auto lines = storage.read_lines(name);
         out[name] = lines ? json(*lines) : json(nullptr);
@@ -192,11 +190,11 @@ json files(const engine::Storage& storage) {
 
 json home(game::Home& h) {
     json buttons = json::array();
-    for (engine::Node* n : h.collection("EASY")) {
+    for (engine::Node* n : h.collection(game::Collection::Easy)) {
         auto* b = static_cast<game::PuzzleButton*>(n);
         auto tint = b->tint_color();
         buttons.push_back(json{{"puzzle", b->puzzle()},
-                               {"status", b->get_status()},
+                               {"status", std::string(game::status_name(b->get_status()))},
                                {"disabled", b->button().disabled()},
                                {"tint", tint ? json(tint->to_hex()) : json(nullptr)},
                                {"marker", b->marker_shown()},
@@ -223,6 +221,8 @@ json make_dump(game::Game& game, headless::HeadlessPlatform& platform) {
                             {"rewarded_video", ads::state_name(a->video_state())}};
         }
     }
+    d["camera"] =
+        json{{"position", point(app.camera().position)}, {"zoom", number(app.camera().zoom)}};
     d["console"] = platform.take_console();
     d["files"] = files(app.storage());
     return d;

@@ -5,15 +5,20 @@
 
 #include "tools/check/catalogue_check.h"
 #include "tools/check/gloss_dictionary.h"
+#include "tools/check/learner_forms_check.h"
 #include "tools/check/russian_dictionary.h"
 #include "tools/check/word_list_check.h"
+#include "tools/forms/accent_dictionary.h"
+#include "tools/forms/catalogue_answers.h"
+#include "tools/forms/espeak_stress.h"
 
 namespace {
 
 void usage() {
     std::cerr << "usage: crossword_check_catalogue [--puzzles DIR] [--allow-list FILE]\n"
                  "                                 [--repeat-list FILE] [--words DIR]\n"
-                 "                                 [--no-word-lists] [--no-glosses]\n";
+                 "                                 [--no-word-lists] [--no-glosses]\n"
+                 "                                 [--forms FILE] [--no-stress-sources]\n";
 }
 
 }  // namespace
@@ -26,6 +31,8 @@ int main(int argc, char** argv) {
     std::string words = source + "/puzzles/words";
     bool word_lists = true;
     bool glosses = true;
+    std::string forms = source + "/puzzles/words/forms.tsv";
+    bool stress_sources = true;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         auto value = [&]() -> std::string {
@@ -47,13 +54,18 @@ int main(int argc, char** argv) {
             word_lists = false;
         } else if (arg == "--no-glosses") {
             glosses = false;
+        } else if (arg == "--forms") {
+            forms = value();
+        } else if (arg == "--no-stress-sources") {
+            stress_sources = false;
         } else {
             usage();
             return 2;
         }
     }
     try {
-        game::Catalogue catalogue(tools::read_catalogue_files(puzzles));
+        std::vector<game::CatalogueFile> files = tools::read_catalogue_files(puzzles);
+        game::Catalogue catalogue(files);
         tools::RussianDictionary russian(tools::RussianDictionary::default_aff_path(),
                                          tools::RussianDictionary::default_dic_path());
         std::optional<tools::GlossDictionary> gloss;
@@ -82,7 +94,21 @@ int main(int argc, char** argv) {
             passed = report.passed();
         }
         tools::print_report(report, std::cout);
-        return passed ? 0 : 1;
+
+        tools::FormsTable forms_table = tools::read_forms_table(forms);
+        tools::LearnerFormsInputs learner{&files, &forms_table, tools::word_list_answers(source)};
+        std::optional<tools::AccentDictionary> accents;
+        std::optional<tools::EspeakStress> espeak;
+        if (stress_sources) {
+            accents.emplace(tools::AccentDictionary::default_index_path(),
+                            tools::AccentDictionary::default_dict_path());
+            espeak.emplace();
+            learner.dictionary = &*accents;
+            learner.espeak = &*espeak;
+        }
+        tools::LearnerFormsReport learner_report = tools::check_learner_forms(learner);
+        tools::print_learner_forms_report(learner_report, std::cout);
+        return passed && learner_report.passed() ? 0 : 1;
     } catch (const std::exception& e) {
         std::cerr << "crossword_check_catalogue: " << e.what() << '\n';
         return 2;

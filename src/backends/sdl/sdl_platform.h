@@ -14,7 +14,7 @@ class SdlPlatform : public engine::Platform {
     // One line to standard output, flushed at once.
     void print_line(const std::string& line) override;
     void open_url(const std::string& url) override;
-    void play_clip(engine::Clip clip, float gain) override;
+    void play_sound(const engine::Sound& sound, float gain) override;
 
     // Opens the sound device now instead of at the first sound.
     bool start_audio() { return audio_.open(); }

@@ -20,7 +20,7 @@ engine::Button& make_button(engine::Popup& p, const char* name, const char* text
 }  // namespace
 
 LevelCompletePopup::LevelCompletePopup()
-    : Popup("LevelCompletePopup", {kW, kH}, 11),
+    : Popup("LevelCompletePopup", {kW, kH}, 11, theme::POPUP),
       LCCCloseButton(make_button(*this, "LCCCloseButton", "Close", 20, engine::rgb(0x4a9d5b))),
       LCCBackButton(make_button(*this, "LCCBackButton", "Home", kW / 2 + 10, theme::accent)) {
     centre();
