@@ -13,9 +13,6 @@
 #include "backends/sdl/font_cache.h"
 #include "backends/sdl/text_layout.h"
 #include "engine/button.h"
-#include "game/board/level_complete_popup.h"
-#include "game/board/pause_popup.h"
-#include "game/board/reveal_popup.h"
 #include "game/home/home.h"
 #include "game/theme.h"
 #include "game_fixture.h"
@@ -24,20 +21,22 @@ namespace {
 
 using Op = headless::RecordingCanvas::Op;
 
+// A day already played, with the daily popup out of the way.
+void quiet_home(fixture::Game& g) {
+    g.storage.write_lines("game_played_dates.save", {"2026-1-1"});
+}
+
 struct State {
     const char* name;
     std::optional<int> puzzle;
     std::function<void(fixture::Game&)> reach;
     const char* popup = nullptr;  // the popup that must be showing, if any
+    // The files before the game starts.
+    std::function<void(fixture::Game&)> files = quiet_home;
 };
 
 game::Home& home(fixture::Game& g) {
     return *dynamic_cast<game::Home*>(g.app.screen());
-}
-
-// A day already played, with the daily popup out of the way.
-void quiet_home(fixture::Game& g) {
-    g.storage.write_lines("game_played_dates.save", {"2026-1-1"});
 }
 
 void solve(fixture::Game& g) {
@@ -51,7 +50,8 @@ void solve(fixture::Game& g) {
 
 const std::vector<State>& states() {
     static const std::vector<State> all = {
-        {"Home, first day", std::nullopt, [](fixture::Game&) {}, "DailyRewardsPopup"},
+        {"Home, first day", std::nullopt, [](fixture::Game&) {}, "DailyRewardsPopup",
+         [](fixture::Game&) {}},
         {"Home", std::nullopt, [](fixture::Game&) {}},
         {"Home, Normal list", std::nullopt, [](fixture::Game& g) { g.press("Normal"); }},
         {"Home, Hard list", std::nullopt, [](fixture::Game& g) { g.press("Hard"); }},
@@ -67,7 +67,11 @@ const std::vector<State>& states() {
          [](fixture::Game& g) { home(g).ConnectionErrorPopup_->open_popup(); },
          "ConnectionErrorPopup"},
         {"Home, resume offer", std::nullopt, [](fixture::Game& g) { g.frames(61); },
-         "LoadSavedPuzzlePopup"},
+         "LoadSavedPuzzlePopup",
+         [](fixture::Game& g) {
+             quiet_home(g);
+             g.storage.write_lines("saved_puzzle.save", {"2012", "0", "1", ""});
+         }},
         {"Crossword", 1001, [](fixture::Game&) {}},
         {"Crossword, largest board", 1030, [](fixture::Game&) {}},
         {"Crossword, pause", 3001, [](fixture::Game& g) { g.press("MenuKey"); }, "PausePopup"},
@@ -157,10 +161,7 @@ class ScreenDrawing : public ::testing::TestWithParam<std::size_t> {
   protected:
     void SetUp() override {
         const State& s = states()[GetParam()];
-        if (s.name != std::string("Home, first day")) quiet_home(g);
-        if (s.name == std::string("Home, resume offer")) {
-            g.storage.write_lines("saved_puzzle.save", {"2012", "0", "1", ""});
-        }
+        s.files(g);
         g.start(s.puzzle);
         g.frames(1);
         s.reach(g);

@@ -50,7 +50,7 @@ DerivedTable derive_forms_table(const std::string& source, const AccentDictionar
             continue;
         }
         t.review_lines.push_back(word.answer + '\t' + d.row.form + '\t' + d.row.note + '\t' +
-                                 word.clue);
+                                 word.clue + '\t' + d.evidence);
         t.rows[word.answer] = d.row;
     }
     for (const auto& [answer, decision] : decisions.rows) {
