@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 
+#include "game/puzzle_numbers.h"
 #include "tools/check/catalogue_table.h"
 #include "tools/check/gloss_dictionary.h"
 #include "tools/check/grid_rules.h"
@@ -148,9 +149,8 @@ CatalogueReport check_catalogue(const CatalogueCheckInputs& in) {
     }
     if (!in.levels.empty()) {
         for (const Clued& c : clued) {
-            std::string difficulty = c.puzzle_number < 2000   ? "easy"
-                                     : c.puzzle_number < 3000 ? "normal"
-                                                              : "hard";
+            std::string difficulty(game::difficulty_folder(
+                game::band_of(c.puzzle_number).value_or(game::Difficulty::Hard)));
             auto it = in.levels.find(c.answer);
             std::string level = it == in.levels.end() ? "" : it->second;
             ++report.level_mix[difficulty][level];

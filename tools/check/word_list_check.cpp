@@ -7,6 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "game/puzzle_numbers.h"
 #include "tools/check/russian_dictionary.h"
 #include "tools/check/same_gloss.h"
 #include "tools/check/utf8.h"
@@ -141,8 +142,7 @@ WordListReport check_word_lists(const WordListInputs& in) {
             number = std::stoi(f[0]);
         } catch (const std::exception&) {
         }
-        int band = number / 1000;
-        if (band < 1 || band > 3 || number % 1000 < 1 || number % 1000 > 30) {
+        if (!game::is_puzzle_number(number)) {
             fail(where + ": bad puzzle number " + f[0]);
             continue;
         }
@@ -153,7 +153,7 @@ WordListReport check_word_lists(const WordListInputs& in) {
             fail(where + ": bad size " + f[2]);
             continue;
         }
-        std::string difficulty = band == 1 ? "easy" : band == 2 ? "normal" : "hard";
+        std::string difficulty(game::difficulty_folder(*game::band_of(number)));
         themes[difficulty].insert(f[1]);
         grids[{difficulty, f[1]}].push_back(f[2]);
     }
