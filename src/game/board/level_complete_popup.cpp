@@ -32,7 +32,7 @@ float row_height(std::size_t count) {
 
 LevelCompletePopup::LevelCompletePopup(const Global& global)
     : Popup("LevelCompletePopup", {kW, kH}, 11, theme::POPUP),
-      LCCCloseButton(make_button(*this, "LCCCloseButton", "Close", 20, engine::rgb(0x4a9d5b))),
+      LCCCloseButton(make_button(*this, "LCCCloseButton", "Close", 20, theme::go)),
       LCCBackButton(make_button(*this, "LCCBackButton", "Home", kW / 2 + 10, theme::accent)),
       global_(global),
       rows_(add<engine::Node>("Rows")) {
@@ -79,7 +79,7 @@ std::optional<engine::Vec2> LevelCompletePopup::word_centre(std::size_t i) const
 void LevelCompletePopup::draw(engine::Canvas& canvas, const engine::Transform& t) const {
     Popup::draw(canvas, t);
     engine::Rect r = t.map(local_rect());
-    draw_popup_title(canvas, t, r, "Puzzle solved!", engine::rgb(0x2f7d3f), 38);
+    draw_popup_title(canvas, t, r, "Puzzle solved!", theme::success_ink, 38);
     engine::TextStyle sub;
     sub.size = 22;
     sub.color = t.paint(theme::ink_soft);
@@ -89,7 +89,7 @@ void LevelCompletePopup::draw(engine::Canvas& canvas, const engine::Transform& t
     canvas.draw_text("Tap a word to hear it", {r.x + 20, r.y + 96, r.w - 40, 24}, sub);
     if (!note_.empty()) {
         engine::TextStyle n = sub;
-        n.color = t.paint(engine::rgb(0xb0552b));
+        n.color = t.paint(theme::warning_ink);
         canvas.draw_text(note_, {r.x + 20, r.y + kListBottom + 8, r.w - 40, 32}, n);
     }
     if (words_.empty()) return;
@@ -117,7 +117,7 @@ void LevelCompletePopup::draw(engine::Canvas& canvas, const engine::Transform& t
         const LearnerWord& w = words_[i];
         float y = r.y + kListTop + row * static_cast<float>(i);
         if (i % 2 == 0) {
-            canvas.fill_rect({r.x + 16, y, r.w - 32, row}, t.paint(engine::rgb(0xf1f4f8)));
+            canvas.fill_rect({r.x + 16, y, r.w - 32, row}, t.paint(theme::list_row));
         }
         canvas.draw_text(w.form, {r.x + 26, y, kFormW, row}, form);
         float gloss_w = r.x + r.w - 22 - gloss_x - (w.note.empty() ? 0 : kNoteW + 6);

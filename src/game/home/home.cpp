@@ -52,7 +52,7 @@ void Home::connect_controls() {
     });
     HomeMenuPopup_->WordsButton.on_pressed.connect([this] {
         click();
-        app()->change_screen("Words");
+        app()->change_screen(screen_key(ScreenId::Words));
     });
     ResetPopup_->RCCResetDataButton.on_pressed.connect(
         [this] { _on_RCCResetDataButton_pressed(); });

@@ -1,6 +1,7 @@
 #include "game/words/words.h"
 
 #include "game/save_files.h"
+#include "game/screen_id.h"
 #include "game/theme.h"
 #include "game/words/say_word.h"
 
@@ -103,7 +104,7 @@ void Words::say(std::size_t i) {
 }
 
 void Words::back_requested() {
-    ctx_.app.change_screen("Home");
+    ctx_.app.change_screen(screen_key(ScreenId::Home));
 }
 
 }  // namespace game
