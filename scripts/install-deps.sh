@@ -23,8 +23,9 @@ if command -v pkg-config >/dev/null 2>&1; then
     need libsdl2-ttf-dev has_pc SDL2_ttf
     need libsdl2-image-dev has_pc SDL2_image
     need libhunspell-dev has_pc hunspell
+    need libespeak-ng-dev has_pc espeak-ng
 else
-    missing+=(libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libhunspell-dev)
+    missing+=(libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libhunspell-dev libespeak-ng-dev)
 fi
 need nlohmann-json3-dev has_file /usr/include/nlohmann/json.hpp
 need libgtest-dev has_file /usr/include/gtest/gtest.h

@@ -10,12 +10,7 @@
 namespace {
 
 using scenario::json;
-
-app::Options on(int y, int m, int d) {
-    app::Options o;
-    o.date = engine::Date{y, m, d};
-    return o;
-}
+using scenario::on;
 
 // A first Home start on the test's day: 2 coins, then the first-day 3.
 void first_run(const scenario::DataDir& dir) {

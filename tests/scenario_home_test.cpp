@@ -6,12 +6,7 @@
 namespace {
 
 using scenario::json;
-
-app::Options on(int y, int m, int d) {
-    app::Options o;
-    o.date = engine::Date{y, m, d};
-    return o;
-}
+using scenario::on;
 
 TEST(ScenarioHome, FirstRunCreatesTheFilesAndGrantsTheFirstDayReward) {
     scenario::DataDir dir;

@@ -14,6 +14,7 @@
 #include "game/home/home.h"
 #include "game/home/puzzle_button.h"
 #include "game/save_files.h"
+#include "game/words/words.h"
 
 namespace app {
 
@@ -203,6 +204,18 @@ json home(game::Home& h) {
     return json{{"selected_tab", h.selected_tab}, {"buttons", std::move(buttons)}};
 }
 
+json listed_words(const game::Words& w) {
+    json out = json::array();
+    for (const game::LearnerWord& e : w.listed()) {
+        out.push_back(json{{"word", e.word},
+                           {"form", e.form},
+                           {"gloss", e.gloss},
+                           {"note", e.note},
+                           {"puzzle", e.puzzle}});
+    }
+    return out;
+}
+
 }  // namespace
 
 json make_dump(game::Game& game, headless::HeadlessPlatform& platform) {
@@ -215,6 +228,7 @@ json make_dump(game::Game& game, headless::HeadlessPlatform& platform) {
         d["popups"] = popups(*s);
         if (auto* cw = dynamic_cast<game::Crossword*>(s); cw && cw->puzzle) d["board"] = board(*cw);
         if (auto* h = dynamic_cast<game::Home*>(s)) d["home"] = home(*h);
+        if (auto* w = dynamic_cast<game::Words*>(s)) d["words"] = listed_words(*w);
         d["sounds"] = sounds(*s);
         if (auto* a = s->find_as<ads::AdService>("Ads")) {
             d["ads"] = json{{"interstitial", ads::state_name(a->interstitial_state())},
@@ -224,6 +238,7 @@ json make_dump(game::Game& game, headless::HeadlessPlatform& platform) {
     d["camera"] =
         json{{"position", point(app.camera().position)}, {"zoom", number(app.camera().zoom)}};
     d["console"] = platform.take_console();
+    d["spoken"] = platform.take_spoken();
     d["files"] = files(app.storage());
     return d;
 }

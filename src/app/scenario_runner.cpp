@@ -14,6 +14,7 @@
 #include "game/board/keyboard_layout.h"
 #include "game/board/puzzle_base.h"
 #include "game/letters.h"
+#include "game/words/words.h"
 
 namespace app {
 
@@ -145,6 +146,19 @@ bool Session::run(const std::string& cmd, const std::vector<std::string>& args) 
             throw Failure{"no square " + args[0]};
         }
         game_.tap(squares[static_cast<std::size_t>(i)]->screen_transform().origin);
+    } else if (cmd == "tap-word") {
+        need(args, 1, "tap-word I");
+        double i = num(args[0]);
+        if (i < 0 || i != std::floor(i)) throw Failure{"no word " + args[0]};
+        auto index = static_cast<std::size_t>(i);
+        std::optional<engine::Vec2> at;
+        if (auto* w = dynamic_cast<game::Words*>(game_.app.screen())) {
+            at = w->word_centre(index);
+        } else if (auto* cw = dynamic_cast<game::Crossword*>(game_.app.screen())) {
+            at = cw->LevelCompletePopup_->word_centre(index);
+        }
+        if (!at) throw Failure{"word " + args[0] + " is not in view"};
+        game_.tap(*at);
     } else if (cmd == "drag") {
         if (args.size() != 4 && args.size() != 5) throw Failure{"usage: drag X1 Y1 X2 Y2 [S]"};
         engine::Vec2 a = at(args[0], args[1]);

@@ -3,6 +3,7 @@
 #include "game/board/crossword.h"
 #include "game/home/home.h"
 #include "game/screen_id.h"
+#include "game/words/words.h"
 
 namespace game {
 
@@ -16,6 +17,7 @@ Game::Game(engine::App& app, Catalogue catalogue, ads::Settings ads)
       context_{app_, global_, catalogue_, ad_settings_, settings_, sounds_} {
     app_.set_screen_builder([this](const std::string& name) -> std::unique_ptr<engine::Screen> {
         if (screen_named(name) == ScreenId::Crossword) return std::make_unique<Crossword>(context_);
+        if (screen_named(name) == ScreenId::Words) return std::make_unique<Words>(context_);
         return std::make_unique<Home>(context_);
     });
 }

@@ -24,9 +24,13 @@ inline constexpr Color on_bar = rgb(0xffffff);  // titles on the top bar
 inline constexpr Color menu_button = rgb(0x3a5f8f);
 inline constexpr Color menu_button_down = rgb(0x2c4a70);
 // Popup buttons by the kind of their action.
-inline constexpr Color go = rgb(0x4a9d5b);       // continue, confirm
-inline constexpr Color caution = rgb(0xd9822b);  // start over, watch a video
-inline constexpr Color quiet = rgb(0x8a93a3);    // cancel, not now
+inline constexpr Color go = rgb(0x4a9d5b);           // continue, confirm
+inline constexpr Color caution = rgb(0xd9822b);      // start over, watch a video
+inline constexpr Color quiet = rgb(0x8a93a3);        // cancel, not now
+inline constexpr Color success_ink = rgb(0x2f7d3f);  // "Puzzle solved!"
+inline constexpr Color warning_ink =
+    rgb(0xb0552b);                                // a note under a list: why a word was not heard
+inline constexpr Color list_row = rgb(0xf1f4f8);  // every other row of a list
 // The board's own panels and keys.
 inline constexpr Color zoom_button = rgb(0x5b86c4);
 inline constexpr Color keyboard_panel = rgb(0xd5dbe4);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "game/board/board_geometry.h"
+#include "game/puzzle_numbers.h"
 #include "tools/check/catalogue_check.h"
 #include "tools/check/catalogue_table.h"
 #include "tools/check/grid_rules.h"
@@ -94,7 +95,8 @@ std::string with_learner_fields(const game::PuzzleDefinition& d, const std::stri
 }
 
 std::string level_of(int number) {
-    return number < 2000 ? "easy" : number < 3000 ? "normal" : "hard";
+    const auto band = game::band_of(number).value_or(game::Difficulty::Hard);
+    return std::string(game::difficulty_folder(band));
 }
 
 // Usual word counts for a square of that side.

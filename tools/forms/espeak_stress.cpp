@@ -72,7 +72,10 @@ std::optional<int> EspeakStress::stressed_vowel(std::u32string_view word) const 
         if (part == nullptr) {
             break;
         }
-        phonemes += (phonemes.empty() ? "" : " ") + std::string(part);
+        if (!phonemes.empty()) {
+            phonemes += ' ';
+        }
+        phonemes += part;
     }
     return stressed_vowel_in_phonemes(phonemes, vowel_count(word));
 }

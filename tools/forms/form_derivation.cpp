@@ -77,7 +77,12 @@ bool both_sources_confirm(const std::string& form, const StressEvidence& e) {
 std::string describe_evidence(const CluedAnswer& word, const StressEvidence& e) {
     std::string out;
     for (const AccentVariant& v : e.dictionary) {
-        out += (out.empty() ? "" : " ") + written_with_stress(v) + "×" + std::to_string(v.count);
+        if (!out.empty()) {
+            out += ' ';
+        }
+        out += written_with_stress(v);
+        out += "×";
+        out += std::to_string(v.count);
     }
     if (out.empty()) {
         out = "no dictionary entry";

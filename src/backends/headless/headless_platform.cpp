@@ -7,6 +7,18 @@ void HeadlessPlatform::play_sound(const engine::Sound& sound, float gain) {
     last_gain_ = gain;
 }
 
+bool HeadlessPlatform::speak(std::string_view text) {
+    if (!voice_) return false;
+    spoken_.emplace_back(text);
+    return true;
+}
+
+std::vector<std::string> HeadlessPlatform::take_spoken() {
+    std::vector<std::string> out;
+    out.swap(spoken_);
+    return out;
+}
+
 std::vector<std::string> HeadlessPlatform::take_console() {
     std::vector<std::string> out;
     out.swap(console_);

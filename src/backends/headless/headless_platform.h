@@ -18,6 +18,11 @@ class HeadlessPlatform : public engine::Platform {
     void print_line(const std::string& line) override { console_.push_back(line); }
     void open_url(const std::string& url) override { urls_.push_back(url); }
     void play_sound(const engine::Sound& sound, float gain) override;
+    // Keeps what it was asked to say; with no voice it says nothing.
+    bool speak(std::string_view text) override;
+    void set_voice(bool available) { voice_ = available; }
+    // Texts spoken since the last call.
+    std::vector<std::string> take_spoken();
 
     void set_ticks_ms(std::uint64_t t) { ticks_ = t; }
     void set_date(engine::Date d) { date_ = d; }
@@ -35,6 +40,8 @@ class HeadlessPlatform : public engine::Platform {
     std::vector<std::string> urls_;
     std::map<std::string, int, std::less<>> plays_;
     float last_gain_ = 0;
+    bool voice_ = true;
+    std::vector<std::string> spoken_;
 };
 
 }  // namespace headless

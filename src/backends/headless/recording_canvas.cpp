@@ -23,8 +23,8 @@ void RecordingCanvas::fill_rounded_rect(Rect r, float, Color c) {
     add({Op::Kind::RoundedRect, r, c, {}, 0});
 }
 
-void RecordingCanvas::stroke_rounded_rect(Rect r, float, float, Color c) {
-    add({Op::Kind::Stroke, r, c, {}, 0});
+void RecordingCanvas::stroke_rounded_rect(Rect r, float, float width, Color c) {
+    add({Op::Kind::Stroke, r, c, {}, width});
 }
 
 void RecordingCanvas::draw_text(std::string_view utf8, Rect box, const engine::TextStyle& s) {

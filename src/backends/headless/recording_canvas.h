@@ -17,7 +17,7 @@ class RecordingCanvas : public engine::Canvas {
         engine::Rect rect;
         engine::Color color;
         std::string text;
-        float size = 0;
+        float size = 0;           // a text's size, a stroke's width
         engine::TextStyle style;  // of a text
         // The clip in force, where one is.
         std::optional<engine::Rect> clip;

@@ -33,4 +33,11 @@ void SdlPlatform::play_sound(const engine::Sound& sound, float gain) {
     audio_.play(sound, gain);
 }
 
+bool SdlPlatform::speak(std::string_view text) {
+    const engine::Sound* sound = speaker_.say(text, ticks_ms());
+    if (!sound) return false;
+    audio_.play(*sound, 1.f);
+    return true;
+}
+
 }  // namespace sdl

@@ -202,6 +202,10 @@ bool Crossword::_load_puzzle() {
                          def->accross_clue_list.end());
     down_clues.insert(down_clues.end(), def->down_clue_list.begin(), def->down_clue_list.end());
     theme_ = def->theme;
+    accross_forms = def->accross_forms;
+    down_forms = def->down_forms;
+    accross_notes = def->accross_notes;
+    down_notes = def->down_notes;
     if (def->zoom_steps > 0) {
         for (int i = 0; i < def->zoom_steps; ++i)
             _on_ZoomInButton_pressed();

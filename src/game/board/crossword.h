@@ -131,6 +131,8 @@ class Crossword : public engine::Screen {
     std::vector<Word> down_words;
     std::vector<std::string> accross_clues;
     std::vector<std::string> down_clues;
+    // The learner's forms and notes of the words, parallel to the clues.
+    std::vector<std::string> accross_forms, down_forms, accross_notes, down_notes;
     bool completed = false;
     bool end_game = false;
     int zoom_level = 0;

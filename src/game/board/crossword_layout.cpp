@@ -108,7 +108,7 @@ void Crossword::build_layout() {
     Backspace->set_position({kBackspaceX, kRow3Y});
 
     PausePopup_ = &add<PausePopup>(ctx_);
-    LevelCompletePopup_ = &add<LevelCompletePopup>();
+    LevelCompletePopup_ = &add<LevelCompletePopup>(ctx_.global);
     RevealPopupg_ = &add<RevealPopupg>();
     VideoLoadTimer = &add<engine::Timer>("VideoLoadTimer", 1.0, true, true);
     ads_ = &add<ads::AdService>(ctx_.ad_settings);

@@ -329,17 +329,20 @@ void Crossword::_end_game() {
     _increase_coins();
     _record_completion();
     _delete_saved_game();
-    std::vector<LevelCompletePopup::Entry> review;
+    std::vector<LearnerWord> review;
     for (const auto* list : {&accross_words, &down_words}) {
-        const auto& clues = list == &accross_words ? accross_clues : down_clues;
+        const bool across = list == &accross_words;
         for (std::size_t i = 0; i < list->size(); ++i) {
             std::string answer;
             for (Square* q : (*list)[i])
                 answer += q->get_letter();
-            review.emplace_back(answer, i < clues.size() ? clues[i] : std::string());
+            review.push_back(learner_word(std::move(answer), across ? accross_clues : down_clues,
+                                          across ? accross_forms : down_forms,
+                                          across ? accross_notes : down_notes, i,
+                                          ctx_.global.get_puzzle_number()));
         }
     }
-    LevelCompletePopup_->open_popup(theme_, review);
+    LevelCompletePopup_->open_popup(theme_, std::move(review));
 }
 
 void Crossword::save_game() {

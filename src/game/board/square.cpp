@@ -8,18 +8,21 @@ namespace game {
 
 namespace {
 constexpr float kHalf = theme::CELL_DRAWN / 2;
-}
+constexpr float kEdge = 1.5f;
+constexpr float kWordFrame = 3;
+constexpr float kSelectedFrame = 5;
+}  // namespace
 
 Square::Square() : Node("Square") {
     white_ = &add<engine::Panel>("White", engine::Vec2{theme::CELL_DRAWN, theme::CELL_DRAWN},
                                  square_fill(SquareColor::Plain), 6);
     white_->set_position({-kHalf, -kHalf});
     white_->set_filter(engine::Control::Filter::Ignore);
-    white_->set_border(theme::square_edge, 1.5f);
+    white_->set_border(theme::square_edge, kEdge);
 
     engine::TextStyle letter_style;
     letter_style.size = 38;
-    letter_style.bold = true;
+    letter_style.bold = false;  // solved letters turn bold
     letter_style.color = theme::ink;
     text_ = &add<engine::Label>("Text", engine::Vec2{theme::CELL_DRAWN, theme::CELL_DRAWN},
                                 std::string{}, letter_style);
@@ -71,6 +74,21 @@ std::string Square::color_hex() const {
 void Square::set_color(SquareColor c) {
     color_ = c;
     white_->set_fill(square_fill(c));
+    show_state();
+}
+
+void Square::show_state() {
+    // A second cue beside the fill, for eyes that tell the four colours
+    // apart badly: a heavy dark frame on the square that takes the next
+    // letter, a light one round the rest of its word, solved letters in bold.
+    if (selected_) {
+        white_->set_border(theme::ink, kSelectedFrame);
+    } else if (color_ == SquareColor::Highlighted) {
+        white_->set_border(theme::accent, kWordFrame);
+    } else {
+        white_->set_border(theme::square_edge, kEdge);
+    }
+    text_->style().bold = locked_;
 }
 
 void Square::select() {
@@ -91,8 +109,8 @@ void Square::unhighlight_squares() {
 
 void Square::_reset_squares() {
     for_each_square([](Square& s) {
-        s.set_color(SquareColor::Plain);
         s.selected_ = false;
+        s.set_color(SquareColor::Plain);
     });
 }
 
@@ -132,6 +150,7 @@ void Square::_on_Square_input_event(const engine::PointerEvent& event) {
     }
     _reset_squares();
     selected_ = true;
+    show_state();
     // A locked square keeps the plain colour the reset gave it; the per-frame
     // rule paints it locked again while it shows its letter.
     if (!locked_) set_color(SquareColor::Selected);

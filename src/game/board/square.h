@@ -61,6 +61,8 @@ class Square : public engine::Node {
     void process(double) override { _check_square_complete(); }
 
   private:
+    // The frame and the letter's weight, from selected, locked and the colour.
+    void show_state();
     template <class F>
     void for_each_square(F&& f);
 

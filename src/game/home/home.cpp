@@ -50,6 +50,10 @@ void Home::connect_controls() {
         click();
         ResetPopup_->open_popup();
     });
+    HomeMenuPopup_->WordsButton.on_pressed.connect([this] {
+        click();
+        app()->change_screen(screen_key(ScreenId::Words));
+    });
     ResetPopup_->RCCResetDataButton.on_pressed.connect(
         [this] { _on_RCCResetDataButton_pressed(); });
     DailyRewardsPopup_->DRCCloseButton.on_pressed.connect([this] { _on_DRCCloseButton_pressed(); });

@@ -57,12 +57,13 @@ void MessagePopup::draw(engine::Canvas& canvas, const engine::Transform& t) cons
 }
 
 HomeMenuPopup::HomeMenuPopup(GameContext& ctx, const Sounds& sounds)
-    : MessagePopup("HomeMenuPopup", {kW, 500}, 10, "Menu", ""),
+    : MessagePopup("HomeMenuPopup", {kW, 576}, 10, "Menu", ""),
       SoundCheckButton(toggle("SoundCheckButton", "Sound", 90)),
       VideoRewardsButton(toggle("VideoRewardsButton", "Reward videos", 166)),
-      RateAppButton(button("RateAppButton", "Rate the game", 30, 250, kW - 60, theme::accent)),
-      ResetDataButton(button("ResetDataButton", "Reset progress", 30, 326, kW - 60, orange())),
-      CloseMenuButton(button("CloseMenuButton", "Close", 30, 410, kW - 60, grey())),
+      WordsButton(button("WordsButton", "Word book", 30, 250, kW - 60, green())),
+      RateAppButton(button("RateAppButton", "Rate the game", 30, 326, kW - 60, theme::accent)),
+      ResetDataButton(button("ResetDataButton", "Reset progress", 30, 402, kW - 60, orange())),
+      CloseMenuButton(button("CloseMenuButton", "Close", 30, 486, kW - 60, grey())),
       ctx_(ctx),
       sounds_(sounds) {
     CloseMenuButton.on_pressed.connect([this] {
@@ -75,6 +76,7 @@ HomeMenuPopup::HomeMenuPopup(GameContext& ctx, const Sounds& sounds)
         app()->open_url(ctx_.settings.store_url);
     });
     ResetDataButton.on_pressed.connect([this] { hide(); });
+    WordsButton.on_pressed.connect([this] { hide(); });
     VideoRewardsButton.on_pressed.connect([this] { _on_VideoRewardsButton_pressed(); });
     centre();
 }
