@@ -17,17 +17,19 @@ std::string lattice_28() {
     std::string across, down;
     for (int r = 1; r <= 13; r += 2) {
         for (int x : {1, 8}) {
-            across += (across.empty() ? "" : ",") + std::string("[\"аааааа\",") + std::to_string(x) +
-                      "," + std::to_string(r) + "]";
+            across += (across.empty() ? "" : ",") + std::string("[\"аааааа\",") +
+                      std::to_string(x) + "," + std::to_string(r) + "]";
             down += (down.empty() ? "" : ",") + std::string("[\"аааааа\",") + std::to_string(r) +
                     "," + std::to_string(x) + "]";
         }
     }
     std::string clues = "\"c\"";
-    for (int i = 1; i < 14; ++i) clues += ",\"c\"";
+    for (int i = 1; i < 14; ++i)
+        clues += ",\"c\"";
     return R"({"puzzle_number": 3030, "theme": "bench", "accross_words": [)" + across +
-           R"(], "down_words": [)" + down + R"(], "auto_fill_size": [13, 13], "accross_clue_list": [)" +
-           clues + R"(], "down_clue_list": [)" + clues +
+           R"(], "down_words": [)" + down +
+           R"(], "auto_fill_size": [13, 13], "accross_clue_list": [)" + clues +
+           R"(], "down_clue_list": [)" + clues +
            R"(], "zoom_steps": -2, "grid_position": [24, 96]})";
 }
 
@@ -56,7 +58,8 @@ void pass(benchmark::State& state, Board& b) {
         return;
     }
     state.counters["squares"] = static_cast<double>(b.cw().squares().size());
-    for (auto _ : state) b.app.frame(engine::App::kFixedStep);
+    for (auto _ : state)
+        b.app.frame(engine::App::kFixedStep);
 }
 
 void BM_FramePass_LargestCatalogueBoard(benchmark::State& state) {

@@ -1,0 +1,128 @@
+// A full frame of each screen, popups included, drawn by the SDL software
+// renderer into an offscreen surface of the window's format: what one redraw
+// costs on a phone or a desktop without a GPU.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "backends/headless/headless_platform.h"
+#include "backends/sdl/sdl_canvas.h"
+#include "engine/app.h"
+#include "engine/popup.h"
+#include "game/board/crossword.h"
+#include "game/game.h"
+#include "game/home/home.h"
+
+namespace {
+
+struct FreeSurface {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+struct DestroyRenderer {
+    void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+};
+
+// The game on a screen, and a software renderer to draw it with.
+struct Scene {
+    explicit Scene(std::optional<int> puzzle)
+        : dir(std::filesystem::temp_directory_path() /
+              ("cw-frame-bench-" + std::to_string(puzzle.value_or(0)))),
+          storage((std::filesystem::remove_all(dir), dir)),
+          app(platform, storage),
+          game(app, ads::Settings{}) {
+        game.start(puzzle);
+        app.frame(engine::App::kFixedStep);
+        // Whatever opened at the start (the day's reward) is closed: each
+        // benchmark opens what it draws.
+        close_popups();
+        surface.reset(SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGB888));
+        renderer.reset(SDL_CreateSoftwareRenderer(surface.get()));
+        canvas = std::make_unique<sdl::SdlCanvas>(renderer.get());
+    }
+    ~Scene() {
+        canvas.reset();
+        renderer.reset();
+        std::filesystem::remove_all(dir);
+    }
+
+    void close_popups() {
+        for (engine::Popup* p : popups())
+            p->hide();
+    }
+    std::vector<engine::Popup*> popups() {
+        std::vector<engine::Popup*> out;
+        std::function<void(engine::Node&)> walk = [&](engine::Node& n) {
+            if (auto* p = dynamic_cast<engine::Popup*>(&n)) out.push_back(p);
+            for (std::size_t i = 0; i < n.child_count(); ++i)
+                walk(n.child(i));
+        };
+        walk(*app.screen());
+        return out;
+    }
+    void draw() {
+        app.draw(*canvas);
+        SDL_RenderFlush(renderer.get());
+    }
+
+    std::filesystem::path dir;
+    headless::HeadlessPlatform platform;
+    engine::Storage storage;
+    engine::App app;
+    game::Game game;
+    std::unique_ptr<SDL_Surface, FreeSurface> surface;
+    std::unique_ptr<SDL_Renderer, DestroyRenderer> renderer;
+    std::unique_ptr<sdl::SdlCanvas> canvas;
+};
+
+void draw_frames(benchmark::State& state, Scene& scene) {
+    scene.draw();  // texts and shapes made once, as after the first frame
+    for (auto _ : state)
+        scene.draw();
+}
+
+// Registers one benchmark for the screen alone and one for each of its popups.
+void register_screen(const std::string& name, std::optional<int> puzzle) {
+    benchmark::RegisterBenchmark(("BM_Frame/" + name).c_str(), [puzzle](benchmark::State& s) {
+        Scene scene(puzzle);
+        draw_frames(s, scene);
+    })->Unit(benchmark::kMillisecond);
+    Scene probe(puzzle);
+    for (std::size_t i = 0; i < probe.popups().size(); ++i) {
+        std::string popup = probe.popups()[i]->name();
+        benchmark::RegisterBenchmark(("BM_Frame/" + name + "+" + popup).c_str(),
+                                     [puzzle, i](benchmark::State& s) {
+                                         Scene scene(puzzle);
+                                         scene.popups()[i]->open_popup();
+                                         draw_frames(s, scene);
+                                     })
+            ->Unit(benchmark::kMillisecond);
+    }
+}
+
+void BM_Frame_ClearOnly(benchmark::State& state) {
+    std::unique_ptr<SDL_Surface, FreeSurface> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGB888));
+    std::unique_ptr<SDL_Renderer, DestroyRenderer> renderer(
+        SDL_CreateSoftwareRenderer(surface.get()));
+    sdl::SdlCanvas canvas(renderer.get());
+    for (auto _ : state) {
+        canvas.clear(engine::rgb(0xeef1f6));
+        SDL_RenderFlush(renderer.get());
+    }
+}
+BENCHMARK(BM_Frame_ClearOnly)->Unit(benchmark::kMillisecond);
+
+// Registered as the program starts, beside the BENCHMARK ones: the popups
+// are found on the screens themselves.
+const bool kRegistered = [] {
+    register_screen("Home", std::nullopt);
+    // The largest board of the catalogue.
+    register_screen("Crossword1026", 1026);
+    return true;
+}();
+
+}  // namespace
