@@ -19,9 +19,16 @@ const char* const kFiles[] = {game::COINS_FILE,        game::VIDEO_ADS_FILE,
                               game::REWARD_DATE_FILE,  game::SAVEGAME_FILE,
                               game::SAVED_PUZZLE_FILE, game::PLAYED_DATES_FILE};
 
+// In memory where the system has a folder for it: every run writes and syncs
+// the save files, which on a disk costs more than the run itself.
 std::filesystem::path folder() {
-    static const auto dir =
-        std::filesystem::temp_directory_path() / ("cw-fuzz-" + std::to_string(::getpid()));
+    static const auto dir = [] {
+        std::error_code ec;
+        std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec)
+                                         ? std::filesystem::path("/dev/shm")
+                                         : std::filesystem::temp_directory_path();
+        return base / ("cw-fuzz-" + std::to_string(::getpid()));
+    }();
     return dir;
 }
 
@@ -44,8 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::App app(platform, storage);
     game::Game game(app);
     game.start(std::nullopt);
-    for (int i = 0; i < 61; ++i)
-        app.frame(engine::App::kFixedStep);  // past the first timer tick
+    app.frame(engine::App::kFixedStep);
+    app.frame(1.0);  // past the first timer tick: one long frame, as after a stall
     game.global().set_puzzle_number(1001);
     app.change_screen("Crossword");
     app.apply_pending_screen();
