@@ -42,6 +42,7 @@ struct Scene {
         surface.reset(SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGB888));
         renderer.reset(SDL_CreateSoftwareRenderer(surface.get()));
         canvas = std::make_unique<sdl::SdlCanvas>(renderer.get());
+        canvas->set_target_surface(surface.get());
     }
     ~Scene() {
         canvas.reset();
@@ -109,6 +110,7 @@ void BM_Frame_ClearOnly(benchmark::State& state) {
     std::unique_ptr<SDL_Renderer, DestroyRenderer> renderer(
         SDL_CreateSoftwareRenderer(surface.get()));
     sdl::SdlCanvas canvas(renderer.get());
+    canvas.set_target_surface(surface.get());
     for (auto _ : state) {
         canvas.clear(engine::rgb(0xeef1f6));
         SDL_RenderFlush(renderer.get());
