@@ -25,6 +25,17 @@ inline constexpr Color key_face_down = rgb(0xc9d6ea);
 inline constexpr Color key_text = rgb(0x1d2733);
 inline constexpr Color gold = rgb(0xf2b632);
 
+// Home's puzzle tiles.
+inline constexpr Color tile_face = rgb(0xffffff);
+inline constexpr Color tile_face_down = rgb(0xe2e9f4);
+inline constexpr Color tile_face_locked = rgb(0xd9dee6);
+inline constexpr Color tile_ink_locked = rgb(0x8d96a3);
+inline constexpr Color tile_ink_solved = rgb(0x2f7d3f);
+inline constexpr Color tile_shadow{0, 0, 0, 30};
+inline constexpr Color tile_solved_tint = rgb(0xb6d299);
+inline constexpr Color saved_marker = rgb(0xe8833a);
+inline constexpr Color saved_marker_ink = rgb(0xffffff);
+
 // Layout of the 540 x 960 portrait screen.
 inline constexpr float SCREEN_W = 540;
 inline constexpr float SCREEN_H = 960;
