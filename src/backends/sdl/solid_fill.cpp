@@ -45,24 +45,21 @@ SDL_Surface* SolidFill::target_surface() {
     return surface;
 }
 
+bool SolidFill::clip_in(const SDL_Surface& surface, SDL_Rect& clip) const {
+    clip = {0, 0, surface.w, surface.h};
+    if (!SDL_RenderIsClipEnabled(renderer_)) return true;
+    SDL_Rect r{};
+    SDL_RenderGetClipRect(renderer_, &r);
+    return SDL_IntersectRect(&clip, &r, &clip);
+}
+
 bool SolidFill::fill_in_surface(const SDL_Rect* rects, int count, SDL_Color c) {
-    SDL_Surface* surface = target_surface();
-    if (!surface) return false;
-    SDL_Rect clip{0, 0, surface->w, surface->h};
-    if (SDL_RenderIsClipEnabled(renderer_)) {
-        SDL_Rect r{};
-        SDL_RenderGetClipRect(renderer_, &r);
-        if (!SDL_IntersectRect(&clip, &r, &clip)) return true;
-    }
-    // What the renderer has queued lands first, so that the fill goes over it.
-    SDL_RenderFlush(renderer_);
-    SDL_Rect kept = surface->clip_rect;
-    SDL_SetClipRect(surface, &clip);
-    bool done = true;
-    for (int i = 0; i < count && done; ++i)
-        done = fill_surface(surface, rects[i], c);
-    SDL_SetClipRect(surface, &kept);
-    return done;
+    return in_surface([&](SDL_Surface* surface) {
+        bool done = true;
+        for (int i = 0; i < count && done; ++i)
+            done = fill_surface(surface, rects[i], c);
+        return done;
+    });
 }
 
 void SolidFill::fill(const SDL_Rect* rects, int count, SDL_Color c) {

@@ -31,6 +31,12 @@ class SolidFill {
     // The fill straight into the surface, after what the renderer queued;
     // false, with nothing drawn, where that cannot be done.
     bool fill_in_surface(const SDL_Rect* rects, int count, SDL_Color color);
+    // Runs draw on the surface, after what the renderer queued and cut to
+    // the renderer's clip, where drawing straight into it can be done; draw
+    // gives false for a surface it cannot draw on. False when nothing was
+    // drawn.
+    template <class Draw>
+    bool in_surface(Draw&& draw);
 
   private:
     struct Destroy {
@@ -41,11 +47,28 @@ class SolidFill {
     SDL_Texture* swatch(SDL_Color color);
     // The surface being drawn on, when the renderer draws on it one to one.
     SDL_Surface* target_surface();
+    // The clip the renderer has, within the surface; false when empty.
+    bool clip_in(const SDL_Surface& surface, SDL_Rect& clip) const;
 
     SDL_Renderer* renderer_;
     bool software_ = false;
     SDL_Surface* target_ = nullptr;
     LruCache<Uint32, TexturePtr> swatches_{64};  // key: 0xRRGGBB
 };
+
+template <class Draw>
+bool SolidFill::in_surface(Draw&& draw) {
+    SDL_Surface* surface = target_surface();
+    if (!surface) return false;
+    SDL_Rect clip{};
+    if (!clip_in(*surface, clip)) return true;
+    // What the renderer has queued lands first, so that this goes over it.
+    SDL_RenderFlush(renderer_);
+    SDL_Rect kept = surface->clip_rect;
+    SDL_SetClipRect(surface, &clip);
+    bool done = draw(surface);
+    SDL_SetClipRect(surface, &kept);
+    return done;
+}
 
 }  // namespace sdl

@@ -79,4 +79,48 @@ bool fill_surface(SDL_Surface* surface, const SDL_Rect& rect, SDL_Color color) {
     return true;
 }
 
+bool blend_coverage(SDL_Surface* surface, const SDL_Rect& rect, const Uint8* coverage, int stride,
+                    SDL_Color color) {
+    if (!surface || !surface->format || !has_byte_channels(*surface->format)) return false;
+    SDL_Rect area{};
+    if (!SDL_IntersectRect(&rect, &surface->clip_rect, &area) || color.a == 0) return true;
+    const SDL_PixelFormat& f = *surface->format;
+    const Uint32 kept = f.Rmask | f.Gmask | f.Bmask | f.Amask;
+    auto part = [](Uint32 pixel, Uint8 shift) { return pixel >> shift & 0xFFu; };
+    const Uint32 solid = Uint32{color.r} << f.Rshift | Uint32{color.g} << f.Gshift |
+                         Uint32{color.b} << f.Bshift | (f.Amask ? 0xFFu << f.Ashift : 0);
+
+    bool locked = SDL_MUSTLOCK(surface);
+    if (locked && SDL_LockSurface(surface) != 0) return false;
+    auto* base = static_cast<Uint8*>(surface->pixels);
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        auto* row =
+            reinterpret_cast<Uint32*>(base + static_cast<std::ptrdiff_t>(y) * surface->pitch);
+        const Uint8* cov = coverage + static_cast<std::ptrdiff_t>(y - rect.y) * stride - rect.x;
+        for (int x = area.x; x < area.x + area.w; ++x) {
+            unsigned c = cov[x];
+            if (c == 0) continue;
+            if (c == 255 && color.a == 255) {
+                row[x] = solid;  // most of a corner: nothing shows through
+                continue;
+            }
+            // SDL's arithmetic: the alpha modulated, the colour premultiplied
+            // by it, and what shows through kept in proportion.
+            unsigned a = mul255(c, color.a);
+            unsigned keep = 255u - a;
+            auto blend = [&](unsigned src, unsigned dst) {
+                return (a < 255 ? mul255(src, a) : src) + mul255(keep, dst);
+            };
+            Uint32 p = row[x];
+            Uint32 out = blend(color.r, part(p, f.Rshift)) << f.Rshift |
+                         blend(color.g, part(p, f.Gshift)) << f.Gshift |
+                         blend(color.b, part(p, f.Bshift)) << f.Bshift;
+            if (f.Amask) out |= (a + mul255(keep, part(p, f.Ashift))) << f.Ashift;
+            row[x] = out & kept;
+        }
+    }
+    if (locked) SDL_UnlockSurface(surface);
+    return true;
+}
+
 }  // namespace sdl
