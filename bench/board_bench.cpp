@@ -1,13 +1,10 @@
 // The board's per-frame pass and a key press, on the largest boards.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
 
-#include "backends/headless/headless_platform.h"
-#include "engine/app.h"
+#include "app/headless_game.h"
 #include "game/board/crossword.h"
-#include "game/game.h"
 
 namespace {
 
@@ -35,21 +32,13 @@ std::string lattice_28() {
 
 struct Board {
     explicit Board(int number, std::optional<game::Catalogue> cat = std::nullopt)
-        : dir(std::filesystem::temp_directory_path() / ("cw-bench-" + std::to_string(number))),
-          storage(dir),
-          app(platform, storage),
-          game(cat ? game::Game(app, std::move(*cat)) : game::Game(app)) {
+        : game({std::nullopt, {}, std::move(cat)}) {
         game.start(number);
-        app.frame(engine::App::kFixedStep);
+        game.frames(1);
     }
-    ~Board() { std::filesystem::remove_all(dir); }
-    game::Crossword& cw() { return *dynamic_cast<game::Crossword*>(app.screen()); }
+    game::Crossword& cw() { return *game.crossword(); }
 
-    std::filesystem::path dir;
-    headless::HeadlessPlatform platform;
-    engine::Storage storage;
-    engine::App app;
-    game::Game game;
+    app::HeadlessGame game;
 };
 
 void pass(benchmark::State& state, Board& b) {
@@ -59,7 +48,7 @@ void pass(benchmark::State& state, Board& b) {
     }
     state.counters["squares"] = static_cast<double>(b.cw().squares().size());
     for (auto _ : state)
-        b.app.frame(engine::App::kFixedStep);
+        b.game.app.frame(engine::App::kFixedStep);
 }
 
 void BM_FramePass_LargestCatalogueBoard(benchmark::State& state) {
@@ -82,7 +71,7 @@ void BM_KeyPressAndItsPass_13x13With28Words(benchmark::State& state) {
     for (auto _ : state) {
         first->select();
         cw._key_press("б");  // a wrong letter: the focus moves on
-        b.app.frame(engine::App::kFixedStep);
+        b.game.app.frame(engine::App::kFixedStep);
     }
 }
 BENCHMARK(BM_KeyPressAndItsPass_13x13With28Words);

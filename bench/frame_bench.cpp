@@ -4,18 +4,13 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 
-#include "backends/headless/headless_platform.h"
+#include "app/headless_game.h"
 #include "backends/sdl/sdl_canvas.h"
-#include "engine/app.h"
 #include "engine/popup.h"
-#include "game/board/crossword.h"
-#include "game/game.h"
-#include "game/home/home.h"
 
 namespace {
 
@@ -28,14 +23,9 @@ struct DestroyRenderer {
 
 // The game on a screen, and a software renderer to draw it with.
 struct Scene {
-    explicit Scene(std::optional<int> puzzle)
-        : dir(std::filesystem::temp_directory_path() /
-              ("cw-frame-bench-" + std::to_string(puzzle.value_or(0)))),
-          storage((std::filesystem::remove_all(dir), dir)),
-          app(platform, storage),
-          game(app, ads::Settings{}) {
+    explicit Scene(std::optional<int> puzzle) : game(app::HeadlessGame::Setup{}) {
         game.start(puzzle);
-        app.frame(engine::App::kFixedStep);
+        game.frames(1);
         // Whatever opened at the start (the day's reward) is closed: each
         // benchmark opens what it draws.
         close_popups();
@@ -47,7 +37,6 @@ struct Scene {
     ~Scene() {
         canvas.reset();
         renderer.reset();
-        std::filesystem::remove_all(dir);
     }
 
     void close_popups() {
@@ -61,19 +50,15 @@ struct Scene {
             for (std::size_t i = 0; i < n.child_count(); ++i)
                 walk(n.child(i));
         };
-        walk(*app.screen());
+        walk(*game.app.screen());
         return out;
     }
     void draw() {
-        app.draw(*canvas);
+        game.draw(*canvas);
         SDL_RenderFlush(renderer.get());
     }
 
-    std::filesystem::path dir;
-    headless::HeadlessPlatform platform;
-    engine::Storage storage;
-    engine::App app;
-    game::Game game;
+    app::HeadlessGame game;
     std::unique_ptr<SDL_Surface, FreeSurface> surface;
     std::unique_ptr<SDL_Renderer, DestroyRenderer> renderer;
     std::unique_ptr<sdl::SdlCanvas> canvas;

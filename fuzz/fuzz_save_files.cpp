@@ -3,14 +3,10 @@
 // the readers must neither crash nor stop the game.
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
-#include "backends/headless/headless_platform.h"
-#include "engine/app.h"
+#include "app/headless_game.h"
 #include "engine/storage.h"
-#include "game/game.h"
 #include "game/save_files.h"
 
 namespace {
@@ -18,19 +14,6 @@ namespace {
 const char* const kFiles[] = {game::COINS_FILE,        game::VIDEO_ADS_FILE,
                               game::REWARD_DATE_FILE,  game::SAVEGAME_FILE,
                               game::SAVED_PUZZLE_FILE, game::PLAYED_DATES_FILE};
-
-// In memory where the system has a folder for it: every run writes and syncs
-// the save files, which on a disk costs more than the run itself.
-std::filesystem::path folder() {
-    static const auto dir = [] {
-        std::error_code ec;
-        std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec)
-                                         ? std::filesystem::path("/dev/shm")
-                                         : std::filesystem::temp_directory_path();
-        return base / ("cw-fuzz-" + std::to_string(::getpid()));
-    }();
-    return dir;
-}
 
 }  // namespace
 
@@ -41,21 +24,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::Storage::parse_value(bytes);
     engine::Storage::split_entries(bytes);
 
-    std::filesystem::remove_all(folder());
-    std::filesystem::create_directories(folder());
-    const char* name = kFiles[data[0] % 6];
-    std::ofstream(folder() / name, std::ios::binary) << bytes;
-
-    headless::HeadlessPlatform platform;
-    engine::Storage storage(folder());
-    engine::App app(platform, storage);
-    game::Game game(app);
-    game.start(std::nullopt);
-    app.frame(engine::App::kFixedStep);
-    app.frame(1.0);  // past the first timer tick: one long frame, as after a stall
-    game.global().set_puzzle_number(1001);
-    app.change_screen("Crossword");
-    app.apply_pending_screen();
-    app.frame(engine::App::kFixedStep);
+    // In memory: the readers see the same bytes without a disk in the loop.
+    app::HeadlessGame session({});
+    session.store().write(kFiles[data[0] % 6], bytes);
+    session.start(std::nullopt);
+    session.frames(1);
+    // Past the first timer tick in one long frame, as after a stall: sixty
+    // short ones would walk the whole tree sixty times for nothing new.
+    session.platform.set_ticks_ms(session.platform.ticks_ms() + 1000);
+    session.app.frame(1.0);
+    session.game.global().set_puzzle_number(1001);
+    session.app.change_screen("Crossword");
+    session.app.apply_pending_screen();
+    session.frames(1);
     return 0;
 }

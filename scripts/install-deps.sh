@@ -23,8 +23,9 @@ if command -v pkg-config >/dev/null 2>&1; then
     need libsdl2-ttf-dev has_pc SDL2_ttf
     need libsdl2-image-dev has_pc SDL2_image
     need libhunspell-dev has_pc hunspell
+    need libespeak-ng-dev has_pc espeak-ng
 else
-    missing+=(libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libhunspell-dev)
+    missing+=(libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libhunspell-dev libespeak-ng-dev)
 fi
 need nlohmann-json3-dev has_file /usr/include/nlohmann/json.hpp
 need libgtest-dev has_file /usr/include/gtest/gtest.h
@@ -34,6 +35,10 @@ need zlib1g-dev has_file /usr/include/zlib.h
 need fonts-dejavu-core has_file /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
 need hunspell-ru has_file /usr/share/hunspell/ru_RU.dic
 need mueller7-dict has_file /usr/share/dictd/mueller7.index
+# The two stress references of the learner forms (tools/forms, the checker).
+need mueller7accent-dict has_file /usr/share/dictd/mueller7accent.index
+need libespeak-ng-dev has_file /usr/include/espeak-ng/speak_lib.h
+need espeak-ng-data has_file /usr/lib/*/espeak-ng-data/ru_dict
 
 if [ ${#missing[@]} -eq 0 ]; then
     exit 0

@@ -56,11 +56,11 @@ TEST(CrosswordAssembly, WordListGridGivesWordsInLetterOrderAndCrossingsPointDown
         EXPECT_EQ(s->get_text(), "");
         bool both = s->accross_word() && s->down_word();
         if (both) {
-            EXPECT_EQ(s->get_orientation(), "down");
+            EXPECT_EQ(s->get_orientation(), game::Orientation::Down);
         }
     }
-    EXPECT_EQ(cw.accross_words[0][0]->get_orientation(), "down");
-    EXPECT_EQ(cw.accross_words[0][1]->get_orientation(), "accross");
+    EXPECT_EQ(cw.accross_words[0][0]->get_orientation(), game::Orientation::Down);
+    EXPECT_EQ(cw.accross_words[0][1]->get_orientation(), game::Orientation::Accross);
     EXPECT_EQ(g.platform.take_console().front(), "blanks_disabled: False");
     EXPECT_TRUE(cw.blanks_container()->visible());
 }

@@ -41,17 +41,17 @@ class PlayTest : public ::testing::Test {
             sq(i).set_text(sq(i).get_letter());
     }
     // Selects a square in a direction and lets one pass highlight its word.
-    void select_as(std::size_t i, const char* orientation) {
+    void select_as(std::size_t i, game::Orientation orientation) {
         sq(i).select();
         sq(i).set_orientation(orientation);
         g.frames(1);
     }
-    int plays(const char* sound) { return cw().sounds().get(sound).plays(); }
+    int plays(game::SoundId sound) { return cw().sounds().get(sound).plays(); }
 };
 
 TEST_F(PlayTest, FreshBoardStartsOnTheFirstAcrossSquareShowingItsDownWord) {
     EXPECT_EQ(selected(), 0);
-    EXPECT_EQ(sq(0).get_orientation(), "down");
+    EXPECT_EQ(sq(0).get_orientation(), game::Orientation::Down);
     EXPECT_EQ(cw().ClueLabel->text(), "sand");
     EXPECT_EQ(sq(15).color_hex(), "c1deed");
     g.tap_square(0);  // the second tap switches to the across word
@@ -60,43 +60,43 @@ TEST_F(PlayTest, FreshBoardStartsOnTheFirstAcrossSquareShowingItsDownWord) {
 }
 
 TEST_F(PlayTest, NextWrapsFromTheLastOpenAcrossWordToTheFirstOpenDownWordAndBack) {
-    select_as(11, "accross");  // across 3, the last open across word
-    cw()._on_NextClueButton_pressed();
+    select_as(11, game::Orientation::Accross);  // across 3, the last open across word
+    g.press("NextClueButton");
     EXPECT_EQ(selected(), 0);
-    EXPECT_EQ(sq(15).get_orientation(), "down");
+    EXPECT_EQ(sq(15).get_orientation(), game::Orientation::Down);
     g.frames(1);
     EXPECT_EQ(cw().ClueLabel->text(), "sand");
     // Within the down list Next walks on, then wraps to the first open across word.
-    cw()._on_NextClueButton_pressed();
+    g.press("NextClueButton");
     EXPECT_EQ(selected(), 2);
     EXPECT_EQ(cw().ClueLabel->text(), "spring");
-    select_as(19, "down");
-    cw()._on_NextClueButton_pressed();
+    select_as(19, game::Orientation::Down);
+    g.press("NextClueButton");
     EXPECT_EQ(selected(), 0);
-    EXPECT_EQ(sq(0).get_orientation(), "accross");
+    EXPECT_EQ(sq(0).get_orientation(), game::Orientation::Accross);
 }
 
 TEST_F(PlayTest, PreviousFromTheFirstOpenDownWordGoesToTheLastOpenAcrossWord) {
-    select_as(15, "down");
-    int before = plays("KeyPress");
-    cw()._on_PrevClueButton_pressed();
-    EXPECT_EQ(plays("KeyPress"), before + 1);
+    select_as(15, game::Orientation::Down);
+    int before = plays(game::SoundId::KeyPress);
+    g.press("PrevClueButton");
+    EXPECT_EQ(plays(game::SoundId::KeyPress), before + 1);
     EXPECT_EQ(selected(), 10);
-    EXPECT_EQ(sq(10).get_orientation(), "accross");
-    EXPECT_EQ(sq(14).get_orientation(), "accross");
+    EXPECT_EQ(sq(10).get_orientation(), game::Orientation::Accross);
+    EXPECT_EQ(sq(14).get_orientation(), game::Orientation::Accross);
     // Previous from the first open across word wraps to the last open down word.
-    select_as(1, "accross");
-    cw()._on_PrevClueButton_pressed();
+    select_as(1, game::Orientation::Accross);
+    g.press("PrevClueButton");
     EXPECT_EQ(selected(), 4);
-    EXPECT_EQ(sq(4).get_orientation(), "down");
+    EXPECT_EQ(sq(4).get_orientation(), game::Orientation::Down);
 }
 
 TEST_F(PlayTest, ClueMovesSkipCompleteWordsAndPickTheFirstUnlockedSquare) {
     fill({5, 6, 7, 8, 9});  // across 2 complete but not yet locked
     sq(10).square_complete();
     sq(11).set_text("л");  // shows a letter, still open
-    select_as(1, "accross");
-    cw()._on_NextClueButton_pressed();  // skips across 2
+    select_as(1, game::Orientation::Accross);
+    g.press("NextClueButton");  // skips across 2
     EXPECT_EQ(selected(), 11);
     EXPECT_EQ(cw().ClueLabel->text(), "class");
 }
@@ -104,12 +104,12 @@ TEST_F(PlayTest, ClueMovesSkipCompleteWordsAndPickTheFirstUnlockedSquare) {
 TEST_F(PlayTest, ACrossingWordFinishedByTheSameLetterLocksOnlyWithTheNextPass) {
     fill({0, 15, 5, 16});    // down 1 but its last letter
     fill({11, 12, 13, 14});  // across 3 but its first letter
-    select_as(10, "accross");
+    select_as(10, game::Orientation::Accross);
     cw()._key_press("к");
     // Both words are complete but still open: the wrap goes into down 1.
     EXPECT_FALSE(sq(10).is_locked());
     EXPECT_EQ(selected(), 0);
-    EXPECT_EQ(plays("WordComplete"), 1);
+    EXPECT_EQ(plays(game::SoundId::WordComplete), 1);
     g.frames(1);
     EXPECT_TRUE(sq(10).is_locked());
     EXPECT_TRUE(sq(0).is_locked());
@@ -123,21 +123,21 @@ TEST_F(PlayTest, ACrossingWordFinishedByTheSameLetterLocksOnlyWithTheNextPass) {
 }
 
 TEST_F(PlayTest, LettersMoveTheFocusOnAndBackspaceClearsInPlaceThenMovesBack) {
-    select_as(1, "accross");
+    select_as(1, game::Orientation::Accross);
     cw()._key_press("я");  // a wrong letter moves on like a right one
     EXPECT_EQ(selected(), 2);
     EXPECT_EQ(sq(1).get_text(), "я");
     cw()._key_press("в");
     EXPECT_EQ(selected(), 3);
-    cw()._on_Backspace_pressed();  // empty square: back one, and clear it
+    g.press("Backspace");  // empty square: back one, and clear it
     EXPECT_EQ(selected(), 2);
     EXPECT_EQ(sq(2).get_text(), "");
     sq(2).set_text("в");
-    cw()._on_Backspace_pressed();  // a square with a letter is cleared in place
+    g.press("Backspace");  // a square with a letter is cleared in place
     EXPECT_EQ(selected(), 2);
     EXPECT_EQ(sq(2).get_text(), "");
-    select_as(0, "accross");
-    cw()._on_Backspace_pressed();  // first square, empty: nothing changes
+    select_as(0, game::Orientation::Accross);
+    g.press("Backspace");  // first square, empty: nothing changes
     EXPECT_EQ(selected(), 0);
 }
 
@@ -151,7 +151,7 @@ TEST_F(PlayTest, LettersTypedIntoALockedSelectedSquareKeepItLockedAndTheFocusSki
     EXPECT_EQ(sq(1).get_text(), "я");
     EXPECT_FALSE(sq(1).is_complete());
     EXPECT_EQ(selected(), 2);
-    select_as(0, "accross");
+    select_as(0, game::Orientation::Accross);
     cw()._key_press("п");
     EXPECT_EQ(selected(), 2);  // skips the locked square 1
 }
@@ -160,12 +160,12 @@ TEST_F(PlayTest, TheLastLetterEndsTheGameAndAChangedBoardCanEndItAgain) {
     for (std::size_t i = 0; i < 21; ++i) {
         if (i != 20) fill({i});
     }
-    select_as(20, "down");
+    select_as(20, game::Orientation::Down);
     cw()._key_press(sq(20).get_letter());
     EXPECT_TRUE(cw().completed);
     EXPECT_TRUE(cw().end_game);
-    EXPECT_EQ(plays("PuzzleComplete"), 1);
-    EXPECT_EQ(plays("WordComplete"), 0);
+    EXPECT_EQ(plays(game::SoundId::PuzzleComplete), 1);
+    EXPECT_EQ(plays(game::SoundId::WordComplete), 0);
     EXPECT_EQ(selected(), -1);
     EXPECT_TRUE(cw().LevelCompletePopup_->visible());
     EXPECT_EQ(g.game.global().get_completed_puzzle_number(), 1001);
@@ -183,35 +183,36 @@ TEST_F(PlayTest, TheLastLetterEndsTheGameAndAChangedBoardCanEndItAgain) {
     EXPECT_EQ(sq(12).color_hex(), "f7ebba");  // locked squares keep the locked colour
     EXPECT_EQ(selected(), 12);                // no focus move on a finished board
     cw()._key_press(sq(12).get_letter());
-    EXPECT_EQ(plays("PuzzleComplete"), 2);
+    EXPECT_EQ(plays(game::SoundId::PuzzleComplete), 2);
     EXPECT_TRUE(cw().LevelCompletePopup_->visible());
-    // The first finish recorded the puzzle, so the second pays no coins.
-    EXPECT_EQ(g.storage.read_value("coins.save"), engine::Value{std::int64_t{8}});
+    // The record did not hold the puzzle when the visit began, so the second
+    // finish pays again, though the first has already written it.
+    EXPECT_EQ(g.storage.read_value("coins.save"), engine::Value{std::int64_t{11}});
     EXPECT_EQ(g.storage.read_lines("savegame.save"), (std::vector<std::string>{"1001", ""}));
 }
 
 TEST_F(PlayTest, ClueButtonsDoNothingOnAFinishedBoardButPreviousStillClicks) {
     cw()._auto_complete_puzzle();
     g.tap_square(3);
-    cw()._on_NextClueButton_pressed();
+    g.press("NextClueButton");
     EXPECT_EQ(selected(), 3);
-    int before = plays("KeyPress");
-    cw()._on_PrevClueButton_pressed();
+    int before = plays(game::SoundId::KeyPress);
+    g.press("PrevClueButton");
     EXPECT_EQ(selected(), 3);
-    EXPECT_EQ(plays("KeyPress"), before + 1);
+    EXPECT_EQ(plays(game::SoundId::KeyPress), before + 1);
 }
 
 TEST_F(PlayTest, ZoomStaysWithinSevenExactLevels) {
     EXPECT_EQ(cw().zoom_level, 1);
     for (int i = 0; i < 4; ++i)
-        cw()._on_ZoomInButton_pressed();
+        g.press("ZoomInButton");
     EXPECT_EQ(cw().zoom_level, 3);
     EXPECT_EQ(cw().holder().scale().x, 1.953125f);
-    cw()._on_ZoomOutButton_pressed();
-    cw()._on_ZoomInButton_pressed();
+    g.press("ZoomOutButton");
+    g.press("ZoomInButton");
     EXPECT_EQ(cw().holder().scale().x, 1.953125f);
     for (int i = 0; i < 9; ++i)
-        cw()._on_ZoomOutButton_pressed();
+        g.press("ZoomOutButton");
     EXPECT_EQ(cw().zoom_level, -3);
     EXPECT_EQ(cw().holder().scale().x, 0.512f);
 }
@@ -227,7 +228,9 @@ TEST_F(PlayTest, DragFollowsThePointerAndTheZoomLockStopsIt) {
     EXPECT_EQ(holder.position(), (engine::Vec2{114, 196}));
     g.app.push_input(engine::PointerEvent{K::Release, {150, 260}, 1, {}});
     g.frames(1);
-    cw()._on_ZoomCheckButton_toggled(false);
+    g.press("MenuKey");
+    g.press("ZoomCheckButton");
+    g.press("PCCloseButton");
     EXPECT_TRUE(g.game.global().get_puzzle_fixed());
     EXPECT_FALSE(cw().ZoomInButton->visible());
     g.app.push_input(engine::PointerEvent{K::Press, {150, 260}, 1, {}});
@@ -237,7 +240,7 @@ TEST_F(PlayTest, DragFollowsThePointerAndTheZoomLockStopsIt) {
 }
 
 TEST_F(PlayTest, PhysicalKeyboardTypesCyrillicAndIgnoresOtherLetters) {
-    select_as(1, "accross");
+    select_as(1, game::Orientation::Accross);
     cw().text_input({"Ё"});  // counts as е
     EXPECT_EQ(sq(1).get_text(), "е");
     cw().text_input({"w"});

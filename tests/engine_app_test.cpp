@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "backends/headless/headless_platform.h"
+#include "backends/headless/recording_canvas.h"
 #include "engine/button.h"
 #include "engine/input_area.h"
+#include "engine/memory_store.h"
 #include "engine/popup.h"
 #include "engine/scroll_container.h"
 #include "engine/tab_bar.h"
@@ -39,10 +39,9 @@ class Probe : public engine::Node {
 
 class AppTest : public ::testing::Test {
   protected:
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("cw-app-" + std::to_string(::getpid()));
     headless::HeadlessPlatform platform;
-    engine::Storage storage{dir};
+    engine::MemoryStore store;
+    engine::Storage storage{store};
     engine::App app{platform, storage};
     Log log;
     std::function<void(engine::Screen&)> build = [](engine::Screen&) {};
@@ -54,7 +53,6 @@ class AppTest : public ::testing::Test {
             return s;
         });
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
     void open(const std::string& name) {
         app.change_screen(name);
         app.apply_pending_screen();
@@ -234,6 +232,35 @@ TEST_F(AppTest, TabBarReportsProgramChangesAndScrollOffsetsClamp) {
     EXPECT_EQ(scroll->scroll_vertical(), 600);
     scroll->set_scroll_vertical(-3);
     EXPECT_EQ(scroll->scroll_vertical(), 0);
+}
+
+TEST_F(AppTest, ControlsDrawWithTheLooksTheyAreGiven) {
+    const engine::Color dim{1, 2, 3, 100}, panel = engine::rgb(0x102030);
+    const engine::Color on = engine::rgb(0x405060), off = engine::rgb(0x708090);
+    engine::TabBar* tabs = nullptr;
+    build = [&](engine::Screen& s) {
+        engine::TabBarLook look;
+        look.current.fill = on;
+        look.other.fill = off;
+        tabs =
+            &s.add<engine::TabBar>("Tabs", Vec2{540, 60}, std::vector<std::string>{"A", "B"}, look);
+        auto& p = s.add<engine::Popup>("P", Vec2{200, 100}, 10,
+                                       engine::PopupLook{.dimmer = dim, .panel = panel});
+        p.open_popup();
+    };
+    open("S");
+    tabs->set_current_tab(1);
+    EXPECT_EQ(tabs->tab(0).look().fill, off);
+    EXPECT_EQ(tabs->tab(1).look().fill, on);
+    headless::RecordingCanvas canvas;
+    app.draw(canvas);
+    std::vector<engine::Color> fills;
+    for (const auto& op : canvas.ops())
+        fills.push_back(op.color);
+    // The popup's layer comes last: its dimmer, its shadow and its panel.
+    ASSERT_GE(fills.size(), 3u);
+    EXPECT_EQ(fills[fills.size() - 3], dim);
+    EXPECT_EQ(fills.back(), panel);
 }
 
 }  // namespace

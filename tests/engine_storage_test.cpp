@@ -1,11 +1,15 @@
-// The per-user data folder: typed values keep their kind, line files follow
-// the one reading rule, bad content reads as nothing, and names stay inside.
+// The game's files: typed values keep their kind, line files follow the one
+// reading rule, bad content reads as nothing, names stay inside, and a write
+// that did not happen says so.
 #include "engine/storage.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+
+#include "engine/folder_store.h"
+#include "engine/memory_store.h"
 
 namespace {
 
@@ -17,7 +21,8 @@ class StorageTest : public ::testing::Test {
     std::filesystem::path dir = std::filesystem::temp_directory_path() /
                                 ("cw-storage-" + std::to_string(::getpid()) + "-" +
                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    Storage storage{dir};
+    engine::FolderStore folder{dir};
+    Storage storage{folder};
     void TearDown() override { std::filesystem::remove_all(dir); }
     void raw(const std::string& name, const std::string& bytes) {
         std::ofstream(dir / name, std::ios::binary) << bytes;
@@ -92,11 +97,38 @@ TEST_F(StorageTest, WritesReplaceWholeAndLeaveNoTemporaryFile) {
 
 TEST_F(StorageTest, NamesCannotLeaveTheFolder) {
     for (const char* name : {"../escape.save", "/tmp/x.save", "a/b.save", ".hidden", ""}) {
-        storage.write_value(name, Value{std::int64_t{1}});
+        EXPECT_FALSE(storage.write_value(name, Value{std::int64_t{1}})) << name;
         EXPECT_FALSE(storage.file_exists(name)) << name;
+        // The store refuses them on its own too.
+        EXPECT_FALSE(folder.write(name, "x")) << name;
     }
     EXPECT_FALSE(std::filesystem::exists(dir.parent_path() / "escape.save"));
-    storage.remove("missing.save");  // removing nothing is no error
+    EXPECT_TRUE(storage.remove("missing.save"));  // removing nothing is no error
+}
+
+TEST_F(StorageTest, AFolderThatCannotBeWrittenReportsEveryWriteAsFailed) {
+    raw("blocker", "a file where the folder should be");
+    engine::FolderStore blocked{dir / "blocker" / "data"};
+    Storage s{blocked};
+    EXPECT_FALSE(s.write_value("coins.save", Value{std::int64_t{5}}));
+    EXPECT_FALSE(s.write_lines("savegame.save", {"1001"}));
+    EXPECT_FALSE(s.file_exists("coins.save"));
+}
+
+TEST(MemoryStorage, AFailingStoreKeepsWhatItHadAndSaysSo) {
+    engine::MemoryStore store;
+    Storage s{store};
+    ASSERT_TRUE(s.write_lines("savegame.save", {"1001"}));
+    ASSERT_TRUE(s.write_value("coins.save", Value{std::int64_t{5}}));
+    store.set_failing(true);
+    EXPECT_FALSE(s.write_lines("savegame.save", {"1001", "1002"}));
+    EXPECT_FALSE(s.write_value("coins.save", Value{std::int64_t{8}}));
+    EXPECT_FALSE(s.remove("coins.save"));
+    EXPECT_EQ(s.read_lines("savegame.save"), (std::vector<std::string>{"1001", ""}));
+    EXPECT_EQ(s.read_value("coins.save"), Value{std::int64_t{5}});
+    store.set_failing(false);
+    EXPECT_TRUE(s.remove("coins.save"));
+    EXPECT_FALSE(s.file_exists("coins.save"));
 }
 
 }  // namespace

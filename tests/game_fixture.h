@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "backends/headless/headless_platform.h"
-#include "engine/app.h"
-#include "engine/control.h"
+#include <gtest/gtest.h>
+
+#include "app/headless_game.h"
 #include "game/board/crossword.h"
-#include "game/game.h"
+#include "game/puzzle_numbers.h"
 
 namespace fixture {
 
@@ -25,45 +25,29 @@ inline std::filesystem::path fresh_dir(const std::string& tag) {
 
 // Catalogue files for a single word-list puzzle, numbered as given.
 inline game::Catalogue one_puzzle(int number, const std::string& json_text) {
-    std::string folder = number < 2000 ? "easy/" : number < 3000 ? "normal/" : "hard/";
-    return game::Catalogue({{folder + std::to_string(number) + ".json", json_text}});
+    const auto band = game::band_of(number).value_or(game::Difficulty::Hard);
+    const std::string folder(game::difficulty_folder(band));
+    return game::Catalogue({{folder + "/" + std::to_string(number) + ".json", json_text}});
 }
 
-struct Game {
-    explicit Game(std::optional<game::Catalogue> catalogue = std::nullopt)
-        : dir(fresh_dir("game")),
-          storage(dir),
-          app(platform, storage),
-          game(catalogue ? game::Game(app, std::move(*catalogue)) : game::Game(app)) {}
-    ~Game() { std::filesystem::remove_all(dir); }
+// The folder comes first, so that it exists for the game's whole life.
+struct DataFolder {
+    std::filesystem::path dir = fresh_dir("game");
+    ~DataFolder() { std::filesystem::remove_all(dir); }
+};
 
-    void start(std::optional<int> puzzle) { game.start(puzzle); }
-    void frames(int n = 1) {
-        for (int i = 0; i < n; ++i)
-            app.frame(engine::App::kFixedStep);
-    }
-    void tap(engine::Vec2 p) {
-        app.push_input(engine::PointerEvent{engine::PointerEvent::Kind::Press, p, 1, {}});
-        frames();
-        app.push_input(engine::PointerEvent{engine::PointerEvent::Kind::Release, p, 1, {}});
-        frames();
-    }
+struct Game : DataFolder, app::HeadlessGame {
+    explicit Game(std::optional<game::Catalogue> catalogue = std::nullopt)
+        : app::HeadlessGame({dir, {}, std::move(catalogue)}) {}
+
     void press(const std::string& name) {
-        auto* c = app.screen()->find_as<engine::Control>(name);
-        ASSERT_TRUE(c) << name;
-        tap(c->screen_rect().centre());
+        ASSERT_EQ(app::HeadlessGame::press(name), Press::Done) << name;
     }
-    game::Crossword& crossword() { return *dynamic_cast<game::Crossword*>(app.screen()); }
+    game::Crossword& crossword() { return *app::HeadlessGame::crossword(); }
     game::Square& square(std::size_t i) {
         return *static_cast<game::Square*>(crossword().squares().at(i));
     }
     void tap_square(std::size_t i) { tap(square(i).screen_transform().origin); }
-
-    std::filesystem::path dir;
-    headless::HeadlessPlatform platform;
-    engine::Storage storage;
-    engine::App app;
-    game::Game game;
 };
 
 }  // namespace fixture

@@ -12,6 +12,7 @@
 #include <random>
 #include <string>
 
+#include "engine/folder_store.h"
 #include "engine/storage.h"
 #include "scenario_support.h"
 
@@ -69,14 +70,15 @@ TEST(ProcessKill, FilesReadBackWholeAfterAKillAtAnyMoment) {
             round +=
                 "press MenuKey\npress PCBackButton\nwait 0.3\npress PuzzleButton1001\nwait 0.2\n";
     }
-    round += "press LCCBackButton\nwait 0.5\nad-close\nwait 0.3\n";
+    round += "press LCCBackButton\nwait 0.5\npress AdCloseButton\nwait 0.3\n";
     std::string script = "wait 1.1\npress DRCCloseButton\n";
     for (int r = 0; r < 20; ++r)
         script +=
             round +
             "press MenuButton\npress ResetDataButton\npress RCCResetDataButton\nwait 0.3\nback\n";
     std::mt19937 rng(12345);
-    engine::Storage storage(dir.path());
+    engine::FolderStore store(dir.path());
+    engine::Storage storage(store);
     for (int attempt = 0; attempt < 12; ++attempt) {
         run_and_kill(dir.str(), script, 20 + static_cast<int>(rng() % 400));
         if (storage.file_exists("coins.save")) {

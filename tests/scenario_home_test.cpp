@@ -1,16 +1,12 @@
 // The Home screen across runs on one data folder: each run_script call is one
 // run of the game, with a fresh run state.
+#include "engine/folder_store.h"
 #include "scenario_support.h"
 
 namespace {
 
 using scenario::json;
-
-app::Options on(int y, int m, int d) {
-    app::Options o;
-    o.date = engine::Date{y, m, d};
-    return o;
-}
+using scenario::on;
 
 TEST(ScenarioHome, FirstRunCreatesTheFilesAndGrantsTheFirstDayReward) {
     scenario::DataDir dir;
@@ -95,7 +91,8 @@ TEST(ScenarioHome, AllThirtySolvedLeavesNoOpenButtonInThatDifficulty) {
     std::vector<std::string> all;
     for (int n = 2001; n <= 2030; ++n)
         all.push_back(std::to_string(n));
-    engine::Storage(dir.path()).write_lines("savegame.save", all);
+    engine::FolderStore folder(dir.path());
+    engine::Storage(folder).write_lines("savegame.save", all);
     auto r = scenario::run(dir, "dump\n");
     auto st = scenario::statuses(r.dumps[0]);
     for (int n = 2001; n <= 2030; ++n)
@@ -162,7 +159,7 @@ namespace {
 TEST(ScenarioHome, RewardVideoPaysOnceADayAndNoVideoSaysSo) {
     scenario::DataDir dir;
     auto r = scenario::run(dir,
-                           "wait 1.1\ndump\npress DRCVideoButton\nad-finish\nwait 1.1\n"
+                           "wait 1.1\ndump\npress DRCVideoButton\nwait 15\nwait 1.1\n"
                            "press CoinsButton\ndump\n",
                            on(2026, 12, 30));
     ASSERT_EQ(r.code, 0) << r.err;

@@ -2,6 +2,7 @@
 // leaving the board, over several runs on one data folder.
 #include <fstream>
 
+#include "engine/folder_store.h"
 #include "scenario_support.h"
 
 namespace {
@@ -80,7 +81,8 @@ TEST(ScenarioProgress, FinishedWordsAndRevealedLettersComeBackLocked) {
 TEST(ScenarioProgress, OpeningAnotherPuzzleDiscardsTheSlot) {
     scenario::DataDir dir;
     first_run(dir);
-    engine::Storage(dir.path()).write_lines("saved_puzzle.save", {"2010", "3"});
+    engine::FolderStore folder(dir.path());
+    engine::Storage(folder).write_lines("saved_puzzle.save", {"2010", "3"});
     auto r = scenario::run(dir,
                            "wait 1\ndump\npress LSPCloseButton\npress Normal\n"
                            "press PuzzleButton2001\nwait 0.2\ndump\n",
@@ -96,7 +98,8 @@ TEST(ScenarioProgress, OpeningAnotherPuzzleDiscardsTheSlot) {
 TEST(ScenarioProgress, TheOfferComesOncePerRun) {
     scenario::DataDir dir;
     first_run(dir);
-    engine::Storage(dir.path()).write_lines("saved_puzzle.save", {"1001"});
+    engine::FolderStore folder(dir.path());
+    engine::Storage(folder).write_lines("saved_puzzle.save", {"1001"});
     auto r = scenario::run(dir,
                            "wait 1\npress LSPCloseButton\npress PuzzleButton1001\nwait 0.2\n"
                            "press MenuKey\npress PCBackButton\nwait 1.5\ndump\n",
@@ -116,7 +119,8 @@ TEST(ScenarioProgress, HintButtonsFollowTheBalance) {
     for (const Case c : {Case{3, true, true}, Case{2, true, false}, Case{0, false, false}}) {
         scenario::DataDir dir;
         first_run(dir);
-        engine::Storage(dir.path()).write_value("coins.save", std::int64_t{c.coins});
+        engine::FolderStore folder(dir.path());
+        engine::Storage(folder).write_value("coins.save", std::int64_t{c.coins});
         auto r = scenario::run(dir, "press PuzzleButton1001\nwait 0.2\npress CoinsButton\ndump\n",
                                today());
         const json& ctl = r.dumps[0]["controls"];
@@ -151,24 +155,37 @@ TEST(ScenarioProgress, BoardRewardVideoPaysThreeAndTheButtonGoesAway) {
     first_run(dir);
     auto r = scenario::run(dir,
                            "press PuzzleButton1001\nwait 1.2\npress CoinsButton\ndump\n"
-                           "press RCVideoButton\ndump\nad-finish\nwait 1\ndump\n",
+                           "press RCVideoButton\nwait 14.9\ndump\nwait 0.1\nwait 1\ndump\n",
                            today());
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_TRUE(r.dumps[0]["controls"]["RCVideoButton"]["visible"]);
+    // The countdown runs its 15 s before the video counts as watched.
     EXPECT_EQ(r.dumps[1]["ads"]["rewarded_video"], "showing");
+    EXPECT_EQ(r.dumps[1]["files"]["coins.save"], 5);
     EXPECT_EQ(r.dumps[2]["files"]["coins.save"], 8);
     EXPECT_EQ(r.dumps[2]["controls"]["CoinsButton"]["text"], "8");
     EXPECT_FALSE(r.dumps[2]["controls"]["RCVideoButton"]["visible"]);
+    // Closed with its own button, a video pays nothing.
+    scenario::DataDir closed;
+    first_run(closed);
+    auto c = scenario::run(closed,
+                           "press PuzzleButton1001\nwait 1.2\npress CoinsButton\n"
+                           "press RCVideoButton\nwait 5\npress AdCloseButton\nwait 1\ndump\n",
+                           today());
+    ASSERT_EQ(c.code, 0) << c.err;
+    EXPECT_NE(c.dumps[0]["ads"]["rewarded_video"], "showing");
+    EXPECT_EQ(c.dumps[0]["files"]["coins.save"], 5);
 }
 
 TEST(ScenarioProgress, LeavingAFinishedPuzzleShowsTheInterstitialThenGoesHome) {
     scenario::DataDir dir;
     first_run(dir);
-    auto r = scenario::run(dir,
-                           "press PuzzleButton1001\nwait 1\n" + scenario::solve_script(1001) +
-                               "press LCCBackButton\ndump\nad-close\nwait 0.1\ndump\nwait 0.2\n"
-                               "dump\n",
-                           today());
+    auto r = scenario::run(
+        dir,
+        "press PuzzleButton1001\nwait 1\n" + scenario::solve_script(1001) +
+            "press LCCBackButton\ndump\npress AdCloseButton\nwait 0.1\ndump\nwait 0.2\n"
+            "dump\n",
+        today());
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.dumps[0]["ads"]["interstitial"], "showing");
     EXPECT_EQ(r.dumps[0]["sounds"]["Crossword"]["ButtonClick"]["volume_db"], -80);
@@ -189,7 +206,8 @@ TEST(ScenarioProgress, PausePopupTitleResetAndBackOrder) {
     EXPECT_EQ(r.dumps[1]["popups"], json::array());
     EXPECT_EQ(r.dumps[1]["screen"], "Crossword");
     // A solved puzzle: Reset is enabled and starts it over.
-    engine::Storage(dir.path()).write_lines("savegame.save", {"1001"});
+    engine::FolderStore folder(dir.path());
+    engine::Storage(folder).write_lines("savegame.save", {"1001"});
     auto s = scenario::run(dir,
                            "press PuzzleButton1001\nwait 0.2\npress MenuKey\ndump\n"
                            "press ResetButton\ndump\n",

@@ -55,6 +55,13 @@ inline Result run(const DataDir& dir, const std::string& script, app::Options o 
     return r;
 }
 
+// A run that starts on Home on the given day.
+inline app::Options on(int y, int m, int d) {
+    app::Options o;
+    o.date = engine::Date{y, m, d};
+    return o;
+}
+
 inline app::Options puzzle(int n) {
     app::Options o;
     o.puzzle = n;

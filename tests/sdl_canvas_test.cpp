@@ -15,6 +15,7 @@
 #include "backends/sdl/sdl_canvas.h"
 #include "engine/app.h"
 #include "engine/label.h"
+#include "engine/memory_store.h"
 
 namespace {
 
@@ -78,13 +79,14 @@ class ScreenshotTest : public ::testing::Test {
     std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("cw-sdl-canvas-" + std::to_string(::getpid()));
     headless::HeadlessPlatform platform;
+    engine::MemoryStore store;
     std::unique_ptr<engine::Storage> storage;
     std::unique_ptr<engine::App> app;
 
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         std::filesystem::create_directories(dir);
-        storage = std::make_unique<engine::Storage>(dir);
+        storage = std::make_unique<engine::Storage>(store);
         app = std::make_unique<engine::App>(platform, *storage);
     }
     void TearDown() override {

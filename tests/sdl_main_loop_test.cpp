@@ -14,6 +14,7 @@
 #include "backends/sdl/main_loop.h"
 #include "engine/app.h"
 #include "engine/label.h"
+#include "engine/memory_store.h"
 #include "engine/timer.h"
 
 namespace {
@@ -46,6 +47,7 @@ class MainLoop : public ::testing::Test {
     std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("cw-sdl-loop-" + std::to_string(::getpid()));
     headless::HeadlessPlatform platform;
+    engine::MemoryStore store;
     std::unique_ptr<engine::Storage> storage;
     std::unique_ptr<engine::App> app;
     std::function<void(engine::Screen&)> build = [](engine::Screen&) {};
@@ -53,7 +55,7 @@ class MainLoop : public ::testing::Test {
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         std::filesystem::create_directories(dir);
-        storage = std::make_unique<engine::Storage>(dir);
+        storage = std::make_unique<engine::Storage>(store);
         app = std::make_unique<engine::App>(platform, *storage);
         app->set_screen_builder([this](const std::string& name) {
             auto s = std::make_unique<engine::Screen>(name);

@@ -17,6 +17,7 @@
 #include "backends/sdl/data_folder.h"
 #include "backends/sdl/sdl_platform.h"
 #include "engine/audio.h"
+#include "game/clips.h"
 
 namespace {
 
@@ -48,14 +49,15 @@ TEST_F(AudioTest, LoudPlaysReachTheDeviceWithinFullScale) {
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
     {
+        game::SoundBank bank;
         sdl::SdlPlatform platform;
         float loud = engine::db_to_gain(24);
         // Several voices at once, the loudest way the game plays them.
-        platform.play_clip(engine::Clip::WordChime, loud);
+        platform.play_sound(bank.get(game::Clip::WordChime), loud);
         ASSERT_TRUE(platform.audio().is_open());
-        platform.play_clip(engine::Clip::KeyClick, loud);
-        platform.play_clip(engine::Clip::Fanfare, loud);
-        platform.play_clip(engine::Clip::KeyClick, loud);
+        platform.play_sound(bank.get(game::Clip::KeyClick), loud);
+        platform.play_sound(bank.get(game::Clip::Fanfare), loud);
+        platform.play_sound(bank.get(game::Clip::KeyClick), loud);
         SDL_Delay(600);
     }
     std::vector<float> samples = read_floats(file);
@@ -71,14 +73,15 @@ TEST_F(AudioTest, LoudPlaysReachTheDeviceWithinFullScale) {
 
 TEST_F(AudioTest, NoDeviceMeansSilenceAndNoSecondTry) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    game::SoundBank bank;
     sdl::AudioOutput out;
     EXPECT_FALSE(out.open());
-    out.play(engine::Clip::ButtonClick, 1);
+    out.play(bank.get(game::Clip::ButtonClick), 1);
     // A driver that appears later is not tried: the game stays silent
     // rather than stalling on every sound.
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", (dir / "never.raw").c_str(), 1);
-    out.play(engine::Clip::ButtonClick, 1);
+    out.play(bank.get(game::Clip::ButtonClick), 1);
     EXPECT_FALSE(out.is_open());
     EXPECT_FALSE(fs::exists(dir / "never.raw"));
 }
@@ -108,7 +111,7 @@ TEST_F(DataFolder, FollowsXdgDataHomeAndExists) {
     const char* old = std::getenv("XDG_DATA_HOME");
     std::string saved = old ? old : "";
     setenv("XDG_DATA_HOME", dir.c_str(), 1);
-    fs::path folder = sdl::data_folder();
+    fs::path folder = sdl::data_folder("crossword");
     if (old)
         setenv("XDG_DATA_HOME", saved.c_str(), 1);
     else

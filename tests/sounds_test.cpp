@@ -26,15 +26,15 @@ TEST(Sounds, KeysStillPlayWithSoundOffAndThePauseToggleRestoresTheTable) {
     g.press("SoundsCheckButton");
     EXPECT_FALSE(g.game.global().get_sound());
     EXPECT_FALSE(cw.PausePopup_->SoundsCheckButton.pressed());
-    int before = g.platform.clips_played(engine::Clip::KeyClick);
+    int before = g.platform.sounds_played("KeyClick");
     cw._key_press("а");
-    EXPECT_EQ(g.platform.clips_played(engine::Clip::KeyClick), before + 1);
+    EXPECT_EQ(g.platform.sounds_played("KeyClick"), before + 1);
     EXPECT_NEAR(db(g.platform.last_gain()), -80, 1e-3);
     g.press("SoundsCheckButton");
     EXPECT_EQ(g.platform.take_console(), (std::vector<std::string>{"Sound Enabled!!!!!!!!!"}));
-    EXPECT_EQ(cw.sounds().get("KeyPress").volume_db(), 24);
-    EXPECT_EQ(cw.sounds().get("PuzzleComplete").volume_db(), 10);
-    EXPECT_EQ(cw.sounds().get("ButtonClick").volume_db(), 0);
+    EXPECT_EQ(cw.sounds().get(game::SoundId::KeyPress).volume_db(), 24);
+    EXPECT_EQ(cw.sounds().get(game::SoundId::PuzzleComplete).volume_db(), 10);
+    EXPECT_EQ(cw.sounds().get(game::SoundId::ButtonClick).volume_db(), 0);
 }
 
 TEST(Sounds, HomeToggleClicksAtTheVolumeBeforeTheChange) {

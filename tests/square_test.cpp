@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "backends/headless/recording_canvas.h"
+#include "game/theme.h"
 #include "game_fixture.h"
 
 namespace {
+
+using Op = headless::RecordingCanvas::Op;
 
 // Puzzle 1001 is a 5x5 lattice: square 0 starts across 1 and down 1.
 class SquareTest : public ::testing::Test {
@@ -28,17 +32,17 @@ TEST_F(SquareTest, TapSelectsAndASecondTapOnACrossingSwitchesDirection) {
     g.tap_square(2);  // (3,1): across 1 and down 2
     EXPECT_TRUE(sq(2).is_selected());
     EXPECT_EQ(sq(2).color_hex(), "b6d299");
-    EXPECT_EQ(sq(2).get_orientation(), "down");
+    EXPECT_EQ(sq(2).get_orientation(), game::Orientation::Down);
     g.tap_square(2);
-    EXPECT_EQ(sq(2).get_orientation(), "accross");
+    EXPECT_EQ(sq(2).get_orientation(), game::Orientation::Accross);
     g.tap_square(2);
-    EXPECT_EQ(sq(2).get_orientation(), "down");
+    EXPECT_EQ(sq(2).get_orientation(), game::Orientation::Down);
     EXPECT_EQ(selected_count(), 1u);
 }
 
 TEST_F(SquareTest, SecondTapOnASingleWordSquareKeepsItsDirection) {
     g.tap_square(1);  // (2,1): across 1 only
-    std::string o = sq(1).get_orientation();
+    game::Orientation o = sq(1).get_orientation();
     g.tap_square(1);
     EXPECT_EQ(sq(1).get_orientation(), o);
     EXPECT_TRUE(sq(1).is_selected());
@@ -91,6 +95,73 @@ TEST_F(SquareTest, SelectHighlightCompleteAndReset) {
     EXPECT_FALSE(sq(1).is_locked());
     EXPECT_EQ(sq(1).color_hex(), "ffffff");
     EXPECT_EQ(sq(1).get_letter(), letter);
+}
+
+// What a frame draws on a square: the frame stroked last over its fill, and
+// the weight of its letter.
+struct SquareLook {
+    engine::Color frame;
+    float width = 0;
+    bool bold = false;
+};
+
+SquareLook look_of(fixture::Game& g, std::size_t i) {
+    headless::RecordingCanvas canvas;
+    g.app.draw(canvas);
+    const engine::Vec2 c = g.square(i).screen_transform().origin;
+    const float scale = g.square(i).screen_transform().scale.y;  // the board's zoom
+    const auto inside = [&](const engine::Rect& r) {
+        return r.x < c.x && c.x < r.x + r.w && r.y < c.y && c.y < r.y + r.h && r.w < 100;
+    };
+    SquareLook look;
+    for (const auto& op : canvas.ops()) {
+        if (!inside(op.rect)) continue;
+        if (op.kind == Op::Kind::Stroke) look = {op.color, op.size / scale, look.bold};
+        if (op.kind == Op::Kind::Text && op.text == g.square(i).get_text()) look.bold = op.style.bold;
+    }
+    return look;
+}
+
+TEST_F(SquareTest, EachStateHasACueBesideItsColour) {
+    // Across 2 (squares 5-9) solved; then down 2 (2, 17, 7, 18, 12) selected
+    // at its first square. Under red-green colour blindness the selected and
+    // locked fills look alike, so the frame and the weight must tell them apart.
+    for (std::size_t i = 5; i <= 9; ++i)
+        sq(i).set_text(sq(i).get_letter());
+    g.frames(1);
+    g.tap_square(2);
+    sq(17).set_text(sq(17).get_letter());
+    g.frames(1);
+    namespace theme = game::theme;
+    struct Case {
+        std::size_t square;
+        engine::Color frame;
+        float width;
+        bool bold;
+    };
+    const Case cases[] = {
+        {2, theme::ink, 5, false},              // selected
+        {17, theme::accent, 3, false},          // in the selected word, a typed letter
+        {7, theme::square_edge, 1.5f, true},    // locked, in the selected word
+        {6, theme::square_edge, 1.5f, true},    // locked
+        {15, theme::square_edge, 1.5f, false},  // plain
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.square);
+        SquareLook look = look_of(g, c.square);
+        EXPECT_EQ(look.frame, c.frame);
+        EXPECT_FLOAT_EQ(look.width, c.width);
+        EXPECT_EQ(look.bold, c.bold);
+    }
+    // A revealed letter, tapped, keeps the locked fill, yet shows it takes the keys.
+    sq(16).square_complete();
+    g.tap_square(16);
+    g.frames(1);
+    EXPECT_EQ(sq(16).color_hex(), "f7ebba");
+    SquareLook revealed = look_of(g, 16);
+    EXPECT_EQ(revealed.frame, theme::ink);
+    EXPECT_FLOAT_EQ(revealed.width, 5);
+    EXPECT_TRUE(revealed.bold);
 }
 
 TEST(SquareAlone, LabelTextReachesTheDisplayOnlyOnceStarted) {

@@ -88,9 +88,16 @@ void AdService::close() {
     overlay_done(false);
 }
 
+namespace {
+// The simulated network's own close button, the same in every game.
+constexpr engine::ButtonLook kCloseLook{.fill = engine::rgb(0x3b6fb6),
+                                        .fill_down = engine::rgb(0x2c5690)};
+}  // namespace
+
 AdOverlay::AdOverlay(bool video, double seconds)
     : Control("AdOverlay", {540, 960}),
-      AdCloseButton(add<engine::Button>("AdCloseButton", engine::Vec2{160, 56}, "Close")),
+      AdCloseButton(
+          add<engine::Button>("AdCloseButton", engine::Vec2{160, 56}, "Close", kCloseLook)),
       video_(video),
       remaining_(seconds) {
     set_layer(100);

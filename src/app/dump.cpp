@@ -13,6 +13,8 @@
 #include "game/global.h"
 #include "game/home/home.h"
 #include "game/home/puzzle_button.h"
+#include "game/save_files.h"
+#include "game/words/words.h"
 
 namespace app {
 
@@ -113,20 +115,21 @@ json board(game::Crossword& cw) {
     json sq = json::array();
     for (engine::Node* n : squares) {
         auto* s = static_cast<game::Square*>(n);
-        sq.push_back(json{{"letter", s->get_letter()},
-                          {"text", s->get_text()},
-                          {"locked", s->is_locked()},
-                          {"selected", s->is_selected()},
-                          {"orientation", s->get_orientation()},
-                          {"color", s->color_hex()},
-                          {"accross_word", s->accross_word()},
-                          {"down_word", s->down_word()},
-                          {"accross_word_number", s->accross_word_number},
-                          {"accross_word_index", s->accross_word_index},
-                          {"down_word_number", s->down_word_number},
-                          {"down_word_index", s->down_word_index},
-                          {"number_text", s->number_text()},
-                          {"position", point(s->position())}});
+        sq.push_back(
+            json{{"letter", s->get_letter()},
+                 {"text", s->get_text()},
+                 {"locked", s->is_locked()},
+                 {"selected", s->is_selected()},
+                 {"orientation", std::string(game::orientation_name(s->get_orientation()))},
+                 {"color", s->color_hex()},
+                 {"accross_word", s->accross_word()},
+                 {"down_word", s->down_word()},
+                 {"accross_word_number", s->accross_word_number},
+                 {"accross_word_index", s->accross_word_index},
+                 {"down_word_number", s->down_word_number},
+                 {"down_word_index", s->down_word_index},
+                 {"number_text", s->number_text()},
+                 {"position", point(s->position())}});
     }
     json blanks = json::array();
     engine::Node* container = cw.blanks_container();
@@ -165,13 +168,9 @@ json sounds(engine::Screen& screen) {
     return out;
 }
 
-constexpr const char* kValueFiles[] = {"coins.save", "video_ads.save", "reward_date.save"};
-constexpr const char* kLineFiles[] = {"savegame.save", "saved_puzzle.save",
-                                      "game_played_dates.save"};
-
 json files(const engine::Storage& storage) {
     json out = json::object();
-    for (const char* name : kValueFiles) {
+    for (const char* name : game::VALUE_FILES) {
         if (!storage.file_exists(name)) continue;
         auto v = storage.read_value(name);
         if (!v) {
@@ -182,7 +181,7 @@ json files(const engine::Storage& storage) {
             out[name] = std::get<std::string>(*v);
         }
     }
-    for (const char* name : kLineFiles) {
+    for (const char* name : game::LINE_FILES) {
         if (!storage.file_exists(name)) continue;
         auto lines = storage.read_lines(name);
         out[name] = lines ? json(*lines) : json(nullptr);
@@ -192,17 +191,29 @@ json files(const engine::Storage& storage) {
 
 json home(game::Home& h) {
     json buttons = json::array();
-    for (engine::Node* n : h.collection("EASY")) {
+    for (engine::Node* n : h.collection(game::Collection::Easy)) {
         auto* b = static_cast<game::PuzzleButton*>(n);
         auto tint = b->tint_color();
         buttons.push_back(json{{"puzzle", b->puzzle()},
-                               {"status", b->get_status()},
+                               {"status", std::string(game::status_name(b->get_status()))},
                                {"disabled", b->button().disabled()},
                                {"tint", tint ? json(tint->to_hex()) : json(nullptr)},
                                {"marker", b->marker_shown()},
                                {"visible", b->is_visible_in_tree()}});
     }
     return json{{"selected_tab", h.selected_tab}, {"buttons", std::move(buttons)}};
+}
+
+json listed_words(const game::Words& w) {
+    json out = json::array();
+    for (const game::LearnerWord& e : w.listed()) {
+        out.push_back(json{{"word", e.word},
+                           {"form", e.form},
+                           {"gloss", e.gloss},
+                           {"note", e.note},
+                           {"puzzle", e.puzzle}});
+    }
+    return out;
 }
 
 }  // namespace
@@ -217,13 +228,17 @@ json make_dump(game::Game& game, headless::HeadlessPlatform& platform) {
         d["popups"] = popups(*s);
         if (auto* cw = dynamic_cast<game::Crossword*>(s); cw && cw->puzzle) d["board"] = board(*cw);
         if (auto* h = dynamic_cast<game::Home*>(s)) d["home"] = home(*h);
+        if (auto* w = dynamic_cast<game::Words*>(s)) d["words"] = listed_words(*w);
         d["sounds"] = sounds(*s);
         if (auto* a = s->find_as<ads::AdService>("Ads")) {
             d["ads"] = json{{"interstitial", ads::state_name(a->interstitial_state())},
                             {"rewarded_video", ads::state_name(a->video_state())}};
         }
     }
+    d["camera"] =
+        json{{"position", point(app.camera().position)}, {"zoom", number(app.camera().zoom)}};
     d["console"] = platform.take_console();
+    d["spoken"] = platform.take_spoken();
     d["files"] = files(app.storage());
     return d;
 }

@@ -10,19 +10,23 @@
 #include "backends/sdl/main_loop.h"
 #include "backends/sdl/screenshot.h"
 #include "backends/sdl/sdl_platform.h"
+#include "engine/folder_store.h"
 #include "game/game.h"
 
 namespace {
 
 int run_game(const app::Options& o) {
+    // The folder keeps the game's name, so that saves from every version are
+    // found again.
     std::filesystem::path folder =
-        o.data_dir ? std::filesystem::path(*o.data_dir) : sdl::data_folder();
+        o.data_dir ? std::filesystem::path(*o.data_dir) : sdl::data_folder("crossword");
     if (folder.empty()) {
         std::cerr << "no folder for saved games; pass --data-dir DIR\n";
         return 1;
     }
     sdl::SdlPlatform platform;
-    engine::Storage storage(folder);
+    engine::FolderStore store(folder);
+    engine::Storage storage(store);
     engine::App app(platform, storage);
     game::Game game(app, app::ad_settings(o));
     game.start(o.puzzle);

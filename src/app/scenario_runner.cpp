@@ -9,19 +9,16 @@
 #include <vector>
 
 #include "app/dump.h"
-#include "backends/headless/headless_platform.h"
-#include "engine/control.h"
+#include "app/headless_game.h"
 #include "game/board/crossword.h"
 #include "game/board/keyboard_layout.h"
 #include "game/board/puzzle_base.h"
-#include "game/game.h"
-#include "game/theme.h"
+#include "game/letters.h"
+#include "game/words/words.h"
 
 namespace app {
 
 namespace {
-
-constexpr double kFrame = 1.0 / 60.0;
 
 engine::Date today() {
     std::time_t now = std::time(nullptr);
@@ -44,12 +41,9 @@ struct Failure {
 class Session {
   public:
     Session(const Options& o, std::ostream& out, const ScreenshotWriter& shot)
-        : storage_(*o.data_dir),
-          app_(platform_, storage_),
-          game_(app_, ad_settings(o)),
+        : game_({*o.data_dir, ad_settings(o), std::nullopt, o.date.value_or(today())}),
           out_(out),
           shot_(shot) {
-        platform_.set_date(o.date.value_or(today()));
         game_.start(o.puzzle);
     }
 
@@ -57,27 +51,13 @@ class Session {
     bool run(const std::string& command, const std::vector<std::string>& args);
 
   private:
-    void frames(int n) {
-        for (int i = 0; i < n && !app_.quitting(); ++i) {
-            platform_.set_ticks_ms(
-                static_cast<std::uint64_t>(std::llround((app_.time() + kFrame) * 1000)));
-            app_.frame(kFrame);
-        }
-    }
-    void pointer(engine::PointerEvent::Kind kind, engine::Vec2 p, engine::Vec2 rel = {}) {
-        app_.push_input(engine::PointerEvent{kind, p, 1, rel});
-    }
-    void tap(engine::Vec2 p) {
-        pointer(engine::PointerEvent::Kind::Press, p);
-        frames(1);
-        pointer(engine::PointerEvent::Kind::Release, p);
-        frames(1);
-    }
     void press(const std::string& name);
+    void touch(engine::TouchEvent::Kind kind, int finger, engine::Vec2 p);
+    void pinch(engine::Vec2 centre, float from, float to, int steps);
     ads::AdService* screen_ads() const {
-        return app_.screen() ? app_.screen()->find_as<ads::AdService>("Ads") : nullptr;
+        engine::Screen* s = game_.app.screen();
+        return s ? s->find_as<ads::AdService>("Ads") : nullptr;
     }
-    engine::Control* visible_control(const std::string& name) const;
     void need(const std::vector<std::string>& args, std::size_t n, const std::string& usage) const {
         if (args.size() != n) throw Failure{"usage: " + usage};
     }
@@ -86,45 +66,57 @@ class Session {
         if (!v) throw Failure{"not a number: " + s};
         return *v;
     }
+    int finger(const std::string& s) const {
+        double i = num(s);
+        if (i < 0 || i != std::floor(i) || i > 9) throw Failure{"no finger " + s};
+        return static_cast<int>(i);
+    }
+    engine::Vec2 at(const std::string& x, const std::string& y) const {
+        return {static_cast<float>(num(x)), static_cast<float>(num(y))};
+    }
 
-    headless::HeadlessPlatform platform_;
-    engine::Storage storage_;
-    engine::App app_;
-    game::Game game_;
+    HeadlessGame game_;
     std::ostream& out_;
     const ScreenshotWriter& shot_;
 };
 
-engine::Control* Session::visible_control(const std::string& name) const {
-    engine::Screen* screen = app_.screen();
-    if (!screen) return nullptr;
-    engine::Control* found = nullptr;
-    std::function<void(engine::Node&)> visit = [&](engine::Node& n) {
-        if (found || !n.visible()) return;
-        if (auto* c = dynamic_cast<engine::Control*>(&n); c && c->name() == name) {
-            found = c;
+void Session::press(const std::string& name) {
+    switch (game_.press(name)) {
+        case HeadlessGame::Press::Done:
             return;
-        }
-        for (std::size_t i = 0; i < n.child_count(); ++i)
-            visit(n.child(i));
-    };
-    visit(*screen);
-    return found;
+        case HeadlessGame::Press::NoSuchControl:
+            throw Failure{"no visible control named " + name + " on " + game_.app.screen_name()};
+        case HeadlessGame::Press::OffScreen:
+            throw Failure{"control " + name + " is off screen"};
+    }
 }
 
-void Session::press(const std::string& name) {
-    engine::Control* c = visible_control(name);
-    if (!c) throw Failure{"no visible control named " + name + " on " + app_.screen_name()};
-    engine::Vec2 p = c->screen_rect().centre();
-    bool on_screen =
-        p.x >= 0 && p.y >= 0 && p.x < game::theme::SCREEN_W && p.y < game::theme::SCREEN_H;
-    // A tile scrolled out of its list's view is off screen too.
-    for (engine::Node* n = c->parent(); n && on_screen; n = n->parent()) {
-        auto* clip = dynamic_cast<engine::Control*>(n);
-        if (clip && clip->clips_children() && !clip->screen_rect().contains(p)) on_screen = false;
+void Session::touch(engine::TouchEvent::Kind kind, int finger, engine::Vec2 p) {
+    if (!game_.touch(kind, finger, p)) {
+        bool down = game_.finger_down(finger);
+        throw Failure{"finger " + std::to_string(finger) +
+                      (down ? " is already down" : " is not down")};
     }
-    if (!on_screen) throw Failure{"control " + name + " is off screen"};
-    tap(p);
+}
+
+void Session::pinch(engine::Vec2 centre, float from, float to, int steps) {
+    using Kind = engine::TouchEvent::Kind;
+    if (game_.finger_down(0) || game_.finger_down(1)) {
+        throw Failure{"pinch needs fingers 0 and 1 up"};
+    }
+    auto apart = [&](float d, float side) { return centre + engine::Vec2{side * d / 2, 0}; };
+    touch(Kind::Press, 0, apart(from, -1));
+    touch(Kind::Press, 1, apart(from, 1));
+    game_.frames(1);
+    for (int k = 1; k <= steps; ++k) {
+        float d = from + (to - from) * static_cast<float>(k) / static_cast<float>(steps);
+        touch(Kind::Drag, 0, apart(d, -1));
+        touch(Kind::Drag, 1, apart(d, 1));
+        game_.frames(1);
+    }
+    touch(Kind::Release, 0, apart(to, -1));
+    touch(Kind::Release, 1, apart(to, 1));
+    game_.frames(1);
 }
 
 bool Session::run(const std::string& cmd, const std::vector<std::string>& args) {
@@ -132,50 +124,83 @@ bool Session::run(const std::string& cmd, const std::vector<std::string>& args) 
         need(args, 1, "frames N");
         double n = num(args[0]);
         if (n < 0 || n != std::floor(n)) throw Failure{"frames takes a whole number"};
-        frames(static_cast<int>(n));
+        game_.frames(static_cast<int>(n));
     } else if (cmd == "wait") {
         need(args, 1, "wait S");
         double s = num(args[0]);
         if (s < 0) throw Failure{"wait takes seconds, not " + args[0]};
-        frames(static_cast<int>(std::llround(s * 60)));
+        game_.frames(static_cast<int>(std::llround(s * 60)));
     } else if (cmd == "tap") {
         need(args, 2, "tap X Y");
-        tap({static_cast<float>(num(args[0])), static_cast<float>(num(args[1]))});
+        game_.tap(at(args[0], args[1]));
     } else if (cmd == "press") {
         need(args, 1, "press NAME");
         press(args[0]);
     } else if (cmd == "tap-square") {
         need(args, 1, "tap-square I");
-        auto* cw = dynamic_cast<game::Crossword*>(app_.screen());
-        if (!cw || !cw->puzzle) throw Failure{"no board on " + app_.screen_name()};
+        game::Crossword* cw = game_.crossword();
+        if (!cw || !cw->puzzle) throw Failure{"no board on " + game_.app.screen_name()};
         double i = num(args[0]);
         const auto& squares = cw->squares();
         if (i < 0 || i != std::floor(i) || i >= static_cast<double>(squares.size())) {
             throw Failure{"no square " + args[0]};
         }
-        tap(squares[static_cast<std::size_t>(i)]->screen_transform().origin);
+        game_.tap(squares[static_cast<std::size_t>(i)]->screen_transform().origin);
+    } else if (cmd == "tap-word") {
+        need(args, 1, "tap-word I");
+        double i = num(args[0]);
+        if (i < 0 || i != std::floor(i)) throw Failure{"no word " + args[0]};
+        auto index = static_cast<std::size_t>(i);
+        std::optional<engine::Vec2> at;
+        if (auto* w = dynamic_cast<game::Words*>(game_.app.screen())) {
+            at = w->word_centre(index);
+        } else if (auto* cw = dynamic_cast<game::Crossword*>(game_.app.screen())) {
+            at = cw->LevelCompletePopup_->word_centre(index);
+        }
+        if (!at) throw Failure{"word " + args[0] + " is not in view"};
+        game_.tap(*at);
     } else if (cmd == "drag") {
         if (args.size() != 4 && args.size() != 5) throw Failure{"usage: drag X1 Y1 X2 Y2 [S]"};
-        engine::Vec2 a{static_cast<float>(num(args[0])), static_cast<float>(num(args[1]))};
-        engine::Vec2 b{static_cast<float>(num(args[2])), static_cast<float>(num(args[3]))};
+        engine::Vec2 a = at(args[0], args[1]);
+        engine::Vec2 b = at(args[2], args[3]);
         double s = args.size() == 5 ? num(args[4]) : 0.2;
         int steps = std::max(1, static_cast<int>(std::llround(s * 60)));
-        pointer(engine::PointerEvent::Kind::Press, a);
-        frames(1);
+        using Kind = engine::PointerEvent::Kind;
+        game_.pointer(Kind::Press, a);
+        game_.frames(1);
         engine::Vec2 last = a;
         for (int k = 1; k <= steps; ++k) {
             float t = static_cast<float>(k) / static_cast<float>(steps);
             engine::Vec2 p = a + (b - a) * t;
-            pointer(engine::PointerEvent::Kind::Motion, p, p - last);
+            game_.pointer(Kind::Motion, p, p - last);
             last = p;
-            frames(1);
+            game_.frames(1);
         }
-        pointer(engine::PointerEvent::Kind::Release, b);
-        frames(1);
+        game_.pointer(Kind::Release, b);
+        game_.frames(1);
+    } else if (cmd == "touch-down" || cmd == "touch-move" || cmd == "touch-up") {
+        need(args, 3, cmd + " I X Y");
+        using Kind = engine::TouchEvent::Kind;
+        Kind kind = cmd == "touch-down"   ? Kind::Press
+                    : cmd == "touch-move" ? Kind::Drag
+                                          : Kind::Release;
+        touch(kind, finger(args[0]), at(args[1], args[2]));
+        game_.frames(1);
+    } else if (cmd == "pinch") {
+        if (args.size() != 4 && args.size() != 5) throw Failure{"usage: pinch X Y D1 D2 [S]"};
+        double from = num(args[2]);
+        double to = num(args[3]);
+        if (from < 0 || to < 0) throw Failure{"pinch takes distances of 0 or more"};
+        double steps = args.size() == 5 ? num(args[4]) : 10;
+        if (steps < 1 || steps > 600 || steps != std::floor(steps)) {
+            throw Failure{"pinch takes 1 to 600 steps"};
+        }
+        pinch(at(args[0], args[1]), static_cast<float>(from), static_cast<float>(to),
+              static_cast<int>(steps));
     } else if (cmd == "type") {
         need(args, 1, "type TEXT");
         for (const std::string& letter : game::split_letters(args[0])) {
-            std::string l = letter == "ё" ? "е" : letter;
+            const std::string l = game::answer_letter(letter);
             const char* key = nullptr;
             for (const auto& k : game::KEYBOARD) {
                 if (l == k.letter) key = k.name;
@@ -185,18 +210,18 @@ bool Session::run(const std::string& cmd, const std::vector<std::string>& args) 
         }
     } else if (cmd == "back") {
         need(args, 0, "back");
-        app_.push_input(engine::BackRequest{});
-        frames(1);
+        game_.app.push_input(engine::BackRequest{});
+        game_.frames(1);
     } else if (cmd == "close") {
         need(args, 0, "close");
-        app_.push_input(engine::CloseRequest{});
-        frames(1);
+        game_.app.push_input(engine::CloseRequest{});
+        game_.frames(1);
         return false;
     } else if (cmd == "date") {
         need(args, 1, "date Y-M-D");
         auto d = parse_date(args[0]);
         if (!d) throw Failure{"date takes Y-M-D, not " + args[0]};
-        platform_.set_date(*d);
+        game_.platform.set_date(*d);
     } else if (cmd == "ad-finish" || cmd == "ad-close") {
         need(args, 0, cmd);
         ads::AdService* service = screen_ads();
@@ -206,20 +231,20 @@ bool Session::run(const std::string& cmd, const std::vector<std::string>& args) 
         } else {
             service->close();
         }
-        frames(1);
+        game_.frames(1);
     } else if (cmd == "dump") {
         need(args, 0, "dump");
-        out_ << make_dump(game_, platform_)
+        out_ << make_dump(game_.game, game_.platform)
                     .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
              << '\n';
         out_.flush();
     } else if (cmd == "screenshot") {
         need(args, 1, "screenshot FILE");
-        if (!shot_ || !shot_(app_, args[0])) throw Failure{"could not write " + args[0]};
+        if (!shot_ || !shot_(game_.app, args[0])) throw Failure{"could not write " + args[0]};
     } else {
         throw Failure{"unknown command " + cmd};
     }
-    return !app_.quitting();
+    return !game_.app.quitting();
 }
 
 }  // namespace

@@ -2,12 +2,22 @@
 
 #include <algorithm>
 
+#include "engine/clip_guard.h"
 #include "engine/control.h"
+#include "engine/debug_check.h"
 #include "engine/input_area.h"
 
 namespace engine {
 
 namespace {
+struct Walking {
+    explicit Walking(int& depth) : depth_(depth) { ++depth_; }
+    ~Walking() { --depth_; }
+    Walking(const Walking&) = delete;
+    Walking& operator=(const Walking&) = delete;
+    int& depth_;
+};
+
 // Frames to keep running after anything happened, so that the per-frame
 // passes that follow an input settle and get drawn before the loop sleeps.
 constexpr int kSettleFrames = 4;
@@ -117,17 +127,21 @@ void App::frame(double dt) {
     while (!input_queue_.empty() && !quitting_) {
         InputEvent e = std::move(input_queue_.front());
         input_queue_.pop_front();
+        Walking w(walking_);
         dispatch(e);
     }
     std::size_t waits_before = scheduler_.size();
     scheduler_.run_due(time_);
     if (scheduler_.size() != waits_before) settle_frames_ = kSettleFrames;
-    if (screen_) walk_process(*screen_, dt);
-    physics_acc_ += dt;
-    int steps = 0;
-    while (physics_acc_ >= kFixedStep - 1e-9) {
-        physics_acc_ -= kFixedStep;
-        if (steps++ < kMaxPhysicsStepsPerFrame && screen_) walk_physics(*screen_, kFixedStep);
+    {
+        Walking w(walking_);
+        if (screen_) walk_process(*screen_, dt);
+        physics_acc_ += dt;
+        int steps = 0;
+        while (physics_acc_ >= kFixedStep - 1e-9) {
+            physics_acc_ -= kFixedStep;
+            if (steps++ < kMaxPhysicsStepsPerFrame && screen_) walk_physics(*screen_, kFixedStep);
+        }
     }
     free_queued();
     if (settle_frames_ > 0) --settle_frames_;
@@ -274,9 +288,18 @@ void App::collect_visible(Node& n, std::vector<Node*>& out) const {
         collect_visible(n.child(i), out);
 }
 
-void App::draw(Canvas& canvas) const {
-    canvas.clear(Color{255, 255, 255, 255});
-    if (!screen_) return;
+void App::draw(Canvas& target) const {
+#ifdef NDEBUG
+    Canvas& canvas = target;
+#else
+    // Counts the clips, to name the node whose draw leaves them unbalanced.
+    ClipGuard canvas(target);
+#endif
+    if (!screen_) {
+        canvas.clear(neutral::white);
+        return;
+    }
+    canvas.clear(screen_->clear_color());
     std::vector<Node*> nodes;
     collect_visible(*screen_, nodes);
     std::stable_sort(nodes.begin(), nodes.end(),
@@ -295,7 +318,11 @@ void App::draw(Canvas& canvas) const {
                 r = r.intersect(c);
             canvas.push_clip(r);
         }
+#ifndef NDEBUG
+        int depth = canvas.depth();
+#endif
         n->draw(canvas, n->screen_transform());
+        ENGINE_CHECK(canvas.depth() == depth, "a node's draw left push_clip() without pop_clip()");
         if (!clips.empty()) canvas.pop_clip();
     }
 }

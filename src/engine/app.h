@@ -30,7 +30,7 @@ class Screen : public Node {
     virtual void key_input(const KeyEvent&) {}
     virtual void text_input(const TextEvent&) {}
     // What shows where nothing is drawn.
-    virtual Color clear_color() const { return Color{255, 255, 255, 255}; }
+    virtual Color clear_color() const { return neutral::white; }
 };
 
 // Runs one screen tree: the frame, input dispatch, waits, screen changes and
@@ -80,6 +80,10 @@ class App {
     bool wants_frames() const;
     double next_wait_due() const { return scheduler_.next_due(); }
 
+    // True while input is dispatched or the per-frame passes run: nodes are
+    // held by the walk then, and may leave only through queue_free().
+    bool walking() const { return walking_ > 0; }
+
     // Bookkeeping from nodes.
     void tree_changed() { ++tree_version_; }
     void queue_free(Node& node);
@@ -120,6 +124,7 @@ class App {
     std::set<int> touches_taken_;
     std::vector<InputArea*> hovered_;
     int settle_frames_ = 0;
+    int walking_ = 0;
 };
 
 }  // namespace engine

@@ -53,19 +53,8 @@ void Button::draw(Canvas& canvas, const Transform& t) const {
     draw_face(canvas, t, down_);
 }
 
-ButtonLook ToggleButton::toggle_look() {
-    ButtonLook look;
-    look.fill = rgb(0xf2f4f7);
-    look.fill_down = rgb(0xdfe3ea);
-    look.text = rgb(0x27313f);
-    look.text_disabled = rgb(0x9aa0a8);
-    look.text_align = HAlign::Left;
-    look.text_size = 24;
-    return look;
-}
-
-ToggleButton::ToggleButton(std::string name, Vec2 size, std::string text, ButtonLook look)
-    : Button(std::move(name), size, std::move(text), look) {}
+ToggleButton::ToggleButton(std::string name, Vec2 size, std::string text, ToggleLook look)
+    : Button(std::move(name), size, std::move(text), look.face), toggle_look_(look) {}
 
 void ToggleButton::released_inside() {
     pressed_ = !pressed_;
@@ -80,11 +69,12 @@ void ToggleButton::draw(Canvas& canvas, const Transform& t) const {
     float h = r.h * 0.5f;
     float w = h * 1.8f;
     Rect track{r.x + r.w - w - r.h * 0.25f, r.y + (r.h - h) / 2, w, h};
-    canvas.fill_rounded_rect(track, h / 2, t.paint(pressed_ ? rgb(0x6cc070) : rgb(0x8a8f98)));
+    canvas.fill_rounded_rect(track, h / 2,
+                             t.paint(pressed_ ? toggle_look_.switch_on : toggle_look_.switch_off));
     float knob = h - 6 * t.scale.y;
     float kx = pressed_ ? track.x + track.w - knob - 3 * t.scale.y : track.x + 3 * t.scale.y;
     canvas.fill_rounded_rect({kx, track.y + 3 * t.scale.y, knob, knob}, knob / 2,
-                             t.paint(rgb(0xffffff)));
+                             t.paint(toggle_look_.knob));
 }
 
 }  // namespace engine

@@ -6,17 +6,31 @@
 
 namespace engine {
 
+// How a button looks; the app passes its own. No border when its alpha is 0.
 struct ButtonLook {
-    Color fill = rgb(0x3b6fb6);
-    Color fill_down = rgb(0x2c5690);
-    Color fill_disabled = rgb(0xb8bcc4);
-    Color text = rgb(0xffffff);
-    Color text_disabled = rgb(0xeeeeee);
-    Color border{0, 0, 0, 0};
+    Color fill = neutral::grey(112);
+    Color fill_down = neutral::grey(80);
+    Color fill_disabled = neutral::grey(184);
+    Color text = neutral::white;
+    Color text_disabled = neutral::grey(238);
+    Color border = neutral::none;
     float radius = 12;
     float text_size = 26;
     bool bold = true;
     HAlign text_align = HAlign::Centre;
+};
+
+// A toggle's face, with its label on the left, and the switch at its right.
+struct ToggleLook {
+    ButtonLook face{.fill = neutral::grey(242),
+                    .fill_down = neutral::grey(223),
+                    .text = neutral::grey(40),
+                    .text_disabled = neutral::grey(154),
+                    .text_size = 24,
+                    .text_align = HAlign::Left};
+    Color switch_on = neutral::grey(64);
+    Color switch_off = neutral::grey(140);
+    Color knob = neutral::white;
 };
 
 // A push button. A press inside takes the pointer; the release is reported
@@ -57,9 +71,7 @@ class Button : public Control {
 // the option's handler.
 class ToggleButton : public Button {
   public:
-    ToggleButton(std::string name, Vec2 size, std::string text = {},
-                 ButtonLook look = toggle_look());
-    static ButtonLook toggle_look();
+    ToggleButton(std::string name, Vec2 size, std::string text = {}, ToggleLook look = {});
 
     bool pressed() const { return pressed_; }
     void set_pressed(bool p) { pressed_ = p; }
@@ -71,6 +83,7 @@ class ToggleButton : public Button {
     void released_inside() override;
 
   private:
+    ToggleLook toggle_look_;
     bool pressed_ = true;
 };
 

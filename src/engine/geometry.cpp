@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/debug_check.h"
+
 namespace engine {
 
 float Vec2::length() const {
@@ -34,6 +36,12 @@ std::optional<Color> Color::from_hex(std::string_view hex) {
         v[i] = static_cast<std::uint8_t>(hi * 16 + lo);
     }
     return Color{v[0], v[1], v[2], 255};
+}
+
+Color Color::hex(std::string_view hex) {
+    std::optional<Color> c = from_hex(hex);
+    ENGINE_CHECK(c.has_value(), "a colour that is not six hex digits");
+    return c.value_or(neutral::black);
 }
 
 std::string Color::to_hex() const {

@@ -41,6 +41,9 @@ struct Color {
     friend bool operator==(Color, Color) = default;
     // "b6d299" -> Color; nothing for anything that is not six hex digits.
     static std::optional<Color> from_hex(std::string_view hex);
+    // For colours written in code: a bad one is a misuse (checked in debug
+    // builds), drawn black otherwise.
+    static Color hex(std::string_view hex);
     std::string to_hex() const;  // six lowercase hex digits, alpha left out
     Color with_alpha(float opacity) const;
     Color modulate(Color other) const;
@@ -50,5 +53,15 @@ constexpr Color rgb(std::uint32_t v) {
     return Color{static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 8),
                  static_cast<std::uint8_t>(v), 255};
 }
+
+// The engine's own looks are plain greys: an app gives its colours as styles.
+namespace neutral {
+constexpr Color grey(std::uint8_t level, std::uint8_t alpha = 255) {
+    return Color{level, level, level, alpha};
+}
+inline constexpr Color white = grey(255);
+inline constexpr Color black = grey(0);
+inline constexpr Color none = grey(0, 0);
+}  // namespace neutral
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/app.h"
+#include "engine/debug_check.h"
 
 namespace engine {
 
@@ -10,6 +11,10 @@ Node::Node(std::string name) : name_(std::move(name)) {}
 
 Node::~Node() {
     if (app_) {
+        // The walk or the wait holds this node: queue_free() is the way.
+        ENGINE_CHECK(!app_->walking(), "a node removed or destroyed while the app walks the tree");
+        ENGINE_CHECK(app_->scheduler().running_owner() != this,
+                     "a node removed or destroyed while its own wait runs");
         app_->scheduler().cancel_owner(this);
         app_->node_leaving(*this);
         app_->tree_changed();
@@ -36,6 +41,16 @@ std::unique_ptr<Node> Node::remove_child(Node& child) {
     auto it = std::find_if(children_.begin(), children_.end(),
                            [&](const auto& p) { return p.get() == &child; });
     if (it == children_.end()) return nullptr;
+#ifndef NDEBUG
+    if (app_) {
+        // Removed nodes are mostly dropped at once: the same misuses as above.
+        ENGINE_CHECK(!app_->walking(), "a node removed or destroyed while the app walks the tree");
+        const Node* running = app_->scheduler().running_owner();
+        for (const Node* n = running; n; n = n->parent_) {
+            ENGINE_CHECK(n != &child, "a node removed or destroyed while its own wait runs");
+        }
+    }
+#endif
     std::unique_ptr<Node> owned = std::move(*it);
     children_.erase(it);
     if (owned->app_) owned->leave_tree();
@@ -148,6 +163,8 @@ bool Node::in_collection(std::string_view collection) const {
 }
 
 void Node::wait(double seconds, std::function<void()> then) {
+    // Nothing could ever run it, and a wait that never comes is a silent bug.
+    ENGINE_CHECK(app_, "wait() on a node outside the tree");
     if (!app_) return;
     app_->scheduler().add(this, app_->time() + seconds, std::move(then));
 }

@@ -96,7 +96,7 @@ class Node {
     App* app() const { return app_; }
     bool is_inside_tree() const { return app_ != nullptr; }
 
-    // Named collections ("SQUARES", "EASY" ...): membership is a mark on the
+    // Named collections ("ITEMS", "ENEMIES" ...): membership is a mark on the
     // node; the app lists the live members in tree order.
     void add_to_collection(std::string_view collection);
     bool in_collection(std::string_view collection) const;

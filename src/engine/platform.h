@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+
+#include "engine/sound.h"
 
 namespace engine {
 
@@ -12,10 +15,9 @@ struct Date {
     friend bool operator==(Date, Date) = default;
 };
 
-enum class Clip { KeyClick, WordChime, Fanfare, Sparkle, ButtonClick, Exit, SoftClick };
-
-// The services a backend gives the engine: time, calendar, console, browser
-// and the audio output. Everything else of the platform stays in the backend.
+// The services a backend gives the engine: time, calendar, console, browser,
+// the audio output and a voice. Everything else of the platform stays in the
+// backend.
 class Platform {
   public:
     virtual ~Platform() = default;
@@ -23,8 +25,12 @@ class Platform {
     virtual Date local_date() const = 0;
     virtual void print_line(const std::string& line) = 0;
     virtual void open_url(const std::string& url) = 0;
-    // gain is linear (1 = as synthesised); the mixer protects against clipping.
-    virtual void play_clip(Clip clip, float gain) = 0;
+    // gain is linear (1 = as made); the mixer protects against clipping. The
+    // caller keeps the sound alive until the end of the run.
+    virtual void play_sound(const Sound& sound, float gain) = 0;
+    // Reads a text aloud in the app's language; false where this platform
+    // has no voice for it.
+    virtual bool speak(std::string_view /*text*/) { return false; }
 };
 
 }  // namespace engine

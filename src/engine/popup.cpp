@@ -4,7 +4,8 @@
 
 namespace engine {
 
-Popup::Popup(std::string name, Vec2 size, int layer) : Control(std::move(name), size) {
+Popup::Popup(std::string name, Vec2 size, int layer, PopupLook look)
+    : Control(std::move(name), size), look_(look) {
     set_layer(layer);
     hide();
 }
@@ -23,10 +24,11 @@ bool Popup::gui_input(const PointerEvent&) {
 }
 
 void Popup::draw(Canvas& canvas, const Transform& t) const {
-    canvas.fill_rect({0, 0, App::kWidth, App::kHeight}, Color{16, 24, 40, 120});
+    canvas.fill_rect({0, 0, App::kWidth, App::kHeight}, look_.dimmer);
     Rect r = t.map(local_rect());
-    canvas.fill_rounded_rect({r.x + 2, r.y + 6, r.w, r.h}, 24, Color{0, 0, 0, 50});
-    canvas.fill_rounded_rect(r, 24, t.paint(rgb(0xffffff)));
+    Vec2 off = look_.shadow_offset;
+    canvas.fill_rounded_rect({r.x + off.x, r.y + off.y, r.w, r.h}, look_.radius, look_.shadow);
+    canvas.fill_rounded_rect(r, look_.radius, t.paint(look_.panel));
 }
 
 }  // namespace engine

@@ -4,11 +4,21 @@
 
 namespace engine {
 
+// The dimmer over the screen, the panel and its shadow (offset down).
+struct PopupLook {
+    Color dimmer = neutral::grey(0, 120);
+    Color shadow = neutral::grey(0, 50);
+    Vec2 shadow_offset{2, 6};
+    Color panel = neutral::white;
+    float radius = 24;
+};
+
 // A centred dialog on its own layer. While it shows, it dims the screen and
 // takes every touch outside its panel, so nothing under it reacts.
 class Popup : public Control {
   public:
-    Popup(std::string name, Vec2 size, int layer);
+    Popup(std::string name, Vec2 size, int layer, PopupLook look = {});
+    const PopupLook& look() const { return look_; }
 
     void open_popup();
     // Centre on the screen without showing; popups place themselves so.
@@ -16,6 +26,9 @@ class Popup : public Control {
     bool hit(Vec2) const override { return is_visible_in_tree(); }
     bool gui_input(const PointerEvent& e) override;
     void draw(Canvas& canvas, const Transform& t) const override;
+
+  private:
+    PopupLook look_;
 };
 
 }  // namespace engine

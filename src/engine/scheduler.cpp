@@ -44,7 +44,10 @@ void Scheduler::run_due(double now) {
         for (const auto& e : cancelled_during_run_) {
             if (e == due[i].owner) cancelled = true;
         }
-        if (!cancelled) due[i].then();
+        if (cancelled) continue;
+        running_owner_ = due[i].owner;
+        due[i].then();
+        running_owner_ = nullptr;
     }
     running_ = false;
     cancelled_during_run_.clear();

@@ -21,6 +21,8 @@ class Scheduler {
     // Earliest due time, or a negative number when nothing waits.
     double next_due() const;
     std::size_t size() const { return entries_.size(); }
+    // The node whose wait runs right now, if any.
+    const Node* running_owner() const { return running_owner_; }
 
   private:
     struct Entry {
@@ -34,6 +36,7 @@ class Scheduler {
     std::vector<const Node*> cancelled_during_run_;
     std::uint64_t next_seq_ = 0;
     bool running_ = false;
+    const Node* running_owner_ = nullptr;
 };
 
 }  // namespace engine

@@ -2,8 +2,8 @@
 
 namespace engine {
 
-TabBar::TabBar(std::string name, Vec2 size, const std::vector<std::string>& tabs)
-    : Control(std::move(name), size) {
+TabBar::TabBar(std::string name, Vec2 size, const std::vector<std::string>& tabs, TabBarLook look)
+    : Control(std::move(name), size), look_(look) {
     float w = size.x / static_cast<float>(tabs.size());
     for (std::size_t i = 0; i < tabs.size(); ++i) {
         auto& b = add<Button>(tabs[i], Vec2{w - 8, size.y - 8}, tabs[i]);
@@ -23,18 +23,13 @@ void TabBar::set_current_tab(int index) {
 }
 
 void TabBar::restyle() {
-    for (int i = 0; i < tab_count(); ++i) {
-        ButtonLook& look = tabs_[i]->look();
-        bool on = i == current_;
-        look.fill = on ? rgb(0x3b6fb6) : rgb(0xe4e9f1);
-        look.fill_down = on ? rgb(0x2c5690) : rgb(0xd2d9e4);
-        look.text = on ? rgb(0xffffff) : rgb(0x3b4a60);
-        look.text_size = 26;
-    }
+    for (int i = 0; i < tab_count(); ++i)
+        tabs_[i]->look() = i == current_ ? look_.current : look_.other;
 }
 
 void TabBar::draw(Canvas& canvas, const Transform& t) const {
-    canvas.fill_rounded_rect(t.map(local_rect()), 16 * t.scale.y, t.paint(rgb(0xf4f6fa)));
+    canvas.fill_rounded_rect(t.map(local_rect()), look_.radius * t.scale.y,
+                             t.paint(look_.background));
 }
 
 }  // namespace engine

@@ -7,11 +7,20 @@
 
 namespace engine {
 
+// The current tab's look, the others', and the bar's behind them.
+struct TabBarLook {
+    ButtonLook current{.fill = neutral::grey(80), .fill_down = neutral::grey(56)};
+    ButtonLook other{
+        .fill = neutral::grey(228), .fill_down = neutral::grey(210), .text = neutral::grey(64)};
+    Color background = neutral::grey(244);
+    float radius = 16;
+};
+
 // A row of tabs, each a button named after its page. A change of the current
 // tab is reported also when the program makes it.
 class TabBar : public Control {
   public:
-    TabBar(std::string name, Vec2 size, const std::vector<std::string>& tabs);
+    TabBar(std::string name, Vec2 size, const std::vector<std::string>& tabs, TabBarLook look = {});
 
     int current_tab() const { return current_; }
     void set_current_tab(int index);
@@ -23,6 +32,7 @@ class TabBar : public Control {
 
   private:
     void restyle();
+    TabBarLook look_;
     std::vector<Button*> tabs_;
     int current_ = 0;
 };

@@ -2,6 +2,8 @@
 
 #include "game/board/crossword.h"
 #include "game/home/home.h"
+#include "game/screen_id.h"
+#include "game/words/words.h"
 
 namespace game {
 
@@ -12,9 +14,10 @@ Game::Game(engine::App& app, Catalogue catalogue, ads::Settings ads)
       global_([&app](const std::string& line) { app.print(line); }),
       catalogue_(std::move(catalogue)),
       ad_settings_(std::move(ads)),
-      context_{app_, global_, catalogue_, ad_settings_, settings_} {
+      context_{app_, global_, catalogue_, ad_settings_, settings_, sounds_} {
     app_.set_screen_builder([this](const std::string& name) -> std::unique_ptr<engine::Screen> {
-        if (name == "Crossword") return std::make_unique<Crossword>(context_);
+        if (screen_named(name) == ScreenId::Crossword) return std::make_unique<Crossword>(context_);
+        if (screen_named(name) == ScreenId::Words) return std::make_unique<Words>(context_);
         return std::make_unique<Home>(context_);
     });
 }
@@ -22,9 +25,9 @@ Game::Game(engine::App& app, Catalogue catalogue, ads::Settings ads)
 void Game::start(std::optional<int> puzzle) {
     if (puzzle) {
         global_.set_puzzle_number(*puzzle);
-        app_.change_screen("Crossword");
+        app_.change_screen(screen_key(ScreenId::Crossword));
     } else {
-        app_.change_screen("Home");
+        app_.change_screen(screen_key(ScreenId::Home));
     }
     app_.apply_pending_screen();
 }

@@ -6,6 +6,7 @@
 #include "ads/ad_service.h"
 #include "engine/app.h"
 #include "game/catalogue/catalogue.h"
+#include "game/clips.h"
 #include "game/game_context.h"
 #include "game/global.h"
 #include "game/settings.h"
@@ -29,6 +30,7 @@ class Game {
     GameContext& context() { return context_; }
     engine::App& app() { return app_; }
     ads::Settings& ad_settings() { return ad_settings_; }
+    const SoundBank& sounds() const { return sounds_; }
 
   private:
     engine::App& app_;
@@ -36,6 +38,7 @@ class Game {
     Catalogue catalogue_;
     ads::Settings ad_settings_;
     GameSettings settings_;
+    SoundBank sounds_;
     GameContext context_;
 };
 

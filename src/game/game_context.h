@@ -13,6 +13,7 @@ namespace game {
 class Global;
 class Catalogue;
 struct GameSettings;
+class SoundBank;
 
 // What every screen, popup and puzzle button reaches: the app, the run state,
 // the catalogue and the advertising settings. One per game, so that tests can run many games at
@@ -23,6 +24,8 @@ struct GameContext {
     Catalogue& catalogue;
     const ads::Settings& ad_settings;
     const GameSettings& settings;
+    // The game's sounds, made once for the whole run.
+    const SoundBank& sounds;
 };
 
 }  // namespace game

@@ -4,19 +4,28 @@
 
 #include "engine/button.h"
 #include "engine/popup.h"
+#include "game/styles.h"
 
 namespace game {
 
 // A button of a popup, in the game's look: a coloured face, white text.
 inline engine::Button& popup_button(engine::Popup& p, const char* name, const char* text,
                                     engine::Rect r, engine::Color fill, float text_size = 24) {
-    engine::ButtonLook look;
+    engine::ButtonLook look = theme::BUTTON;
     look.fill = fill;
     look.fill_down = fill.modulate(engine::rgb(0xc8c8c8));
     look.text_size = text_size;
     auto& b = p.add<engine::Button>(name, engine::Vec2{r.w, r.h}, text, look);
     b.set_position({r.x, r.y});
     return b;
+}
+
+// A toggle of a popup, in the game's look.
+inline engine::ToggleButton& popup_toggle(engine::Popup& p, const char* name, const char* text,
+                                          engine::Rect r) {
+    auto& t = p.add<engine::ToggleButton>(name, engine::Vec2{r.w, r.h}, text, theme::TOGGLE);
+    t.set_position({r.x, r.y});
+    return t;
 }
 
 // A popup's title line across its top; `r` is the popup on the screen.

@@ -1,6 +1,18 @@
 #include "game/save_files.h"
 
+#include <algorithm>
+#include <limits>
+
+#include "game/puzzle_numbers.h"
+
 namespace game {
+
+std::int64_t add_coins(std::int64_t balance, std::int64_t amount) {
+    std::int64_t sum = 0;
+    if (!__builtin_add_overflow(balance, amount, &sum)) return sum;
+    return amount > 0 ? std::numeric_limits<std::int64_t>::max()
+                      : std::numeric_limits<std::int64_t>::min();
+}
 
 std::optional<std::int64_t> SaveFiles::read_int(const char* name) const {
     auto v = storage_.read_value(name);
@@ -16,20 +28,20 @@ std::optional<std::string> SaveFiles::read_text(const char* name) const {
     return std::nullopt;
 }
 
-void SaveFiles::write_int(const char* name, std::int64_t v) {
-    storage_.write_value(name, v);
+bool SaveFiles::write_int(const char* name, std::int64_t v) {
+    return storage_.write_value(name, v);
 }
 
-void SaveFiles::write_text(const char* name, const std::string& v) {
-    storage_.write_value(name, v);
+bool SaveFiles::write_text(const char* name, const std::string& v) {
+    return storage_.write_value(name, v);
 }
 
 std::optional<std::vector<std::string>> SaveFiles::read_entries(const char* name) const {
     return storage_.read_lines(name);
 }
 
-void SaveFiles::write_entries(const char* name, const std::vector<std::string>& entries) {
-    storage_.write_lines(name, entries);
+bool SaveFiles::write_entries(const char* name, const std::vector<std::string>& entries) {
+    return storage_.write_lines(name, entries);
 }
 
 std::int64_t SaveFiles::load_coins() const {
@@ -37,12 +49,20 @@ std::int64_t SaveFiles::load_coins() const {
 }
 
 bool SaveFiles::write_coins(std::int64_t balance) {
-    if (exists(COINS_FILE)) {
-        write_int(COINS_FILE, balance);
-        return true;
-    }
+    if (exists(COINS_FILE)) return write_int(COINS_FILE, balance);
     write_int(COINS_FILE, 0);
     return false;
+}
+
+bool SaveFiles::record_completion(int puzzle) {
+    const auto entries = read_entries(SAVEGAME_FILE).value_or(std::vector<std::string>{});
+    std::vector<std::string> record;
+    for (int n : all_puzzle_numbers()) {
+        const std::string text = std::to_string(n);
+        if (n == puzzle || std::find(entries.begin(), entries.end(), text) != entries.end())
+            record.push_back(text);
+    }
+    return write_entries(SAVEGAME_FILE, record);
 }
 
 }  // namespace game

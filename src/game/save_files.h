@@ -16,6 +16,13 @@ inline constexpr const char* REWARD_DATE_FILE = "reward_date.save";
 inline constexpr const char* SAVEGAME_FILE = "savegame.save";
 inline constexpr const char* SAVED_PUZZLE_FILE = "saved_puzzle.save";
 inline constexpr const char* PLAYED_DATES_FILE = "game_played_dates.save";
+// The same six by kind: a typed value each, or entries of a line file.
+inline constexpr const char* VALUE_FILES[] = {COINS_FILE, VIDEO_ADS_FILE, REWARD_DATE_FILE};
+inline constexpr const char* LINE_FILES[] = {SAVEGAME_FILE, SAVED_PUZZLE_FILE, PLAYED_DATES_FILE};
+
+// A coin sum that stops at the ends of the range, so that a hand-edited
+// balance near the largest value never wraps round to a negative one.
+std::int64_t add_coins(std::int64_t balance, std::int64_t amount);
 
 // Typed access to those files with the game's rules for what is missing or
 // unreadable: nothing here ever stops the game.
@@ -29,17 +36,25 @@ class SaveFiles {
     // An integer file's value; nothing when missing, unreadable or a text.
     std::optional<std::int64_t> read_int(const char* name) const;
     std::optional<std::string> read_text(const char* name) const;
-    void write_int(const char* name, std::int64_t v);
-    void write_text(const char* name, const std::string& v);
+    // Each write answers whether the file now holds what was written.
+    bool write_int(const char* name, std::int64_t v);
+    bool write_text(const char* name, const std::string& v);
     // Entries by the reading rule; nothing when missing or unreadable.
     std::optional<std::vector<std::string>> read_entries(const char* name) const;
-    void write_entries(const char* name, const std::vector<std::string>& entries);
+    bool write_entries(const char* name, const std::vector<std::string>& entries);
 
     // The coin balance; 0 when the file cannot give one.
     std::int64_t load_coins() const;
     // The coin write rule: with the file there, store the balance and answer
-    // true; with it missing, create it holding 0, drop the balance, answer false.
+    // whether it was stored; with it missing, create it holding 0, drop the
+    // balance and answer false.
     bool write_coins(std::int64_t balance);
+
+    // The completion record with a finished puzzle added, written exactly as
+    // the Home screen rewrites it from the same entries: every puzzle of the
+    // list whose number an entry spells as plain decimal text, in list order.
+    // An entry such as "01003" names nothing and so drops out.
+    bool record_completion(int puzzle);
 
   private:
     engine::Storage& storage_;

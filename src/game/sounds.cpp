@@ -4,18 +4,18 @@
 
 namespace game {
 
-Sounds::Sounds(std::span<const SoundSpec> table, const std::string& owner)
+Sounds::Sounds(std::span<const SoundSpec> table, const std::string& owner, const SoundBank& bank)
     : Node("Sounds"), table_(table) {
     for (const auto& s : table_) {
-        players_.push_back(&add<engine::AudioPlayer>(s.name, s.clip, owner));
+        players_.push_back(&add<engine::AudioPlayer>(sound_name(s.id), bank.get(s.clip), owner));
     }
 }
 
-engine::AudioPlayer& Sounds::get(std::string_view name) const {
-    for (auto* p : players_) {
-        if (p->name() == name) return *p;
+engine::AudioPlayer& Sounds::get(SoundId id) const {
+    for (std::size_t i = 0; i < players_.size(); ++i) {
+        if (table_[i].id == id) return *players_[i];
     }
-    // The tables are fixed in code; asking for another name is a programming error.
+    // The tables are fixed in code; asking for a sound not in one is a programming error.
     std::abort();
 }
 

@@ -6,12 +6,45 @@
 
 #include "engine/audio.h"
 #include "engine/node.h"
+#include "game/clips.h"
 
 namespace game {
 
+// The sounds by their part in the game; one clip may serve several.
+enum class SoundId {
+    ButtonClick,
+    Exit,
+    KeyPress,
+    UnclockHint,
+    WordComplete,
+    PuzzleComplete,
+    Click
+};
+
+// The player's name, as the dump reports it.
+constexpr const char* sound_name(SoundId id) {
+    switch (id) {
+        case SoundId::ButtonClick:
+            return "ButtonClick";
+        case SoundId::Exit:
+            return "Exit";
+        case SoundId::KeyPress:
+            return "KeyPress";
+        case SoundId::UnclockHint:
+            return "UnclockHint";
+        case SoundId::WordComplete:
+            return "WordComplete";
+        case SoundId::PuzzleComplete:
+            return "PuzzleComplete";
+        case SoundId::Click:
+            return "Click";
+    }
+    return "";
+}
+
 struct SoundSpec {
-    const char* name;
-    engine::Clip clip;
+    SoundId id;
+    Clip clip;
     float on_db;
 };
 
@@ -20,26 +53,26 @@ constexpr float OFF_DB = -80;
 // The volume tables: each owner's sounds with their volume when sound is on.
 // Off is -80 dB for every one of them: the switch never skips a sound.
 inline constexpr SoundSpec CROSSWORD_SOUNDS[] = {
-    {"ButtonClick", engine::Clip::ButtonClick, 0}, {"Exit", engine::Clip::Exit, 0},
-    {"KeyPress", engine::Clip::KeyClick, 24},      {"UnclockHint", engine::Clip::Sparkle, 0},
-    {"WordComplete", engine::Clip::WordChime, 0},  {"PuzzleComplete", engine::Clip::Fanfare, 10},
-    {"Click", engine::Clip::SoftClick, 0},
+    {SoundId::ButtonClick, Clip::ButtonClick, 0}, {SoundId::Exit, Clip::Exit, 0},
+    {SoundId::KeyPress, Clip::KeyClick, 24},      {SoundId::UnclockHint, Clip::Sparkle, 0},
+    {SoundId::WordComplete, Clip::WordChime, 0},  {SoundId::PuzzleComplete, Clip::Fanfare, 10},
+    {SoundId::Click, Clip::SoftClick, 0},
 };
 inline constexpr SoundSpec HOME_SOUNDS[] = {
-    {"ButtonClick", engine::Clip::ButtonClick, 24},
-    {"Exit", engine::Clip::Exit, -1},
+    {SoundId::ButtonClick, Clip::ButtonClick, 24},
+    {SoundId::Exit, Clip::Exit, -1},
 };
 inline constexpr SoundSpec PUZZLE_BUTTON_SOUNDS[] = {
-    {"ButtonClick", engine::Clip::ButtonClick, 0},
-    {"Click", engine::Clip::SoftClick, 0},
+    {SoundId::ButtonClick, Clip::ButtonClick, 0},
+    {SoundId::Click, Clip::SoftClick, 0},
 };
 
 // An owner's players, held together under the name "Sounds".
 class Sounds : public engine::Node {
   public:
-    Sounds(std::span<const SoundSpec> table, const std::string& owner);
+    Sounds(std::span<const SoundSpec> table, const std::string& owner, const SoundBank& bank);
 
-    engine::AudioPlayer& get(std::string_view name) const;
+    engine::AudioPlayer& get(SoundId id) const;
     // The owner's table: the "on" volumes, or -80 dB for all.
     void apply(bool sound_on);
 

@@ -7,12 +7,6 @@ namespace game::theme {
 using engine::Color;
 using engine::rgb;
 
-// The four square colours, as the game stores and reports them.
-inline constexpr const char* PLAIN = "ffffff";
-inline constexpr const char* SELECTED = "b6d299";
-inline constexpr const char* HIGHLIGHTED = "c1deed";
-inline constexpr const char* LOCKED = "f7ebba";
-
 inline constexpr Color background = rgb(0xeef1f6);
 inline constexpr Color bar = rgb(0x27466e);
 inline constexpr Color ink = rgb(0x1d2733);
@@ -24,6 +18,25 @@ inline constexpr Color key_face = rgb(0xffffff);
 inline constexpr Color key_face_down = rgb(0xc9d6ea);
 inline constexpr Color key_text = rgb(0x1d2733);
 inline constexpr Color gold = rgb(0xf2b632);
+// A pressed face: the colour multiplied by this grey.
+inline constexpr Color pressed_shade = rgb(0xc0c0c0);
+inline constexpr Color on_bar = rgb(0xffffff);  // titles on the top bar
+inline constexpr Color menu_button = rgb(0x3a5f8f);
+inline constexpr Color menu_button_down = rgb(0x2c4a70);
+// Popup buttons by the kind of their action.
+inline constexpr Color go = rgb(0x4a9d5b);           // continue, confirm
+inline constexpr Color caution = rgb(0xd9822b);      // start over, watch a video
+inline constexpr Color quiet = rgb(0x8a93a3);        // cancel, not now
+inline constexpr Color success_ink = rgb(0x2f7d3f);  // "Puzzle solved!"
+inline constexpr Color warning_ink =
+    rgb(0xb0552b);                                // a note under a list: why a word was not heard
+inline constexpr Color list_row = rgb(0xf1f4f8);  // every other row of a list
+// The board's own panels and keys.
+inline constexpr Color zoom_button = rgb(0x5b86c4);
+inline constexpr Color keyboard_panel = rgb(0xd5dbe4);
+inline constexpr Color clue_panel = rgb(0xffffff);
+inline constexpr Color special_key = rgb(0xaab6c8);
+inline constexpr Color special_key_down = rgb(0x8c9ab0);
 
 // Home's puzzle tiles.
 inline constexpr Color tile_face = rgb(0xffffff);
@@ -32,7 +45,6 @@ inline constexpr Color tile_face_locked = rgb(0xd9dee6);
 inline constexpr Color tile_ink_locked = rgb(0x8d96a3);
 inline constexpr Color tile_ink_solved = rgb(0x2f7d3f);
 inline constexpr Color tile_shadow{0, 0, 0, 30};
-inline constexpr Color tile_solved_tint = rgb(0xb6d299);
 inline constexpr Color saved_marker = rgb(0xe8833a);
 inline constexpr Color saved_marker_ink = rgb(0xffffff);
 

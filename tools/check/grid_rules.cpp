@@ -5,15 +5,16 @@
 #include <numeric>
 #include <set>
 
+#include "game/board/board_geometry.h"
 #include "tools/check/puzzle_grid.h"
 #include "tools/check/utf8.h"
 
 namespace tools {
 namespace {
 
-constexpr int kMaxColumn = 13;
-constexpr float kScreenRight = 540.0f;
-constexpr float kBoardBottom = 612.0f;
+constexpr int kMaxColumn = game::MAX_GRID_SIZE;
+constexpr float kScreenRight = game::theme::SCREEN_W;
+constexpr float kBoardBottom = game::theme::BOARD_BOTTOM;
 
 struct Cell {
     char32_t letter = 0;
@@ -248,7 +249,7 @@ class RuleRun {
     }
 
     void check_fit() {
-        float pitch = 64.0f * std::pow(1.25f, static_cast<float>(d_.zoom_steps));
+        float pitch = game::theme::CELL * game::zoom_scale(d_.zoom_steps);
         float right = static_cast<float>(d_.grid_position.x) + grid_.area.width * pitch;
         float bottom = static_cast<float>(d_.grid_position.y) + grid_.area.height * pitch;
         if (right > kScreenRight + 1e-3f || bottom > kBoardBottom + 1e-3f) {

@@ -14,6 +14,8 @@ const char* fault_name(Fault fault) {
             return "unexpected puzzle";
         case Fault::AnswerForm:
             return "answer form";
+        case Fault::LearnerForm:
+            return "learner form";
         case Fault::WordCount:
             return "word count";
         case Fault::LetterCount:

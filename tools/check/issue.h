@@ -10,6 +10,7 @@ enum class Fault {
     MissingPuzzle,
     UnexpectedPuzzle,
     AnswerForm,
+    LearnerForm,
     WordCount,
     LetterCount,
     OutsideArea,

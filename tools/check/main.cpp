@@ -5,13 +5,18 @@
 
 #include "tools/check/catalogue_check.h"
 #include "tools/check/gloss_dictionary.h"
+#include "tools/check/learner_forms_check.h"
 #include "tools/check/russian_dictionary.h"
+#include "tools/forms/accent_dictionary.h"
+#include "tools/forms/catalogue_answers.h"
+#include "tools/forms/espeak_stress.h"
 
 namespace {
 
 void usage() {
     std::cerr << "usage: crossword_check_catalogue [--puzzles DIR] [--allow-list FILE]\n"
-                 "                                 [--repeat-list FILE] [--no-glosses]\n";
+                 "                                 [--repeat-list FILE] [--no-glosses]\n"
+                 "                                 [--forms FILE] [--no-stress-sources]\n";
 }
 
 }  // namespace
@@ -22,6 +27,8 @@ int main(int argc, char** argv) {
     std::string allow = source + "/tools/allow_list.tsv";
     std::string repeat = source + "/tools/repeat_list.tsv";
     bool glosses = true;
+    std::string forms = source + "/puzzles/words/forms.tsv";
+    bool stress_sources = true;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         auto value = [&]() -> std::string {
@@ -39,13 +46,18 @@ int main(int argc, char** argv) {
             repeat = value();
         } else if (arg == "--no-glosses") {
             glosses = false;
+        } else if (arg == "--forms") {
+            forms = value();
+        } else if (arg == "--no-stress-sources") {
+            stress_sources = false;
         } else {
             usage();
             return 2;
         }
     }
     try {
-        game::Catalogue catalogue(tools::read_catalogue_files(puzzles));
+        std::vector<game::CatalogueFile> files = tools::read_catalogue_files(puzzles);
+        game::Catalogue catalogue(files);
         tools::RussianDictionary russian(tools::RussianDictionary::default_aff_path(),
                                          tools::RussianDictionary::default_dic_path());
         std::optional<tools::GlossDictionary> gloss;
@@ -58,7 +70,21 @@ int main(int argc, char** argv) {
                                            tools::read_review_list(repeat)};
         tools::CatalogueReport report = tools::check_catalogue(inputs);
         tools::print_report(report, std::cout);
-        return report.passed() ? 0 : 1;
+
+        tools::FormsTable forms_table = tools::read_forms_table(forms);
+        tools::LearnerFormsInputs learner{&files, &forms_table, tools::word_list_answers(source)};
+        std::optional<tools::AccentDictionary> accents;
+        std::optional<tools::EspeakStress> espeak;
+        if (stress_sources) {
+            accents.emplace(tools::AccentDictionary::default_index_path(),
+                            tools::AccentDictionary::default_dict_path());
+            espeak.emplace();
+            learner.dictionary = &*accents;
+            learner.espeak = &*espeak;
+        }
+        tools::LearnerFormsReport learner_report = tools::check_learner_forms(learner);
+        tools::print_learner_forms_report(learner_report, std::cout);
+        return report.passed() && learner_report.passed() ? 0 : 1;
     } catch (const std::exception& e) {
         std::cerr << "crossword_check_catalogue: " << e.what() << '\n';
         return 2;

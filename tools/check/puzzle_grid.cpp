@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "game/theme.h"
 #include "tools/check/utf8.h"
 
 namespace tools {
@@ -98,11 +99,11 @@ std::string cell_text(int x, int y) {
 }
 
 float cell_centre(int k) {
-    return 32.0f + 64.0f * static_cast<float>(k - 1);
+    return game::theme::CELL / 2 + game::theme::CELL * static_cast<float>(k - 1);
 }
 
 std::optional<int> cell_at(float p) {
-    float k = (p - 32.0f) / 64.0f + 1.0f;
+    float k = (p - game::theme::CELL / 2) / game::theme::CELL + 1.0f;
     float rounded = std::round(k);
     if (std::fabs(k - rounded) > 1e-3f || rounded < 1.0f || rounded > 64.0f) {
         return std::nullopt;

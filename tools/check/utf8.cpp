@@ -1,5 +1,7 @@
 #include "tools/check/utf8.h"
 
+#include "game/letters.h"
+
 namespace tools {
 namespace {
 
@@ -75,12 +77,12 @@ bool is_answer_letter(char32_t c) {
 }
 
 char32_t fold_russian(char32_t c) {
-    if (c == U'ё' || c == U'Ё') {
-        return U'е';
+    if (c == U'Ё') {
+        c = U'ё';
+    } else if (c >= U'А' && c <= U'Я') {
+        c += 0x20;
     }
-    if (c >= U'А' && c <= U'Я') {
-        return c + 0x20;
-    }
+    c = game::answer_letter(c);
     if (c >= U'A' && c <= U'Z') {
         return c + 0x20;
     }

@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string>
 
+#include "game/board/board_geometry.h"
+#include "game/puzzle_numbers.h"
 #include "tools/check/catalogue_check.h"
 #include "tools/check/catalogue_table.h"
 #include "tools/check/grid_rules.h"
@@ -18,6 +20,8 @@
 #include "tools/compose/grid_composer.h"
 #include "tools/compose/layout_composer.h"
 #include "tools/compose/word_list.h"
+#include "tools/forms/forms_table.h"
+#include "tools/forms/learner_fields.h"
 
 namespace {
 
@@ -45,6 +49,7 @@ struct Options {
     int polish = -1;
     std::string out_dir;
     bool to_stdout = false;
+    std::string forms_file;
 };
 
 [[noreturn]] void usage(const std::string& problem) {
@@ -54,13 +59,44 @@ struct Options {
                  "         [--count LO-HI] [--across A --down D] [--exclude FILE]...\n"
                  "         [--catalogue DIR | --no-catalogue] [--seed S] [--attempts K] [--beam B] "
                  "[--polish P]\n"
-                 "         [--out DIR | --stdout]\n"
+                 "         [--out DIR | --stdout] [--forms FILE]\n"
                  "see tools/README.md\n";
     std::exit(2);
 }
 
+// The definition file with each word's learner form and note from forms.tsv.
+// A word the table lacks gets an empty form, which the checker then names.
+std::string with_learner_fields(const game::PuzzleDefinition& d, const std::string& layout_file,
+                                const std::string& forms_file) {
+    tools::FormsTable forms = tools::read_forms_table(forms_file);
+    for (const std::string& p : forms.problems) {
+        std::cerr << "crossword_compose: " << p << '\n';
+    }
+    auto answers = [](const std::vector<game::PlacedWord>& words) {
+        std::vector<std::string> out;
+        for (const game::PlacedWord& w : words) {
+            out.push_back(w.answer);
+        }
+        return out;
+    };
+    std::vector<std::string> missing;
+    tools::LearnerFields fields = tools::learner_fields_for(
+        answers(d.accross_words), answers(d.down_words), forms.rows, missing);
+    for (const std::string& m : missing) {
+        std::cerr << "crossword_compose: " << m << " has no learner form in " << forms_file
+                  << "; add it (tools/README.md)\n";
+    }
+    game::PuzzleDefinition written = d;
+    if (written.grid_layout) {
+        written.accross_words.clear();
+        written.down_words.clear();
+    }
+    return tools::with_learner_fields(tools::definition_json(written, layout_file), fields);
+}
+
 std::string level_of(int number) {
-    return number < 2000 ? "easy" : number < 3000 ? "normal" : "hard";
+    const auto band = game::band_of(number).value_or(game::Difficulty::Hard);
+    return std::string(game::difficulty_folder(band));
 }
 
 // Usual word counts for a square of that side.
@@ -158,6 +194,8 @@ Options parse(int argc, char** argv) {
             o.out_dir = value();
         } else if (a == "--stdout") {
             o.to_stdout = true;
+        } else if (a == "--forms") {
+            o.forms_file = value();
         } else {
             usage("unknown option " + a);
         }
@@ -179,6 +217,9 @@ Options parse(int argc, char** argv) {
     }
     if (o.out_dir.empty()) {
         o.out_dir = source + "/puzzles";
+    }
+    if (o.forms_file.empty()) {
+        o.forms_file = source + "/puzzles/words/forms.tsv";
     }
     if (o.seed == 0) {
         o.seed = static_cast<std::uint32_t>(o.number);
@@ -283,9 +324,13 @@ int run(const Options& o) {
     if (request.width == 0) {
         if (prebuilt) {
             // The largest grid that fits on screen from the band's position and zoom.
-            float pitch = 64.0f * std::pow(1.25f, static_cast<float>(row->zoom_steps));
-            request.width = std::min(13, static_cast<int>((540 - row->grid_position.x) / pitch));
-            request.height = std::min(13, static_cast<int>((612 - row->grid_position.y) / pitch));
+            const float pitch = game::theme::CELL * game::zoom_scale(row->zoom_steps);
+            const auto fit = [&](float room) {
+                return std::min(game::MAX_GRID_SIZE, static_cast<int>(room / pitch));
+            };
+            request.width = fit(game::theme::SCREEN_W - static_cast<float>(row->grid_position.x));
+            request.height =
+                fit(game::theme::BOARD_BOTTOM - static_cast<float>(row->grid_position.y));
         } else {
             request.width = request.height = row->size;
         }
@@ -373,11 +418,11 @@ int run(const Options& o) {
     std::cerr << o.number << ": " << d.accross_words.size() << " across + " << d.down_words.size()
               << " down words in " << composition.width << " x " << composition.height
               << (fill_used > 0 ? ", " + std::to_string(fill_used) + " off-theme" : "") << '\n';
+    std::string definition = with_learner_fields(d, layout_file, o.forms_file);
     if (prebuilt) {
         d.accross_words.clear();
         d.down_words.clear();
     }
-    std::string definition = tools::definition_json(d, layout_file);
     if (o.to_stdout) {
         std::cout << definition;
         if (prebuilt) {

@@ -5,25 +5,39 @@ namespace headless {
 using engine::Color;
 using engine::Rect;
 
+void RecordingCanvas::add(Op op) {
+    if (!clips_.empty()) op.clip = clips_.back();
+    ops_.push_back(std::move(op));
+}
+
 void RecordingCanvas::clear(Color c) {
     ops_.clear();
-    ops_.push_back({Op::Kind::Clear, {}, c, {}, 0});
+    add({Op::Kind::Clear, {}, c, {}, 0});
 }
 
 void RecordingCanvas::fill_rect(Rect r, Color c) {
-    ops_.push_back({Op::Kind::Rect, r, c, {}, 0});
+    add({Op::Kind::Rect, r, c, {}, 0});
 }
 
 void RecordingCanvas::fill_rounded_rect(Rect r, float, Color c) {
-    ops_.push_back({Op::Kind::RoundedRect, r, c, {}, 0});
+    add({Op::Kind::RoundedRect, r, c, {}, 0});
 }
 
-void RecordingCanvas::stroke_rounded_rect(Rect r, float, float, Color c) {
-    ops_.push_back({Op::Kind::Stroke, r, c, {}, 0});
+void RecordingCanvas::stroke_rounded_rect(Rect r, float, float width, Color c) {
+    add({Op::Kind::Stroke, r, c, {}, width});
 }
 
 void RecordingCanvas::draw_text(std::string_view utf8, Rect box, const engine::TextStyle& s) {
-    ops_.push_back({Op::Kind::Text, box, s.color, std::string(utf8), s.size});
+    add({Op::Kind::Text, box, s.color, std::string(utf8), s.size, s});
+}
+
+// Nested clips narrow, as on a real canvas.
+void RecordingCanvas::push_clip(Rect r) {
+    clips_.push_back(clips_.empty() ? r : clips_.back().intersect(r));
+}
+
+void RecordingCanvas::pop_clip() {
+    if (!clips_.empty()) clips_.pop_back();
 }
 
 engine::Vec2 RecordingCanvas::measure_text(std::string_view utf8, float size, bool) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,10 @@ class RecordingCanvas : public engine::Canvas {
         engine::Rect rect;
         engine::Color color;
         std::string text;
-        float size = 0;
+        float size = 0;           // a text's size, a stroke's width
+        engine::TextStyle style;  // of a text
+        // The clip in force, where one is.
+        std::optional<engine::Rect> clip;
     };
 
     void clear(engine::Color c) override;
@@ -25,8 +29,8 @@ class RecordingCanvas : public engine::Canvas {
     void stroke_rounded_rect(engine::Rect r, float radius, float width, engine::Color c) override;
     void draw_text(std::string_view utf8, engine::Rect box, const engine::TextStyle& s) override;
     engine::Vec2 measure_text(std::string_view utf8, float size, bool bold) override;
-    void push_clip(engine::Rect) override {}
-    void pop_clip() override {}
+    void push_clip(engine::Rect r) override;
+    void pop_clip() override;
 
     const std::vector<Op>& ops() const { return ops_; }
     void reset() { ops_.clear(); }
@@ -34,7 +38,9 @@ class RecordingCanvas : public engine::Canvas {
     std::vector<std::string> texts() const;
 
   private:
+    void add(Op op);
     std::vector<Op> ops_;
+    std::vector<engine::Rect> clips_;
 };
 
 }  // namespace headless

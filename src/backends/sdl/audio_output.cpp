@@ -42,10 +42,10 @@ bool AudioOutput::open() {
     return true;
 }
 
-void AudioOutput::play(engine::Clip clip, float gain) {
+void AudioOutput::play(const engine::Sound& sound, float gain) {
     if (!open()) return;
     SDL_LockAudioDevice(device_);
-    mixer_->play(clip, gain);
+    mixer_->play(sound, gain);
     SDL_UnlockAudioDevice(device_);
 }
 

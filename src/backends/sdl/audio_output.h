@@ -24,7 +24,8 @@ class AudioOutput {
     // True when a device plays.
     bool open();
     bool is_open() const { return device_ != 0; }
-    void play(engine::Clip clip, float gain);
+    // The sound must outlive its play (the game keeps its sounds for the run).
+    void play(const engine::Sound& sound, float gain);
     // Stops the device and lets its thread go; open() may start it again.
     void close();
 

@@ -6,10 +6,10 @@
 
 namespace sdl {
 
-std::filesystem::path data_folder() {
-    // No organisation folder: the game's own folder sits right in the
-    // user's data directory.
-    char* path = SDL_GetPrefPath("", "crossword");
+std::filesystem::path data_folder(const std::string& app_name) {
+    // No organisation folder: the app's own folder sits right in the user's
+    // data directory.
+    char* path = SDL_GetPrefPath("", app_name.c_str());
     if (!path) {
         std::fprintf(stderr, "No data folder: %s\n", SDL_GetError());
         return {};

@@ -9,7 +9,7 @@
 namespace sdl {
 
 struct WindowOptions {
-    std::string title = "Crossword";
+    std::string title;
     // The window's first size; the picture keeps its 540 x 960 proportions
     // inside it, with bars on the sides that are too long.
     int width = 540;

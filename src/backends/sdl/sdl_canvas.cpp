@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/debug_check.h"
+
 namespace sdl {
 
 using engine::Color;
@@ -92,6 +94,7 @@ void SdlCanvas::apply_clip() {
 }
 
 void SdlCanvas::clear(Color c) {
+    ENGINE_CHECK(clips_.empty(), "a frame ended with clips still pushed");
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
     if (letterbox_.has_bars()) {
@@ -196,6 +199,7 @@ void SdlCanvas::push_clip(Rect r) {
 }
 
 void SdlCanvas::pop_clip() {
+    ENGINE_CHECK(!clips_.empty(), "pop_clip() without its push_clip()");
     if (!clips_.empty()) clips_.pop_back();
     apply_clip();
 }

@@ -29,8 +29,15 @@ void SdlPlatform::open_url(const std::string& url) {
         std::fprintf(stderr, "Cannot open %s: %s\n", url.c_str(), SDL_GetError());
 }
 
-void SdlPlatform::play_clip(engine::Clip clip, float gain) {
-    audio_.play(clip, gain);
+void SdlPlatform::play_sound(const engine::Sound& sound, float gain) {
+    audio_.play(sound, gain);
+}
+
+bool SdlPlatform::speak(std::string_view text) {
+    const engine::Sound* sound = speaker_.say(text, ticks_ms());
+    if (!sound) return false;
+    audio_.play(*sound, 1.f);
+    return true;
 }
 
 }  // namespace sdl

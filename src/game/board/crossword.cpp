@@ -4,16 +4,18 @@
 
 #include "game/board/puzzle_base.h"
 #include "game/catalogue/catalogue.h"
+#include "game/collection.h"
 #include "game/global.h"
+#include "game/screen_id.h"
 #include "game/theme.h"
 
 namespace game {
 
 Crossword::Crossword(GameContext& ctx)
-    : Screen("Crossword"),
+    : Screen(screen_key(ScreenId::Crossword)),
       ctx_(ctx),
       files_(ctx.app.storage()),
-      Sounds_(add<Sounds>(CROSSWORD_SOUNDS, "Crossword")),
+      Sounds_(add<Sounds>(CROSSWORD_SOUNDS, "Crossword", ctx.sounds)),
       Puzzle_(add<Puzzle>()) {
     build_layout();
     connect_controls();
@@ -24,7 +26,7 @@ engine::Color Crossword::clear_color() const {
 }
 
 const std::vector<engine::Node*>& Crossword::squares() const {
-    return app()->collection("SQUARES");
+    return app()->collection(std::string(collection_name(Collection::Squares)));
 }
 
 engine::Node* Crossword::blanks_container() const {
@@ -35,6 +37,7 @@ engine::Node* Crossword::blanks_container() const {
 }
 
 void Crossword::ready() {
+    recorded_at_start_ = is_puzzle_already_completed();
     _load_adverts();
     Sounds_.apply(ctx_.global.get_sound());
     if (!ctx_.global.get_sound()) PausePopup_->SoundsCheckButton.set_pressed(false);
@@ -47,7 +50,7 @@ void Crossword::ready() {
     CoinsButton->set_text(std::to_string(_load_coins()));
     if (!_load_puzzle()) {
         // Nothing to play: back to Home, touching no saved progress.
-        wait(0.01, [this] { app()->change_screen("Home"); });
+        wait(0.01, [this] { app()->change_screen(screen_key(ScreenId::Home)); });
         return;
     }
     _select_first_word();
@@ -83,7 +86,7 @@ void assemble(engine::Node& grid, std::size_t first, std::size_t last,
     for (std::size_t i = first; i < last; ++i) {
         auto* s = dynamic_cast<Square*>(&grid.child(i));
         if (!s) continue;
-        s->add_to_collection("SQUARES");
+        s->add_to_collection(collection_name(Collection::Squares));
         s->set_letter(s->get_text());
         s->set_text("");
         max_accross = std::max(max_accross, s->get_accross_word_number());
@@ -127,13 +130,13 @@ void Crossword::_generate_puzzle(engine::Node& grid) {
 void Crossword::_set_orientations() {
     for (auto& w : accross_words) {
         for (Square* s : w) {
-            s->set_orientation("accross");
+            s->set_orientation(Orientation::Accross);
             s->set_accross_word_true();
         }
     }
     for (auto& w : down_words) {
         for (Square* s : w) {
-            s->set_orientation("down");
+            s->set_orientation(Orientation::Down);
             s->set_down_word_true();
         }
     }
@@ -197,6 +200,10 @@ bool Crossword::_load_puzzle() {
                          def->accross_clue_list.end());
     down_clues.insert(down_clues.end(), def->down_clue_list.begin(), def->down_clue_list.end());
     theme_ = def->theme;
+    accross_forms = def->accross_forms;
+    down_forms = def->down_forms;
+    accross_notes = def->accross_notes;
+    down_notes = def->down_notes;
     if (def->zoom_steps > 0) {
         for (int i = 0; i < def->zoom_steps; ++i)
             _on_ZoomInButton_pressed();

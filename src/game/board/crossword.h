@@ -131,6 +131,8 @@ class Crossword : public engine::Screen {
     std::vector<Word> down_words;
     std::vector<std::string> accross_clues;
     std::vector<std::string> down_clues;
+    // The learner's forms and notes of the words, parallel to the clues.
+    std::vector<std::string> accross_forms, down_forms, accross_notes, down_notes;
     bool completed = false;
     bool end_game = false;
     int zoom_level = 0;
@@ -152,9 +154,10 @@ class Crossword : public engine::Screen {
     void connect_controls();
     void fit_holder_area();
     // The word through a square in an orientation, if it has one.
-    const Word* word_of(const Square& s, const std::string& orientation) const;
-    const std::vector<Word>& list_named(const std::string& orientation) const;
-    void move_to_word(const Word& w, const std::string& orientation, bool show_clue);
+    const Word* word_of(const Square& s, Orientation orientation) const;
+    const std::vector<Word>& list_named(Orientation orientation) const;
+    const std::vector<std::string>& clues_named(Orientation orientation) const;
+    void move_to_word(const Word& w, Orientation orientation, bool show_clue);
     void after_finished_word();
     // A letter into the selected square and what follows from it.
     void write_letter(const std::string& letter, bool sounds);
@@ -164,7 +167,7 @@ class Crossword : public engine::Screen {
     bool show_interstitial_if_loaded();
     bool reveal_popup_visible() const;
     void hide_reveal_popup();
-    void reveal_letter(Word word, std::string orientation, std::size_t i);
+    void reveal_letter(Word word, Orientation orientation, std::size_t i);
 
     GameContext& ctx_;
     SaveFiles files_;
@@ -173,6 +176,8 @@ class Crossword : public engine::Screen {
     Sounds& Sounds_;
     Puzzle& Puzzle_;
     ads::AdService* ads_ = nullptr;
+    // Whether the completion record held the puzzle when this visit began.
+    bool recorded_at_start_ = false;
 
   public:
     // Controls reached by name.

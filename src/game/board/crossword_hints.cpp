@@ -12,7 +12,7 @@ void Crossword::connect_hints() {
     RevealPopupg_->RevealWordButton.on_pressed.connect([this] { _on_RevealWordButton_pressed(); });
     RevealPopupg_->RCVideoButton.on_pressed.connect([this] { _on_RCVideoButton_pressed(); });
     RevealPopupg_->RCCancelButton.on_pressed.connect([this] {
-        Sounds_.get("ButtonClick").play();
+        Sounds_.get(SoundId::ButtonClick).play();
         RevealPopupg_->hide();
     });
     VideoLoadTimer->on_timeout.connect([this] { _on_VideoLoadTimer_timeout(); });
@@ -41,7 +41,7 @@ void Crossword::hide_reveal_popup() {
 }
 
 void Crossword::_on_CoinsButton_pressed() {
-    Sounds_.get("KeyPress").play();
+    Sounds_.get(SoundId::KeyPress).play();
     std::int64_t balance = _load_coins();
     if (_get_selected_square()) {
         RevealPopupg_->open_popup(completed, balance);
@@ -60,29 +60,29 @@ void Crossword::_save_coins(std::int64_t balance) {
 }
 
 void Crossword::_on_RevealLetterButton_pressed() {
-    Sounds_.get("UnclockHint").play();
+    Sounds_.get(SoundId::UnclockHint).play();
     Square* s = _get_selected_square();
     if (!s) return;  // the button is enabled only with a selection
     _virtual_key_press(s->get_letter());
     s->square_complete();
-    std::int64_t balance = _load_coins() - 1;
+    std::int64_t balance = add_coins(_load_coins(), -1);
     _save_coins(balance);
     CoinsButton->set_text(std::to_string(balance));
 }
 
 void Crossword::_on_RevealWordButton_pressed() {
-    Sounds_.get("UnclockHint").play();
+    Sounds_.get(SoundId::UnclockHint).play();
     const Word* selected = _get_selected_word();
     if (!selected) return;
     Word word = *selected;
-    const std::string orientation = word.front()->get_orientation();
+    const Orientation orientation = word.front()->get_orientation();
     for (Square* s : word)
         s->square_reset();
     word.front()->select();
     reveal_letter(word, orientation, 0);
 }
 
-void Crossword::reveal_letter(Word word, std::string orientation, std::size_t i) {
+void Crossword::reveal_letter(Word word, Orientation orientation, std::size_t i) {
     // A choice of this game: each letter goes into its own square of the word,
     // whatever the player taps while the hint runs. Without a tap this is the
     // square the focus has moved to anyway.
@@ -92,10 +92,10 @@ void Crossword::reveal_letter(Word word, std::string orientation, std::size_t i)
     _virtual_key_press(target->get_letter());
     wait(0.01, [this, word = std::move(word), orientation, i]() mutable {
         if (i + 1 < word.size()) {
-            reveal_letter(std::move(word), std::move(orientation), i + 1);
+            reveal_letter(std::move(word), orientation, i + 1);
             return;
         }
-        std::int64_t balance = _load_coins() - 3;
+        std::int64_t balance = add_coins(_load_coins(), -3);
         _save_coins(balance);
         CoinsButton->set_text(std::to_string(balance));
     });

@@ -5,6 +5,7 @@
 #include "game/board/crossword.h"
 #include "game/board/keyboard_layout.h"
 #include "game/global.h"
+#include "game/styles.h"
 #include "game/theme.h"
 
 namespace game {
@@ -12,16 +13,16 @@ namespace game {
 namespace {
 
 engine::ButtonLook round_look(engine::Color fill) {
-    engine::ButtonLook look;
+    engine::ButtonLook look = theme::BUTTON;
     look.fill = fill;
-    look.fill_down = fill.modulate(engine::rgb(0xc0c0c0));
+    look.fill_down = fill.modulate(theme::pressed_shade);
     look.radius = 26;
     look.text_size = 34;
     return look;
 }
 
 engine::ButtonLook key_look() {
-    engine::ButtonLook look;
+    engine::ButtonLook look = theme::BUTTON;
     look.fill = theme::key_face;
     look.fill_down = theme::key_face_down;
     look.text = theme::key_text;
@@ -44,7 +45,7 @@ void Crossword::build_layout() {
     engine::TextStyle title_style;
     title_style.size = 24;
     title_style.bold = true;
-    title_style.color = engine::rgb(0xffffff);
+    title_style.color = theme::on_bar;
     auto& title =
         ui.add<engine::Label>("TitleLabel", engine::Vec2{300, theme::TOP_BAR_H},
                               PausePopup::title_for(ctx_.global.get_puzzle_number()), title_style);
@@ -58,9 +59,9 @@ void Crossword::build_layout() {
     CoinsButton->set_position({theme::SCREEN_W - 114, 8});
 
     // In the top bar, so that they never cover a square of the board.
-    engine::ButtonLook zoom = round_look(engine::rgb(0x5b86c4));
+    engine::ButtonLook zoom = round_look(theme::zoom_button);
     zoom.radius = 22;
-    zoom.text_size = 32;
+    zoom.text_size = 30;  // the line of a larger size is taller than the button
     ZoomOutButton = &ui.add<engine::Button>("ZoomOutButton", engine::Vec2{48, 44}, "−", zoom);
     ZoomOutButton->set_position({8, 8});
     ZoomInButton = &ui.add<engine::Button>("ZoomInButton", engine::Vec2{48, 44}, "+", zoom);
@@ -69,7 +70,7 @@ void Crossword::build_layout() {
     // The clue row and the keyboard stand on one panel that takes stray touches.
     auto& deck = ui.add<engine::Panel>(
         "KeyboardPanel", engine::Vec2{theme::SCREEN_W, theme::SCREEN_H - theme::BOARD_BOTTOM},
-        engine::rgb(0xd5dbe4));
+        theme::keyboard_panel);
     deck.set_position({0, theme::BOARD_BOTTOM});
 
     engine::ButtonLook clue_button = round_look(theme::accent);
@@ -81,7 +82,7 @@ void Crossword::build_layout() {
         &ui.add<engine::Button>("NextClueButton", engine::Vec2{52, 60}, "›", clue_button);
     NextClueButton->set_position({theme::SCREEN_W - 58, kClueRowY});
     auto& clue_back =
-        ui.add<engine::Panel>("ClueBackground", engine::Vec2{412, 60}, engine::rgb(0xffffff), 12);
+        ui.add<engine::Panel>("ClueBackground", engine::Vec2{412, 60}, theme::clue_panel, 12);
     clue_back.set_position({64, kClueRowY});
     clue_back.set_filter(engine::Control::Filter::Ignore);
     engine::TextStyle clue_style;
@@ -98,16 +99,16 @@ void Crossword::build_layout() {
         keys_.push_back(&b);
     }
     engine::ButtonLook special = key_look();
-    special.fill = engine::rgb(0xaab6c8);
-    special.fill_down = engine::rgb(0x8c9ab0);
-    special.text_size = 26;
+    special.fill = theme::special_key;
+    special.fill_down = theme::special_key_down;
+    special.text_size = 24;  // the Backspace sign is wider than the letters
     MenuKey = &ui.add<engine::Button>("MenuKey", engine::Vec2{kSpecialW, kKeyH}, "☰", special);
     MenuKey->set_position({kMenuKeyX, kRow3Y});
     Backspace = &ui.add<engine::Button>("Backspace", engine::Vec2{kSpecialW, kKeyH}, "⌫", special);
     Backspace->set_position({kBackspaceX, kRow3Y});
 
     PausePopup_ = &add<PausePopup>(ctx_);
-    LevelCompletePopup_ = &add<LevelCompletePopup>();
+    LevelCompletePopup_ = &add<LevelCompletePopup>(ctx_.global);
     RevealPopupg_ = &add<RevealPopupg>();
     VideoLoadTimer = &add<engine::Timer>("VideoLoadTimer", 1.0, true, true);
     ads_ = &add<ads::AdService>(ctx_.ad_settings);

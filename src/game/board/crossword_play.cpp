@@ -37,14 +37,14 @@ void Crossword::_color_locked_squares() {
     if (!completed) return;
     for (engine::Node* n : squares()) {
         auto* s = static_cast<Square*>(n);
-        if (s->is_locked()) s->set_color("f7ebba");
+        if (s->is_locked()) s->set_color(SquareColor::Locked);
     }
 }
 
 void Crossword::_highlight_word() {
     Square* s = _get_selected_square();
     if (!s) return;
-    const std::string orientation = s->get_orientation();
+    const Orientation orientation = s->get_orientation();
     const Word* w = word_of(*s, orientation);
     if (!w) return;
     for (Square* q : *w) {
@@ -56,9 +56,11 @@ void Crossword::_highlight_word() {
 void Crossword::_change_clue() {
     Square* s = _get_selected_square();
     if (!s) return;
-    const std::string& o = s->get_orientation();
-    int n = o == "accross" ? s->accross_word_number : o == "down" ? s->down_word_number : 0;
-    const auto& clues = o == "accross" ? accross_clues : down_clues;
+    const Orientation o = s->get_orientation();
+    int n = o == Orientation::Accross ? s->accross_word_number
+            : o == Orientation::Down  ? s->down_word_number
+                                      : 0;
+    const auto& clues = clues_named(o);
     if (word_of(*s, o) && n >= 1 && n <= static_cast<int>(clues.size())) {
         ClueLabel->set_text(clues[n - 1]);
     }
@@ -66,19 +68,23 @@ void Crossword::_change_clue() {
 
 // ---- Lookups -------------------------------------------------------------------
 
-const std::vector<Word>& Crossword::list_named(const std::string& orientation) const {
-    return orientation == "accross" ? accross_words : down_words;
+const std::vector<Word>& Crossword::list_named(Orientation orientation) const {
+    return orientation == Orientation::Accross ? accross_words : down_words;
 }
 
-const Word* Crossword::word_of(const Square& s, const std::string& orientation) const {
+const std::vector<std::string>& Crossword::clues_named(Orientation orientation) const {
+    return orientation == Orientation::Accross ? accross_clues : down_clues;
+}
+
+const Word* Crossword::word_of(const Square& s, Orientation orientation) const {
     // A square's word number is its word's place in the list, so the word
     // through it is found without walking the lists.
     int n = 0;
     const std::vector<Word>* list = nullptr;
-    if (orientation == "accross") {
+    if (orientation == Orientation::Accross) {
         n = s.accross_word_number;
         list = &accross_words;
-    } else if (orientation == "down") {
+    } else if (orientation == Orientation::Down) {
         n = s.down_word_number;
         list = &down_words;
     }
@@ -167,16 +173,10 @@ void Crossword::_focus_previous_square() {
     }
 }
 
-namespace {
-std::string other(const std::string& o) {
-    return o == "accross" ? "down" : "accross";
-}
-}  // namespace
-
-void Crossword::move_to_word(const Word& w, const std::string& orientation, bool show_clue) {
+void Crossword::move_to_word(const Word& w, Orientation orientation, bool show_clue) {
     if (show_clue) {
         const auto& list = list_named(orientation);
-        const auto& clues = orientation == "accross" ? accross_clues : down_clues;
+        const auto& clues = clues_named(orientation);
         auto i = static_cast<std::size_t>(&w - list.data());
         if (i < clues.size()) ClueLabel->set_text(clues[i]);
     }
@@ -190,7 +190,7 @@ void Crossword::move_to_word(const Word& w, const std::string& orientation, bool
 bool Crossword::_last_word_check() {
     Square* s = _get_selected_square();
     if (!s) return false;
-    const std::string o = s->get_orientation();
+    const Orientation o = s->get_orientation();
     const Word* last = _get_last_open_word(list_named(o));
     const Word* first_other = _get_first_open_word(list_named(other(o)));
     if (!last || !first_other || std::find(last->begin(), last->end(), s) == last->end()) {
@@ -203,7 +203,7 @@ bool Crossword::_last_word_check() {
 bool Crossword::_first_word_check() {
     Square* s = _get_selected_square();
     if (!s) return false;
-    const std::string o = s->get_orientation();
+    const Orientation o = s->get_orientation();
     const Word* first = _get_first_open_word(list_named(o));
     const Word* first_other = _get_first_open_word(list_named(other(o)));
     if (!first || !first_other || std::find(first->begin(), first->end(), s) == first->end()) {
@@ -216,8 +216,8 @@ bool Crossword::_first_word_check() {
 void Crossword::_on_NextClueButton_pressed() {
     Square* s = _get_selected_square();
     if (!s) return;
-    const std::string o = s->get_orientation();
-    const std::string p = other(o);
+    const Orientation o = s->get_orientation();
+    const Orientation p = other(o);
     if (_last_word_check()) {
         const Word* w = _get_first_open_word(list_named(p));
         for (Square* q : *w) {
@@ -241,8 +241,8 @@ void Crossword::_on_PrevClueButton_pressed() {
     _play_keypress_sound();
     Square* s = _get_selected_square();
     if (!s) return;
-    const std::string o = s->get_orientation();
-    const std::string p = other(o);
+    const Orientation o = s->get_orientation();
+    const Orientation p = other(o);
     if (_first_word_check()) {
         const Word* w = _get_last_open_word(list_named(p));
         move_to_word(*w, p, false);
@@ -260,7 +260,7 @@ void Crossword::_on_PrevClueButton_pressed() {
 }
 
 void Crossword::_play_keypress_sound() {
-    Sounds_.get("KeyPress").play();
+    Sounds_.get(SoundId::KeyPress).play();
 }
 
 // ---- Letter entry ------------------------------------------------------------------
@@ -285,7 +285,7 @@ bool Crossword::_end_game_check() const {
 }
 
 void Crossword::_key_press(const std::string& letter) {
-    Sounds_.get("KeyPress").play();
+    Sounds_.get(SoundId::KeyPress).play();
     write_letter(letter, true);
 }
 
@@ -298,7 +298,7 @@ void Crossword::write_letter(const std::string& letter, bool sounds) {
         return;
     }
     if (_check_current_word_complete(*s)) {
-        if (sounds) Sounds_.get("WordComplete").play();
+        if (sounds) Sounds_.get(SoundId::WordComplete).play();
         _on_NextClueButton_pressed();
         after_finished_word();
         return;
@@ -315,13 +315,13 @@ void Crossword::after_finished_word() {
 }
 
 void Crossword::_on_Backspace_pressed() {
-    Sounds_.get("KeyPress").play();
+    Sounds_.get(SoundId::KeyPress).play();
     _focus_previous_square();
     if (Square* s = _get_selected_square()) s->set_text("");
 }
 
 void Crossword::_end_game() {
-    Sounds_.get("PuzzleComplete").play();
+    Sounds_.get(SoundId::PuzzleComplete).play();
     _word_check();
     completed = true;
     end_game = true;
@@ -329,17 +329,20 @@ void Crossword::_end_game() {
     _increase_coins();
     _record_completion();
     _delete_saved_game();
-    std::vector<LevelCompletePopup::Entry> review;
+    std::vector<LearnerWord> review;
     for (const auto* list : {&accross_words, &down_words}) {
-        const auto& clues = list == &accross_words ? accross_clues : down_clues;
+        const bool across = list == &accross_words;
         for (std::size_t i = 0; i < list->size(); ++i) {
             std::string answer;
             for (Square* q : (*list)[i])
                 answer += q->get_letter();
-            review.emplace_back(answer, i < clues.size() ? clues[i] : std::string());
+            review.push_back(learner_word(std::move(answer), across ? accross_clues : down_clues,
+                                          across ? accross_forms : down_forms,
+                                          across ? accross_notes : down_notes, i,
+                                          ctx_.global.get_puzzle_number()));
         }
     }
-    LevelCompletePopup_->open_popup(theme_, review);
+    LevelCompletePopup_->open_popup(theme_, std::move(review));
 }
 
 void Crossword::save_game() {
@@ -353,8 +356,7 @@ void Crossword::text_input(const engine::TextEvent& e) {
     // letter the on-screen keyboard lacks is ignored.
     if (any_popup_open()) return;
     for (const std::string& ch : split_letters(e.utf8)) {
-        std::string l = lowercase_letter(ch);
-        if (l == "ё") l = "е";
+        const std::string l = answer_letter(lowercase_letter(ch));
         for (const auto* k : keys_) {
             if (k->text() == l) {
                 _key_press(l);

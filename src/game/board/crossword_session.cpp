@@ -1,13 +1,11 @@
 // The screen's life around the board: the pause popup, Reset, leaving, the
 // system back request, the saved progress and the completion record.
-#include <charconv>
-#include <set>
 #include <unordered_set>
 
 #include "ads/ad_service.h"
 #include "game/board/crossword.h"
 #include "game/global.h"
-#include "game/puzzle_numbers.h"
+#include "game/screen_id.h"
 
 namespace game {
 
@@ -34,7 +32,7 @@ void Crossword::connect_controls() {
     p.PCBackButton.on_pressed.connect([this] { _on_PCBackButton_pressed(); });
     LevelCompletePopup& l = *LevelCompletePopup_;
     l.LCCCloseButton.on_pressed.connect([this] {
-        Sounds_.get("ButtonClick").play();
+        Sounds_.get(SoundId::ButtonClick).play();
         LevelCompletePopup_->hide();
     });
     l.LCCBackButton.on_pressed.connect([this] { _on_LCCBackButton_pressed(); });
@@ -44,7 +42,7 @@ void Crossword::connect_controls() {
 // ---- Pause popup -----------------------------------------------------------------
 
 void Crossword::_on_MenuKey_pressed() {
-    Sounds_.get("KeyPress").play();
+    Sounds_.get(SoundId::KeyPress).play();
     PausePopup_->_complete_check(completed);
     PausePopup_->open_popup();
 }
@@ -73,7 +71,7 @@ void Crossword::_on_BlanksCheckButton_toggled(bool) {
 }
 
 void Crossword::_on_ResetButton_pressed() {
-    Sounds_.get("ButtonClick").play();
+    Sounds_.get(SoundId::ButtonClick).play();
     _reset_puzzle();
     _select_first_word();
     _delete_saved_game();
@@ -89,12 +87,12 @@ void Crossword::_reset_puzzle() {
 // ---- Leaving -------------------------------------------------------------------------
 
 void Crossword::go_home_after(double seconds) {
-    wait(seconds, [this] { app()->change_screen("Home"); });
+    wait(seconds, [this] { app()->change_screen(screen_key(ScreenId::Home)); });
 }
 
 void Crossword::_on_PCBackButton_pressed() {
-    Sounds_.get("ButtonClick").set_volume_db(OFF_DB);
-    Sounds_.get("Exit").play();
+    Sounds_.get(SoundId::ButtonClick).set_volume_db(OFF_DB);
+    Sounds_.get(SoundId::Exit).play();
     if (!completed) {
         // Written before the wait, so it is whole before the screen goes.
         _save_puzzle(_get_completed_squares());
@@ -201,24 +199,14 @@ void Crossword::_auto_complete_puzzle() {
 }
 
 void Crossword::_record_completion() {
-    // The record as the Home screen writes it: the recorded puzzles in the
-    // order of the puzzle list, which is ascending number.
-    std::set<int> done{ctx_.global.get_puzzle_number()};
-    for (const auto& e : files_.read_entries(SAVEGAME_FILE).value_or(std::vector<std::string>{})) {
-        int n = 0;
-        auto [end, ec] = std::from_chars(e.data(), e.data() + e.size(), n);
-        if (ec == std::errc() && end == e.data() + e.size() && is_puzzle_number(n)) done.insert(n);
-    }
-    std::vector<std::string> entries;
-    for (int n : done) {
-        if (is_puzzle_number(n)) entries.push_back(std::to_string(n));
-    }
-    files_.write_entries(SAVEGAME_FILE, entries);
+    files_.record_completion(ctx_.global.get_puzzle_number());
 }
 
 void Crossword::_increase_coins() {
-    if (is_puzzle_already_completed()) return;
-    std::int64_t balance = _load_coins() + 3;
+    // The record is written as soon as a game ends, so it is asked as it stood
+    // when the visit began: until then the puzzle earns its grants all visit.
+    if (recorded_at_start_) return;
+    std::int64_t balance = add_coins(_load_coins(), 3);
     if (files_.write_coins(balance)) CoinsButton->set_text(std::to_string(balance));
 }
 

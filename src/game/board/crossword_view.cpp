@@ -1,26 +1,21 @@
 // Zoom steps, the zoom lock and the first look of the view controls.
+#include "game/board/board_geometry.h"
 #include "game/board/crossword.h"
 #include "game/global.h"
 
 namespace game {
 
-namespace {
-// 1.25 raised to the level, as exact literals: multiplying by 1.25 and 0.8 in
-// floating point would drift, and a step in and out must restore the scale.
-constexpr float kZoomScales[] = {0.512f, 0.64f, 0.8f, 1.f, 1.25f, 1.5625f, 1.953125f};
-}  // namespace
-
 void Crossword::_on_ZoomInButton_pressed() {
-    if (zoom_level >= 3) return;
+    if (zoom_level >= MAX_ZOOM_LEVEL) return;
     ++zoom_level;
-    float s = kZoomScales[zoom_level + 3];
+    float s = zoom_scale(zoom_level);
     Puzzle_.set_scale({s, s});
 }
 
 void Crossword::_on_ZoomOutButton_pressed() {
-    if (zoom_level <= -3) return;
+    if (zoom_level <= MIN_ZOOM_LEVEL) return;
     --zoom_level;
-    float s = kZoomScales[zoom_level + 3];
+    float s = zoom_scale(zoom_level);
     Puzzle_.set_scale({s, s});
 }
 

@@ -4,6 +4,7 @@
 
 #include "game/popup_kit.h"
 #include "game/theme.h"
+#include "game/words/say_word.h"
 
 namespace game {
 
@@ -11,57 +12,119 @@ namespace {
 constexpr float kW = 500;
 constexpr float kH = 820;
 constexpr float kListTop = 126;
-constexpr float kListBottom = kH - 104;
+constexpr float kListBottom = kH - 136;
+constexpr float kFormW = 180;
+constexpr float kNoteW = 92;
+// Far more words than the fullest puzzle of the catalogue (22); past it a
+// word still shows, only without a tap target.
+constexpr std::size_t kMaxWords = 64;
 
 engine::Button& make_button(engine::Popup& p, const char* name, const char* text, float x,
                             engine::Color fill) {
     return popup_button(p, name, text, {x, kH - 84, (kW - 60) / 2, 64}, fill, 26);
 }
+
+float row_height(std::size_t count) {
+    return std::min(44.f,
+                    (kListBottom - kListTop) / static_cast<float>(std::max<std::size_t>(count, 1)));
+}
 }  // namespace
 
-LevelCompletePopup::LevelCompletePopup()
-    : Popup("LevelCompletePopup", {kW, kH}, 11),
-      LCCCloseButton(make_button(*this, "LCCCloseButton", "Close", 20, engine::rgb(0x4a9d5b))),
-      LCCBackButton(make_button(*this, "LCCBackButton", "Home", kW / 2 + 10, theme::accent)) {
+LevelCompletePopup::LevelCompletePopup(const Global& global)
+    : Popup("LevelCompletePopup", {kW, kH}, 11, theme::POPUP),
+      LCCCloseButton(make_button(*this, "LCCCloseButton", "Close", 20, theme::go)),
+      LCCBackButton(make_button(*this, "LCCBackButton", "Home", kW / 2 + 10, theme::accent)),
+      global_(global),
+      rows_(add<engine::Node>("Rows")) {
+    // Each word is a tap target across its whole row; it only lights up
+    // while pressed, the popup draws the text. The rows are made once, for
+    // the largest board, since the popup may open from the board's pass.
+    engine::ButtonLook look;
+    look.fill = engine::Color{0, 0, 0, 0};
+    look.fill_down = engine::Color{59, 111, 182, 60};
+    look.radius = 6;
+    for (std::size_t i = 0; i < kMaxWords; ++i) {
+        auto& b = rows_.add<engine::Button>("", engine::Vec2{kW - 32, 0}, "", look);
+        b.hide();
+        b.on_pressed.connect([this, i] { say(i); });
+    }
     centre();
 }
 
-void LevelCompletePopup::open_popup(const std::string& theme, const std::vector<Entry>& words) {
+void LevelCompletePopup::open_popup(const std::string& theme, std::vector<LearnerWord> words) {
     theme_ = theme;
-    words_ = words;
+    words_ = std::move(words);
+    note_.clear();
+    float row = row_height(words_.size());
+    for (std::size_t i = 0; i < rows_.child_count(); ++i) {
+        auto& b = static_cast<engine::Button&>(rows_.child(i));
+        b.set_visible(i < words_.size());
+        b.set_size({kW - 32, row});
+        b.set_position({16, kListTop + row * static_cast<float>(i)});
+    }
     Popup::open_popup();
+}
+
+void LevelCompletePopup::say(std::size_t i) {
+    if (i >= words_.size() || !app()) return;
+    note_ = spoken_note(say_word(*app(), global_, words_[i].form));
+}
+
+std::optional<engine::Vec2> LevelCompletePopup::word_centre(std::size_t i) const {
+    if (!is_visible_in_tree() || i >= words_.size() || i >= rows_.child_count())
+        return std::nullopt;
+    return static_cast<const engine::Control&>(rows_.child(i)).screen_rect().centre();
 }
 
 void LevelCompletePopup::draw(engine::Canvas& canvas, const engine::Transform& t) const {
     Popup::draw(canvas, t);
     engine::Rect r = t.map(local_rect());
-    draw_popup_title(canvas, t, r, "Puzzle solved!", engine::rgb(0x2f7d3f), 38);
+    draw_popup_title(canvas, t, r, "Puzzle solved!", theme::success_ink, 38);
     engine::TextStyle sub;
     sub.size = 22;
     sub.color = t.paint(theme::ink_soft);
     canvas.draw_text(theme_.empty() ? "Your words" : "Your words: " + theme_,
-                     {r.x + 20, r.y + 72, r.w - 40, 36}, sub);
+                     {r.x + 20, r.y + 68, r.w - 40, 30}, sub);
+    sub.size = 17;
+    canvas.draw_text("Tap a word to hear it", {r.x + 20, r.y + 96, r.w - 40, 24}, sub);
+    if (!note_.empty()) {
+        engine::TextStyle n = sub;
+        n.color = t.paint(theme::warning_ink);
+        canvas.draw_text(note_, {r.x + 20, r.y + kListBottom + 8, r.w - 40, 32}, n);
+    }
     if (words_.empty()) return;
-    // Every word on one line, answer then gloss; lines shrink to fit them all.
-    float row = std::min(34.f, (kListBottom - kListTop) / static_cast<float>(words_.size()));
-    float size = std::min(22.f, row * 0.72f);
-    engine::TextStyle answer;
-    answer.size = size;
-    answer.bold = true;
-    answer.h = engine::HAlign::Left;
-    answer.color = t.paint(theme::ink);
-    answer.min_size = 9;
-    engine::TextStyle gloss = answer;
+    // Every word on one line: its form, its gloss, and the grammar note small
+    // at the end; lines shrink to fit them all.
+    float row = row_height(words_.size());
+    float size = std::min(24.f, row * 0.66f);
+    engine::TextStyle form;
+    form.size = size;
+    form.bold = true;
+    form.h = engine::HAlign::Left;
+    form.color = t.paint(theme::ink);
+    form.min_size = 9;
+    engine::TextStyle gloss = form;
     gloss.bold = false;
     gloss.wrap = true;  // a long gloss shrinks rather than run out of its row
     gloss.color = t.paint(theme::ink_soft);
+    engine::TextStyle note = gloss;
+    note.size = std::min(16.f, size * 0.75f);
+    note.min_size = 8;
+    note.h = engine::HAlign::Right;
+    note.color = t.paint(theme::accent);
+    const float gloss_x = r.x + 26 + kFormW + 4;
     for (std::size_t i = 0; i < words_.size(); ++i) {
+        const LearnerWord& w = words_[i];
         float y = r.y + kListTop + row * static_cast<float>(i);
         if (i % 2 == 0) {
-            canvas.fill_rect({r.x + 16, y, r.w - 32, row}, t.paint(engine::rgb(0xf1f4f8)));
+            canvas.fill_rect({r.x + 16, y, r.w - 32, row}, t.paint(theme::list_row));
         }
-        canvas.draw_text(words_[i].first, {r.x + 26, y, 170, row}, answer);
-        canvas.draw_text(words_[i].second, {r.x + 200, y, r.w - 222, row}, gloss);
+        canvas.draw_text(w.form, {r.x + 26, y, kFormW, row}, form);
+        float gloss_w = r.x + r.w - 22 - gloss_x - (w.note.empty() ? 0 : kNoteW + 6);
+        canvas.draw_text(w.gloss, {gloss_x, y, gloss_w, row}, gloss);
+        if (!w.note.empty()) {
+            canvas.draw_text(w.note, {r.x + r.w - 22 - kNoteW, y, kNoteW, row}, note);
+        }
     }
 }
 

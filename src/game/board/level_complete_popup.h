@@ -1,33 +1,46 @@
 #pragma once
 
+#include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/button.h"
 #include "engine/label.h"
 #include "engine/popup.h"
+#include "game/words/learner_word.h"
 
 namespace game {
 
+class Global;
+
 // Shown when the last letter is in: the puzzle is solved, and the learner
-// reviews its words with their glosses.
+// reviews its words as they are read and stressed, with their glosses, and
+// hears each one with a tap.
 class LevelCompletePopup : public engine::Popup {
   public:
-    using Entry = std::pair<std::string, std::string>;  // answer, clue
-
-    LevelCompletePopup();
+    explicit LevelCompletePopup(const Global& global);
     // Shows the popup centred with the puzzle's theme and its words.
-    void open_popup(const std::string& theme, const std::vector<Entry>& words);
+    void open_popup(const std::string& theme, std::vector<LearnerWord> words);
 
     engine::Button& LCCCloseButton;
     engine::Button& LCCBackButton;
 
+    const std::vector<LearnerWord>& words() const { return words_; }
+    // Where word i of the review lies on the screen, while it is shown.
+    std::optional<engine::Vec2> word_centre(std::size_t i) const;
+    // The line shown after a tap that could not be heard, or "".
+    const std::string& note() const { return note_; }
+
     void draw(engine::Canvas& canvas, const engine::Transform& t) const override;
 
   private:
+    void say(std::size_t i);
+
+    const Global& global_;
+    engine::Node& rows_;
     std::string theme_;
-    std::vector<Entry> words_;
+    std::vector<LearnerWord> words_;
+    std::string note_;
 };
 
 }  // namespace game

@@ -22,9 +22,7 @@ engine::Label& make_title(engine::Popup& p) {
 }
 
 engine::ToggleButton& make_toggle(engine::Popup& p, const char* name, const char* text, float y) {
-    auto& t = p.add<engine::ToggleButton>(name, engine::Vec2{kW - 60, 64}, text);
-    t.set_position({30, y});
-    return t;
+    return popup_toggle(p, name, text, {30, y, kW - 60, 64});
 }
 
 engine::Button& make_button(engine::Popup& p, const char* name, const char* text, float x, float y,
@@ -34,16 +32,15 @@ engine::Button& make_button(engine::Popup& p, const char* name, const char* text
 }  // namespace
 
 PausePopup::PausePopup(GameContext& ctx)
-    : Popup("PausePopup", {kW, kH}, 10),
+    : Popup("PausePopup", {kW, kH}, 10, theme::POPUP),
       PCPuzzleNumber(make_title(*this)),
       SoundsCheckButton(make_toggle(*this, "SoundsCheckButton", "Sound", 96)),
       ZoomCheckButton(make_toggle(*this, "ZoomCheckButton", "Zoom buttons", 172)),
       BlanksCheckButton(make_toggle(*this, "BlanksCheckButton", "Black squares", 248)),
       ResetButton(
-          make_button(*this, "ResetButton", "Start over", 30, 332, kW - 60, engine::rgb(0xd9822b))),
+          make_button(*this, "ResetButton", "Start over", 30, 332, kW - 60, theme::caution)),
       PCBackButton(make_button(*this, "PCBackButton", "Home", 30, 412, kW - 60, theme::accent)),
-      PCCloseButton(make_button(*this, "PCCloseButton", "Continue", 30, 480, kW - 60,
-                                engine::rgb(0x4a9d5b))) {
+      PCCloseButton(make_button(*this, "PCCloseButton", "Continue", 30, 480, kW - 60, theme::go)) {
     // The title is fixed for the visit.
     PCPuzzleNumber.set_text(title_for(ctx.global.get_puzzle_number()));
     PCCloseButton.on_pressed.connect([this] { _on_PCCloseButton_pressed(); });

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "game/collection.h"
+
 namespace game {
 
 namespace {
 int clamp_index(int coord) {
-    return std::clamp(coord, 0, 13);
+    return std::clamp(coord, 0, MAX_GRID_SIZE);
 }
 }  // namespace
 
@@ -23,7 +25,7 @@ float Puzzle_Base::_get_y(int coord) {
 
 Square& Puzzle_Base::new_square(const std::string& letter, int x_cord, int y_cord) {
     auto& s = add<Square>();
-    s.add_to_collection("SQUARES");
+    s.add_to_collection(collection_name(Collection::Squares));
     s.set_letter(letter);
     s.set_label_text(letter);
     s.set_position({_get_x(x_cord), _get_y(y_cord)});

@@ -5,17 +5,22 @@
 #include <vector>
 
 #include "engine/node.h"
+#include "game/board/board_geometry.h"
 #include "game/board/square.h"
 #include "game/catalogue/puzzle_definition.h"
 #include "game/letters.h"
 
 namespace game {
 
-// Column or row index to a position in layout units: 32 + 64 (k - 1), with
-// index 0 giving 0. The two tables are equal.
-inline constexpr std::array<float, 14> ACCROSS_COORDINATES = {0,   32,  96,  160, 224, 288, 352,
-                                                              416, 480, 544, 608, 672, 736, 800};
-inline constexpr std::array<float, 14> DOWN_COORDINATES = ACCROSS_COORDINATES;
+// Column or row index to a position in layout units (cell_centre). The two
+// tables are equal.
+inline constexpr std::array<float, MAX_GRID_SIZE + 1> ACCROSS_COORDINATES = [] {
+    std::array<float, MAX_GRID_SIZE + 1> out{};
+    for (int k = 0; k <= MAX_GRID_SIZE; ++k)
+        out[static_cast<std::size_t>(k)] = cell_centre(k);
+    return out;
+}();
+inline constexpr std::array<float, MAX_GRID_SIZE + 1> DOWN_COORDINATES = ACCROSS_COORDINATES;
 
 // The grid builder: turns word lists into numbered squares and blank cells.
 // Its first child is the container `Blanks`; squares follow in creation order.

@@ -16,14 +16,14 @@ engine::Button& make(engine::Popup& p, const char* name, const char* text, float
 }  // namespace
 
 RevealPopupg::RevealPopupg()
-    : Popup("RevealPopupg", {kW, kH}, 12),
+    : Popup("RevealPopupg", {kW, kH}, 12, theme::POPUP),
       RevealLetterButton(
           make(*this, "RevealLetterButton", "Reveal letter  ·  1 coin", 96, theme::accent)),
       RevealWordButton(
           make(*this, "RevealWordButton", "Reveal word  ·  3 coins", 176, theme::accent)),
       RCVideoButton(
-          make(*this, "RCVideoButton", "Watch a video  ·  +3 coins", 256, engine::rgb(0xd9822b))),
-      RCCancelButton(make(*this, "RCCancelButton", "Cancel", 370, engine::rgb(0x8a93a3))) {
+          make(*this, "RCVideoButton", "Watch a video  ·  +3 coins", 256, theme::caution)),
+      RCCancelButton(make(*this, "RCCancelButton", "Cancel", 370, theme::quiet)) {
     RCVideoButton.hide();
     auto hide_me = [this] { hide(); };
     RevealLetterButton.on_pressed.connect(hide_me);

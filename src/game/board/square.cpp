@@ -1,24 +1,28 @@
 #include "game/board/square.h"
 
 #include "engine/app.h"
+#include "game/collection.h"
 #include "game/theme.h"
 
 namespace game {
 
 namespace {
 constexpr float kHalf = theme::CELL_DRAWN / 2;
-}
+constexpr float kEdge = 1.5f;
+constexpr float kWordFrame = 3;
+constexpr float kSelectedFrame = 5;
+}  // namespace
 
 Square::Square() : Node("Square") {
     white_ = &add<engine::Panel>("White", engine::Vec2{theme::CELL_DRAWN, theme::CELL_DRAWN},
-                                 engine::rgb(0xffffff), 6);
+                                 square_fill(SquareColor::Plain), 6);
     white_->set_position({-kHalf, -kHalf});
     white_->set_filter(engine::Control::Filter::Ignore);
-    white_->set_border(theme::square_edge, 1.5f);
+    white_->set_border(theme::square_edge, kEdge);
 
     engine::TextStyle letter_style;
     letter_style.size = 38;
-    letter_style.bold = true;
+    letter_style.bold = false;  // solved letters turn bold
     letter_style.color = theme::ink;
     text_ = &add<engine::Label>("Text", engine::Vec2{theme::CELL_DRAWN, theme::CELL_DRAWN},
                                 std::string{}, letter_style);
@@ -58,7 +62,7 @@ void Square::for_each_square(F&& f) {
         f(*this);
         return;
     }
-    for (engine::Node* n : app()->collection("SQUARES")) {
+    for (engine::Node* n : app()->collection(std::string(collection_name(Collection::Squares)))) {
         if (auto* s = dynamic_cast<Square*>(n)) f(*s);
     }
 }
@@ -67,30 +71,46 @@ std::string Square::color_hex() const {
     return white_->fill().to_hex();
 }
 
-void Square::set_color(const char* hex) {
-    white_->set_fill(*engine::Color::from_hex(hex));
+void Square::set_color(SquareColor c) {
+    color_ = c;
+    white_->set_fill(square_fill(c));
+    show_state();
+}
+
+void Square::show_state() {
+    // A second cue beside the fill, for eyes that tell the four colours
+    // apart badly: a heavy dark frame on the square that takes the next
+    // letter, a light one round the rest of its word, solved letters in bold.
+    if (selected_) {
+        white_->set_border(theme::ink, kSelectedFrame);
+    } else if (color_ == SquareColor::Highlighted) {
+        white_->set_border(theme::accent, kWordFrame);
+    } else {
+        white_->set_border(theme::square_edge, kEdge);
+    }
+    text_->style().bold = locked_;
 }
 
 void Square::select() {
     _reset_squares();
     selected_ = true;
-    set_color(theme::SELECTED);
+    set_color(SquareColor::Selected);
 }
 
 void Square::highlight() {
-    if (!locked_ && !selected_) set_color(theme::HIGHLIGHTED);
+    if (!locked_ && !selected_) set_color(SquareColor::Highlighted);
 }
 
 void Square::unhighlight_squares() {
     for_each_square([](Square& s) {
-        if (!s.selected_ && !s.locked_) s.set_color(theme::PLAIN);
+        if (!s.selected_ && !s.locked_) s.set_color(SquareColor::Plain);
     });
 }
 
 void Square::_reset_squares() {
     for_each_square([](Square& s) {
-        s.set_color(theme::PLAIN);
         s.selected_ = false;
+        s.set_color(SquareColor::Plain);
     });
 }
 
@@ -98,27 +118,27 @@ void Square::square_complete() {
     set_text(letter_);
     locked_ = true;
     selected_ = false;
-    set_color(theme::LOCKED);
+    set_color(SquareColor::Locked);
 }
 
 void Square::square_reset() {
     set_text("");
     locked_ = false;
     selected_ = false;
-    set_color(theme::PLAIN);
+    set_color(SquareColor::Plain);
 }
 
 void Square::_switch_orientation() {
     if (!(accross_word_ && down_word_)) return;
-    if (orientation_ == "accross") {
-        orientation_ = "down";
-    } else if (orientation_ == "down") {
-        orientation_ = "accross";
+    if (orientation_ == Orientation::Accross) {
+        orientation_ = Orientation::Down;
+    } else if (orientation_ == Orientation::Down) {
+        orientation_ = Orientation::Accross;
     }
 }
 
 void Square::_check_square_complete() {
-    if (get_text() == letter_ && locked_) set_color(theme::LOCKED);
+    if (get_text() == letter_ && locked_) set_color(SquareColor::Locked);
 }
 
 void Square::_on_Square_input_event(const engine::PointerEvent& event) {
@@ -130,9 +150,10 @@ void Square::_on_Square_input_event(const engine::PointerEvent& event) {
     }
     _reset_squares();
     selected_ = true;
+    show_state();
     // A locked square keeps the plain colour the reset gave it; the per-frame
     // rule paints it locked again while it shows its letter.
-    if (!locked_) set_color(theme::SELECTED);
+    if (!locked_) set_color(SquareColor::Selected);
 }
 
 Blank::Blank() : Node("Blank") {}

@@ -5,6 +5,8 @@
 #include "engine/input_area.h"
 #include "engine/label.h"
 #include "engine/node.h"
+#include "game/board/orientation.h"
+#include "game/board/square_color.h"
 
 namespace game {
 
@@ -28,8 +30,8 @@ class Square : public engine::Node {
     void set_letter(std::string l) { letter_ = std::move(l); }
     const std::string& get_text() const { return text_->text(); }
     void set_text(std::string cha) { text_->set_text(std::move(cha)); }
-    const std::string& get_orientation() const { return orientation_; }
-    void set_orientation(std::string o) { orientation_ = std::move(o); }
+    Orientation get_orientation() const { return orientation_; }
+    void set_orientation(Orientation o) { orientation_ = o; }
     void set_accross_word_true() { accross_word_ = true; }
     void set_down_word_true() { down_word_ = true; }
     bool accross_word() const { return accross_word_; }
@@ -44,9 +46,10 @@ class Square : public engine::Node {
     void _check_square_complete();
     void _on_Square_input_event(const engine::PointerEvent& event);
 
-    // The background colour as six hex digits.
+    SquareColor color() const { return color_; }
+    void set_color(SquareColor c);
+    // The background as drawn, as six hex digits.
     std::string color_hex() const;
-    void set_color(const char* hex);
 
     int accross_word_number = 0;
     int accross_word_index = 0;
@@ -58,13 +61,16 @@ class Square : public engine::Node {
     void process(double) override { _check_square_complete(); }
 
   private:
+    // The frame and the letter's weight, from selected, locked and the colour.
+    void show_state();
     template <class F>
     void for_each_square(F&& f);
 
     std::string letter_;
     bool selected_ = false;
     bool locked_ = false;
-    std::string orientation_;
+    SquareColor color_ = SquareColor::Plain;
+    Orientation orientation_ = Orientation::None;
     bool accross_word_ = false;
     bool down_word_ = false;
     std::string label_text_;

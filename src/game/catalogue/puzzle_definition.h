@@ -68,6 +68,13 @@ struct PuzzleDefinition {
     std::optional<GridSize> auto_fill_size;
     std::vector<std::string> accross_clue_list;
     std::vector<std::string> down_clue_list;
+    // What a learner reads, parallel to the clue lists and empty when the file
+    // has none: each answer with ё and its stress mark (U+0301), and a short
+    // grammar note ("m.", "impf.; pf. сказать") or "" where none helps.
+    std::vector<std::string> accross_forms;
+    std::vector<std::string> down_forms;
+    std::vector<std::string> accross_notes;
+    std::vector<std::string> down_notes;
     int zoom_steps = 0;
     GridPoint grid_position;
     friend bool operator==(const PuzzleDefinition&, const PuzzleDefinition&) = default;

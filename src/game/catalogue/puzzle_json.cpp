@@ -41,6 +41,20 @@ std::vector<std::string> read_strings(const json& list) {
     return out;
 }
 
+// The learner's lists are extras: a missing or malformed one reads as empty
+// and never costs the player the puzzle.
+std::vector<std::string> optional_strings(const json& object, const char* key) {
+    auto it = object.find(key);
+    if (it == object.end() || !it->is_array()) return {};
+    std::vector<std::string> out;
+    out.reserve(it->size());
+    for (const json& s : *it) {
+        if (!s.is_string()) return {};
+        out.push_back(s.get<std::string>());
+    }
+    return out;
+}
+
 int optional_int(const json& object, const char* key) {
     auto it = object.find(key);
     return it == object.end() ? 0 : it->get<int>();
@@ -67,6 +81,10 @@ std::optional<PuzzleDefinition> parse_puzzle_definition(std::string_view text,
         d.down_clue_list = read_strings(j.at("down_clue_list"));
         d.zoom_steps = j.at("zoom_steps").get<int>();
         d.grid_position = read_point(j.at("grid_position"));
+        d.accross_forms = optional_strings(j, "accross_forms");
+        d.down_forms = optional_strings(j, "down_forms");
+        d.accross_notes = optional_strings(j, "accross_notes");
+        d.down_notes = optional_strings(j, "down_notes");
         if (auto it = j.find("grid_layout"); it != j.end()) {
             if (layout_file != nullptr) {
                 *layout_file = it->get<std::string>();

@@ -45,7 +45,7 @@ void Home::_daily_reward_check() {
 }
 
 void Home::_increase_coins(std::int64_t amount) {
-    std::int64_t balance = _load_coins() + amount;
+    std::int64_t balance = add_coins(_load_coins(), amount);
     if (files_.write_coins(balance)) CoinsButton->set_text(std::to_string(balance));
 }
 

@@ -3,11 +3,13 @@
 #include "ads/ad_service.h"
 #include "game/global.h"
 #include "game/home/puzzle_button.h"
+#include "game/screen_id.h"
 #include "game/theme.h"
 
 namespace game {
 
-Home::Home(GameContext& ctx) : Screen("Home"), ctx_(ctx), files_(ctx.app.storage()) {
+Home::Home(GameContext& ctx)
+    : Screen(screen_key(ScreenId::Home)), ctx_(ctx), files_(ctx.app.storage()) {
     build_layout();
     connect_controls();
 }
@@ -16,8 +18,8 @@ engine::Color Home::clear_color() const {
     return theme::background;
 }
 
-const std::vector<engine::Node*>& Home::collection(const char* name) const {
-    return app()->collection(name);
+const std::vector<engine::Node*>& Home::collection(Collection c) const {
+    return app()->collection(std::string(collection_name(c)));
 }
 
 void Home::ready() {
@@ -47,6 +49,10 @@ void Home::connect_controls() {
     HomeMenuPopup_->ResetDataButton.on_pressed.connect([this] {
         click();
         ResetPopup_->open_popup();
+    });
+    HomeMenuPopup_->WordsButton.on_pressed.connect([this] {
+        click();
+        app()->change_screen(screen_key(ScreenId::Words));
     });
     ResetPopup_->RCCResetDataButton.on_pressed.connect(
         [this] { _on_RCCResetDataButton_pressed(); });

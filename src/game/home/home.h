@@ -8,6 +8,7 @@
 #include "engine/button.h"
 #include "engine/tab_bar.h"
 #include "engine/timer.h"
+#include "game/collection.h"
 #include "game/game_context.h"
 #include "game/home/home_popups.h"
 #include "game/save_files.h"
@@ -67,7 +68,7 @@ class Home : public engine::Screen {
     void _on_DRCVideoButton_pressed();
     void _on_DRCCloseButton_pressed() { _open_saved_puzzle_check(); }
 
-    const std::vector<engine::Node*>& collection(const char* name) const;
+    const std::vector<engine::Node*>& collection(Collection c) const;
     PuzzleButton& button_for(int puzzle) const;
     ads::AdService& ads() const { return *ads_; }
     engine::Color clear_color() const override;
@@ -89,7 +90,7 @@ class Home : public engine::Screen {
   private:
     void build_layout();
     void connect_controls();
-    void click() { Sounds_->get("ButtonClick").play(); }
+    void click() { Sounds_->get(SoundId::ButtonClick).play(); }
 
     GameContext& ctx_;
     SaveFiles files_;

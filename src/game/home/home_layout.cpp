@@ -7,6 +7,8 @@
 #include "game/home/home.h"
 #include "game/home/puzzle_button.h"
 #include "game/home/puzzle_list_scroll.h"
+#include "game/puzzle_numbers.h"
+#include "game/styles.h"
 #include "game/theme.h"
 
 namespace game {
@@ -20,11 +22,11 @@ constexpr float kTile = 112;
 constexpr float kGap = 16;
 constexpr float kMargin = (theme::SCREEN_W - kColumns * kTile - (kColumns - 1) * kGap) / 2;
 constexpr const char* kPages[] = {"EasyPage", "NormalPage", "HardPage"};
-constexpr const char* kCollections[] = {nullptr, "NORMAL", "HARD"};
+constexpr Collection kTabCollections[] = {Collection::Easy, Collection::Normal, Collection::Hard};
 }  // namespace
 
 void Home::build_layout() {
-    Sounds_ = &add<Sounds>(HOME_SOUNDS, "Home");
+    Sounds_ = &add<Sounds>(HOME_SOUNDS, "Home", ctx_.sounds);
     auto& ui = add<engine::Node>("Interface");
     ui.set_layer(1);
 
@@ -32,34 +34,36 @@ void Home::build_layout() {
     engine::TextStyle title;
     title.size = 28;
     title.bold = true;
-    title.color = engine::rgb(0xffffff);
+    title.color = theme::on_bar;
     title.h = engine::HAlign::Left;
-    ui.add<engine::Label>("TitleLabel", engine::Vec2{300, kBarH}, "Russian Crossword", title)
+    // Wide enough for the title in the bold face, short of the coins.
+    ui.add<engine::Label>("TitleLabel", engine::Vec2{316, kBarH}, "Russian Crossword", title)
         .set_position({86, 0});
 
-    engine::ButtonLook menu;
-    menu.fill = engine::rgb(0x3a5f8f);
-    menu.fill_down = engine::rgb(0x2c4a70);
+    engine::ButtonLook menu = theme::BUTTON;
+    menu.fill = theme::menu_button;
+    menu.fill_down = theme::menu_button_down;
     menu.radius = 14;
     menu.text_size = 30;
     MenuButton = &ui.add<engine::Button>("MenuButton", engine::Vec2{58, 58}, "☰", menu);
     MenuButton->set_position({14, 13});
 
-    engine::ButtonLook coins;
+    engine::ButtonLook coins = theme::BUTTON;
     coins.fill = theme::gold;
-    coins.fill_down = theme::gold.modulate(engine::rgb(0xc0c0c0));
+    coins.fill_down = theme::gold.modulate(theme::pressed_shade);
     coins.text = theme::ink;
     coins.radius = 22;
     coins.text_size = 26;
     CoinsButton = &ui.add<engine::Button>("CoinsButton", engine::Vec2{110, 48}, "0", coins);
     CoinsButton->set_position({theme::SCREEN_W - 124, 18});
 
-    PuzzleTabs = &ui.add<engine::TabBar>("PuzzleTabs", engine::Vec2{theme::SCREEN_W - 30, 64},
-                                         std::vector<std::string>{"Easy", "Normal", "Hard"});
+    PuzzleTabs =
+        &ui.add<engine::TabBar>("PuzzleTabs", engine::Vec2{theme::SCREEN_W - 30, 64},
+                                std::vector<std::string>{"Easy", "Normal", "Hard"}, theme::TABS);
     PuzzleTabs->set_position({15, kTabsY});
 
     const float list_h = theme::SCREEN_H - kListY;
-    const float rows = 30.f / kColumns;
+    const float rows = static_cast<float>(PUZZLES_PER_DIFFICULTY) / kColumns;
     const float content_h = kGap + std::ceil(rows) * (kTile + kGap) + kGap;
     for (int tab = 0; tab < 3; ++tab) {
         auto& page = ui.add<engine::Node>(kPages[tab]);
@@ -69,14 +73,15 @@ void Home::build_layout() {
         list.set_position({0, kListY});
         list.set_content_size({theme::SCREEN_W, content_h});
         lists.push_back(&list);
-        for (int i = 0; i < 30; ++i) {
-            int number = (tab + 1) * 1000 + i + 1;
+        for (int i = 0; i < PUZZLES_PER_DIFFICULTY; ++i) {
+            int number = puzzle_number(DIFFICULTIES[tab], i + 1);
             auto& b = list.content().add<PuzzleButton>(ctx_, number, engine::Vec2{kTile, kTile});
             b.set_position({kMargin + static_cast<float>(i % kColumns) * (kTile + kGap),
                             kGap + static_cast<float>(i / kColumns) * (kTile + kGap)});
             b.set_button_text(std::to_string(i + 1));
-            b.add_to_collection("EASY");
-            if (kCollections[tab]) b.add_to_collection(kCollections[tab]);
+            // Easy holds every button; the other two hold their own tab's.
+            b.add_to_collection(collection_name(Collection::Easy));
+            if (tab > 0) b.add_to_collection(collection_name(kTabCollections[tab]));
         }
     }
 

@@ -5,6 +5,7 @@
 #include "game/popup_kit.h"
 #include "game/puzzle_numbers.h"
 #include "game/save_files.h"
+#include "game/screen_id.h"
 #include "game/settings.h"
 #include "game/sounds.h"
 #include "game/theme.h"
@@ -15,22 +16,24 @@ namespace {
 constexpr float kW = 460;
 
 void click(const Sounds& s) {
-    s.get("ButtonClick").play();
+    s.get(SoundId::ButtonClick).play();
 }
 engine::Color green() {
-    return engine::rgb(0x4a9d5b);
+    return theme::go;
 }
 engine::Color grey() {
-    return engine::rgb(0x8a93a3);
+    return theme::quiet;
 }
 engine::Color orange() {
-    return engine::rgb(0xd9822b);
+    return theme::caution;
 }
 }  // namespace
 
 MessagePopup::MessagePopup(std::string name, engine::Vec2 size, int layer, std::string title,
                            std::string message)
-    : Popup(std::move(name), size, layer), title_(std::move(title)), message_(std::move(message)) {}
+    : Popup(std::move(name), size, layer, theme::POPUP),
+      title_(std::move(title)),
+      message_(std::move(message)) {}
 
 engine::Button& MessagePopup::button(const char* name, const char* text, float x, float y, float w,
                                      engine::Color fill) {
@@ -38,9 +41,7 @@ engine::Button& MessagePopup::button(const char* name, const char* text, float x
 }
 
 engine::ToggleButton& MessagePopup::toggle(const char* name, const char* text, float y) {
-    auto& t = add<engine::ToggleButton>(name, engine::Vec2{size().x - 60, 64}, text);
-    t.set_position({30, y});
-    return t;
+    return popup_toggle(*this, name, text, {30, y, size().x - 60, 64});
 }
 
 void MessagePopup::draw(engine::Canvas& canvas, const engine::Transform& t) const {
@@ -56,12 +57,13 @@ void MessagePopup::draw(engine::Canvas& canvas, const engine::Transform& t) cons
 }
 
 HomeMenuPopup::HomeMenuPopup(GameContext& ctx, const Sounds& sounds)
-    : MessagePopup("HomeMenuPopup", {kW, 500}, 10, "Menu", ""),
+    : MessagePopup("HomeMenuPopup", {kW, 576}, 10, "Menu", ""),
       SoundCheckButton(toggle("SoundCheckButton", "Sound", 90)),
       VideoRewardsButton(toggle("VideoRewardsButton", "Reward videos", 166)),
-      RateAppButton(button("RateAppButton", "Rate the game", 30, 250, kW - 60, theme::accent)),
-      ResetDataButton(button("ResetDataButton", "Reset progress", 30, 326, kW - 60, orange())),
-      CloseMenuButton(button("CloseMenuButton", "Close", 30, 410, kW - 60, grey())),
+      WordsButton(button("WordsButton", "Word book", 30, 250, kW - 60, green())),
+      RateAppButton(button("RateAppButton", "Rate the game", 30, 326, kW - 60, theme::accent)),
+      ResetDataButton(button("ResetDataButton", "Reset progress", 30, 402, kW - 60, orange())),
+      CloseMenuButton(button("CloseMenuButton", "Close", 30, 486, kW - 60, grey())),
       ctx_(ctx),
       sounds_(sounds) {
     CloseMenuButton.on_pressed.connect([this] {
@@ -74,6 +76,7 @@ HomeMenuPopup::HomeMenuPopup(GameContext& ctx, const Sounds& sounds)
         app()->open_url(ctx_.settings.store_url);
     });
     ResetDataButton.on_pressed.connect([this] { hide(); });
+    WordsButton.on_pressed.connect([this] { hide(); });
     VideoRewardsButton.on_pressed.connect([this] { _on_VideoRewardsButton_pressed(); });
     centre();
 }
@@ -173,7 +176,7 @@ void LoadSavedPuzzlePopup::_on_LoadButton_pressed() {
     LoadButton.set_disabled(true);
     wait(0.1, [this] {
         ctx_.global.set_puzzle_number(puzzle);
-        app()->change_screen("Crossword");
+        app()->change_screen(screen_key(ScreenId::Crossword));
     });
 }
 

@@ -5,6 +5,7 @@
 #include "game/global.h"
 #include "game/home/home.h"
 #include "game/home/puzzle_button.h"
+#include "game/puzzle_numbers.h"
 
 namespace game {
 
@@ -28,28 +29,28 @@ void Home::load_game() {
     }
     auto entries = files_.read_entries(SAVEGAME_FILE);
     if (!entries) return;
-    each_button(collection("EASY"), [&](PuzzleButton& b) {
+    each_button(collection(Collection::Easy), [&](PuzzleButton& b) {
         const std::string n = std::to_string(b.puzzle());
         for (const auto& e : *entries) {
-            if (e == n) b.set_status("complete");
+            if (e == n) b.set_status(PuzzleStatus::Complete);
         }
     });
 }
 
 void Home::save_game() {
     std::vector<std::string> entries;
-    each_button(collection("EASY"), [&](PuzzleButton& b) {
-        if (b.get_status() == "complete") entries.push_back(std::to_string(b.puzzle()));
+    each_button(collection(Collection::Easy), [&](PuzzleButton& b) {
+        if (b.get_status() == PuzzleStatus::Complete) entries.push_back(std::to_string(b.puzzle()));
     });
     files_.write_entries(SAVEGAME_FILE, entries);
 }
 
 void Home::update_completed_puzzle() {
     const int handed = ctx_.global.get_completed_puzzle_number();
-    for (engine::Node* n : collection("EASY")) {
+    for (engine::Node* n : collection(Collection::Easy)) {
         auto& b = *static_cast<PuzzleButton*>(n);
         if (b.puzzle() == handed) {
-            b.set_status("complete");
+            b.set_status(PuzzleStatus::Complete);
             save_game();
             break;
         }
@@ -58,24 +59,23 @@ void Home::update_completed_puzzle() {
 }
 
 void Home::refresh_puzzle_statuses() {
-    for (const char* c : {"EASY", "NORMAL", "HARD"}) {
+    for (Collection c : {Collection::Easy, Collection::Normal, Collection::Hard}) {
         each_button(collection(c), [](PuzzleButton& b) { b.refresh_status(); });
     }
 }
 
 void Home::_get_open_puzzle() {
-    auto open_first = [this](auto in_difficulty) {
-        for (engine::Node* n : collection("EASY")) {
+    auto open_first = [this](Difficulty d) {
+        for (engine::Node* n : collection(Collection::Easy)) {
             auto& b = *static_cast<PuzzleButton*>(n);
-            if (!in_difficulty(b.puzzle()) || b.get_status() == "complete") continue;
-            b.set_status("open");
+            if (!in_band(d, b.puzzle()) || b.get_status() == PuzzleStatus::Complete) continue;
+            b.set_status(PuzzleStatus::Open);
             b.refresh_status();
             return;
         }
     };
-    open_first([](int p) { return p < 2000; });
-    open_first([](int p) { return p > 2000 && p < 3000; });
-    open_first([](int p) { return p > 3000; });
+    for (Difficulty d : DIFFICULTIES)
+        open_first(d);
 }
 
 void Home::_check_if_saved_puzzle_exists() {
@@ -86,7 +86,7 @@ void Home::_check_if_saved_puzzle_exists() {
     auto entries = files_.read_entries(SAVED_PUZZLE_FILE);
     if (!entries) return;
     const std::string& first = entries->front();
-    each_button(collection("EASY"), [&](PuzzleButton& b) {
+    each_button(collection(Collection::Easy), [&](PuzzleButton& b) {
         if (std::to_string(b.puzzle()) == first) b.show_marker();
     });
 }

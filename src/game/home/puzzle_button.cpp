@@ -1,7 +1,9 @@
 #include "game/home/puzzle_button.h"
 
 #include "engine/app.h"
+#include "game/board/square_color.h"
 #include "game/global.h"
+#include "game/screen_id.h"
 #include "game/theme.h"
 
 namespace game {
@@ -31,21 +33,25 @@ void draw_tile_shadow(engine::Canvas& canvas, engine::Rect tile, bool tile_opaqu
     }
 }
 
+// A solved puzzle is tinted in the green of a selected square.
+constexpr engine::Color kSolvedTint = square_fill(SquareColor::Selected);
+
 // The tile's face: the shown number, and a line that says where it stands.
 class PuzzleTile : public engine::Button {
   public:
-    PuzzleTile(engine::Vec2 size, const std::string& status)
+    PuzzleTile(engine::Vec2 size, const PuzzleStatus& status)
         : Button("Button", size), status_(status) {}
     void draw(engine::Canvas& canvas, const engine::Transform& t) const override {
         engine::Rect r = t.map(local_rect());
-        bool locked = status_ == "locked" || status_ == "default";
-        bool solved = status_ == "complete";
+        bool locked = !is_reachable(status_);
+        bool solved = status_ == PuzzleStatus::Complete;
         engine::Color face = t.paint(locked      ? theme::tile_face_locked
                                      : is_down() ? theme::tile_face_down
                                                  : theme::tile_face);
         draw_tile_shadow(canvas, r, face.a == 255);
         canvas.fill_rounded_rect(r, 18, face);
-        if (status_ == "open") canvas.stroke_rounded_rect(r, 18, 3, t.paint(theme::accent));
+        if (status_ == PuzzleStatus::Open)
+            canvas.stroke_rounded_rect(r, 18, 3, t.paint(theme::accent));
         engine::TextStyle num;
         num.size = 40;
         num.bold = true;
@@ -71,7 +77,7 @@ class PuzzleTile : public engine::Button {
     }
 
   private:
-    const std::string& status_;
+    const PuzzleStatus& status_;
 };
 
 // The saved-game marker: a small badge on the tile's corner.
@@ -100,7 +106,7 @@ PuzzleButton::PuzzleButton(GameContext& ctx, int puzzle, engine::Vec2 size)
     marker_ = &add<SavedMarker>();
     marker_->set_position({size.x - 26, -8});
     marker_->hide();
-    Sounds_ = &add<Sounds>(PUZZLE_BUTTON_SOUNDS, "PuzzleButton");
+    Sounds_ = &add<Sounds>(PUZZLE_BUTTON_SOUNDS, "PuzzleButton", ctx.sounds);
 }
 
 void PuzzleButton::ready() {
@@ -114,18 +120,18 @@ void PuzzleButton::set_button_text(std::string t) {
     if (is_inside_tree()) Button_->set_text(button_text_);
 }
 
-void PuzzleButton::set_status(std::string s) {
-    status_ = std::move(s);
+void PuzzleButton::set_status(PuzzleStatus s) {
+    status_ = s;
     if (is_inside_tree()) refresh_status();
 }
 
 void PuzzleButton::refresh_status() {
     Button_->set_disabled(false);
-    if (status_ == "locked" || status_ == "default") {
+    if (!is_reachable(status_)) {
         Button_->set_disabled(true);
-    } else if (status_ == "complete") {
-        // Never taken back: no status leaves "complete" during the screen's life.
-        tint_ = theme::tile_solved_tint;
+    } else if (status_ == PuzzleStatus::Complete) {
+        // Never taken back: no status leaves Complete during the screen's life.
+        tint_ = kSolvedTint;
         Button_->set_tint(*tint_);
     }
 }
@@ -138,7 +144,7 @@ void PuzzleButton::_on_Button_button_up() {
     wait(0.1, [this] {
         if (!_button_release_valid(app()->pointer_position())) return;
         ctx_.global.set_puzzle_number(puzzle_);
-        app()->change_screen("Crossword");
+        app()->change_screen(screen_key(ScreenId::Crossword));
     });
 }
 

@@ -6,6 +6,7 @@
 #include "engine/button.h"
 #include "engine/control.h"
 #include "game/game_context.h"
+#include "game/home/puzzle_status.h"
 #include "game/sounds.h"
 
 namespace game {
@@ -20,8 +21,8 @@ class PuzzleButton : public engine::Control {
     int puzzle() const { return puzzle_; }
     void set_button_text(std::string t);
     const std::string& button_text() const { return button_text_; }
-    void set_status(std::string s);
-    const std::string& get_status() const { return status_; }
+    void set_status(PuzzleStatus s);
+    PuzzleStatus get_status() const { return status_; }
     void refresh_status();
     void _on_Button_button_down();
     void _on_Button_button_up();
@@ -41,7 +42,7 @@ class PuzzleButton : public engine::Control {
     GameContext& ctx_;
     int puzzle_;
     std::string button_text_;
-    std::string status_ = "locked";
+    PuzzleStatus status_ = PuzzleStatus::Locked;
     engine::Vec2 mpos_;
     std::optional<engine::Color> tint_;
     engine::Button* Button_;

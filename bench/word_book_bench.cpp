@@ -1,0 +1,105 @@
+// The word book with every puzzle solved: opening it, and a frame of a
+// scroll drawn by SDL's software renderer.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/headless_game.h"
+#include "backends/sdl/sdl_canvas.h"
+#include "engine/app.h"
+#include "game/game.h"
+#include "game/words/words.h"
+
+namespace {
+
+struct SolvedGame : app::HeadlessGame {
+    SolvedGame() : app::HeadlessGame(Setup{}) {
+        std::string record;
+        for (int number : game.catalogue().puzzle_numbers())
+            record += std::to_string(number) + "\n";
+        memory.write("savegame.save", record);
+    }
+    game::Words& open() {
+        app.change_screen("Words");
+        app.apply_pending_screen();
+        frames(1);
+        return *dynamic_cast<game::Words*>(app.screen());
+    }
+};
+
+void BM_WordBookOpens_AllPuzzlesSolved(benchmark::State& state) {
+    SolvedGame g;
+    std::size_t listed = 0;
+    for (auto _ : state)
+        listed = g.open().listed().size();
+    state.counters["entries"] = static_cast<double>(listed);
+}
+BENCHMARK(BM_WordBookOpens_AllPuzzlesSolved)->Unit(benchmark::kMillisecond);
+
+// A finger drags the list a little each frame, through the whole book and
+// back, and each frame is drawn; the slowest frame is reported too.
+void BM_WordBookScrollFrame_SoftwareRenderer(benchmark::State& state) {
+    SolvedGame g;
+    game::Words& words = g.open();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (!renderer) {
+        state.SkipWithError("no software renderer");
+        return;
+    }
+    double slowest = 0;
+    double first = -1;
+    std::vector<double> frames;
+    {
+        sdl::SdlCanvas canvas(renderer);
+        const engine::Vec2 at{270, 600};
+        float y = at.y;
+        float step = -9;  // about 540 units a second at 60 frames
+        g.app.push_input(engine::PointerEvent{engine::PointerEvent::Kind::Press, at, 1, {}});
+        for (auto _ : state) {
+            auto start = std::chrono::steady_clock::now();
+            y += step;
+            g.app.push_input(
+                engine::PointerEvent{engine::PointerEvent::Kind::Motion, {at.x, y}, 1, {0, step}});
+            g.app.frame(engine::App::kFixedStep);
+            g.app.draw(canvas);
+            SDL_RenderFlush(renderer);
+            double s =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            if (first < 0) {
+                first = s;  // the whole view's texts are made once
+            } else {
+                slowest = std::max(slowest, s);
+                frames.push_back(s);
+            }
+            auto* list = words.find_as<game::WordList>("WordList");
+            if (list->scroll() >= list->max_scroll() || (step > 0 && list->scroll() <= 0)) {
+                // Start the drag again from the middle, the other way.
+                g.app.push_input(
+                    engine::PointerEvent{engine::PointerEvent::Kind::Release, {at.x, y}, 1, {}});
+                g.app.frame(engine::App::kFixedStep);
+                step = list->scroll() <= 0 ? -9.f : 9.f;
+                y = at.y;
+                g.app.push_input(
+                    engine::PointerEvent{engine::PointerEvent::Kind::Press, at, 1, {}});
+            }
+        }
+        state.counters["entries"] = static_cast<double>(words.listed().size());
+        state.counters["first_frame_ms"] = first * 1000;
+        state.counters["slowest_ms"] = slowest * 1000;
+        std::sort(frames.begin(), frames.end());
+        if (!frames.empty()) state.counters["p99_ms"] = frames[frames.size() * 99 / 100] * 1000;
+        state.counters["over_4ms"] = static_cast<double>(
+            std::count_if(frames.begin(), frames.end(), [](double f) { return f >= 0.004; }));
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
+BENCHMARK(BM_WordBookScrollFrame_SoftwareRenderer)->Unit(benchmark::kMillisecond)->Iterations(2000);
+
+}  // namespace

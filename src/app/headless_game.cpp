@@ -1,0 +1,111 @@
+#include "app/headless_game.h"
+
+#include <cmath>
+#include <functional>
+
+#include "game/theme.h"
+
+namespace app {
+
+namespace {
+
+game::Game make_game(engine::App& app, HeadlessGame::Setup& setup) {
+    if (setup.catalogue) return game::Game(app, std::move(*setup.catalogue), setup.ads);
+    return game::Game(app, setup.ads);
+}
+
+}  // namespace
+
+HeadlessGame::HeadlessGame(Setup setup)
+    : folder(setup.data_dir ? std::optional<engine::FolderStore>(std::in_place, *setup.data_dir)
+                            : std::nullopt),
+      storage(store()),
+      app(platform, storage),
+      game(make_game(app, setup)) {
+    platform.set_date(setup.date);
+}
+
+void HeadlessGame::frames(int n) {
+    auto ms = [](double seconds) {
+        return static_cast<std::uint64_t>(std::llround(seconds * 1000));
+    };
+    for (int i = 0; i < n && !app.quitting(); ++i) {
+        // The clock moves on by the frame from wherever a test may have set it.
+        double then = app.time();
+        double now = then + engine::App::kFixedStep;
+        platform.set_ticks_ms(platform.ticks_ms() + ms(now) - ms(then));
+        app.frame(engine::App::kFixedStep);
+    }
+}
+
+void HeadlessGame::pointer(engine::PointerEvent::Kind kind, engine::Vec2 at,
+                           engine::Vec2 relative) {
+    app.push_input(engine::PointerEvent{kind, at, 1, relative});
+}
+
+void HeadlessGame::tap(engine::Vec2 at) {
+    pointer(engine::PointerEvent::Kind::Press, at);
+    frames(1);
+    pointer(engine::PointerEvent::Kind::Release, at);
+    frames(1);
+}
+
+engine::Control* HeadlessGame::visible_control(const std::string& name) const {
+    engine::Screen* screen = app.screen();
+    if (!screen) return nullptr;
+    engine::Control* found = nullptr;
+    std::function<void(engine::Node&)> visit = [&](engine::Node& n) {
+        if (found || !n.visible()) return;
+        if (auto* c = dynamic_cast<engine::Control*>(&n); c && c->name() == name) {
+            found = c;
+            return;
+        }
+        for (std::size_t i = 0; i < n.child_count(); ++i)
+            visit(n.child(i));
+    };
+    visit(*screen);
+    return found;
+}
+
+HeadlessGame::Press HeadlessGame::press(const std::string& name) {
+    engine::Control* c = visible_control(name);
+    if (!c) return Press::NoSuchControl;
+    engine::Vec2 p = c->screen_rect().centre();
+    bool on_screen =
+        p.x >= 0 && p.y >= 0 && p.x < game::theme::SCREEN_W && p.y < game::theme::SCREEN_H;
+    // A tile scrolled out of its list's view is off screen too.
+    for (engine::Node* n = c->parent(); n && on_screen; n = n->parent()) {
+        auto* clip = dynamic_cast<engine::Control*>(n);
+        if (clip && clip->clips_children() && !clip->screen_rect().contains(p)) on_screen = false;
+    }
+    if (!on_screen) return Press::OffScreen;
+    tap(p);
+    return Press::Done;
+}
+
+bool HeadlessGame::touch(engine::TouchEvent::Kind kind, int finger, engine::Vec2 at) {
+    using Kind = engine::TouchEvent::Kind;
+    auto down = fingers_.find(finger);
+    if ((kind == Kind::Press) != (down == fingers_.end())) return false;
+    engine::Vec2 relative = kind == Kind::Press ? engine::Vec2{} : at - down->second;
+    app.push_input(engine::TouchEvent{kind, finger, at, relative});
+    if (finger == 0) {
+        using P = engine::PointerEvent::Kind;
+        pointer(kind == Kind::Press  ? P::Press
+                : kind == Kind::Drag ? P::Motion
+                                     : P::Release,
+                at, relative);
+    }
+    if (kind == Kind::Release) {
+        fingers_.erase(finger);
+    } else {
+        fingers_[finger] = at;
+    }
+    return true;
+}
+
+game::Crossword* HeadlessGame::crossword() const {
+    return dynamic_cast<game::Crossword*>(app.screen());
+}
+
+}  // namespace app

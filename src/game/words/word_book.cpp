@@ -1,0 +1,98 @@
+#include "game/words/word_book.h"
+
+#include <algorithm>
+#include <charconv>
+#include <set>
+
+#include "game/catalogue/catalogue.h"
+#include "game/puzzle_numbers.h"
+
+namespace game {
+
+namespace {
+
+std::set<int> recorded_puzzles(const std::vector<std::string>& record) {
+    std::set<int> out;
+    for (const std::string& e : record) {
+        int n = 0;
+        auto [end, ec] = std::from_chars(e.data(), e.data() + e.size(), n);
+        if (ec == std::errc() && end == e.data() + e.size() && is_puzzle_number(n)) out.insert(n);
+    }
+    return out;
+}
+
+// The capital of a word's first letter, for the headings of the А to Я list.
+std::string first_capital(const std::string& word) {
+    if (word.size() < 2) return word.substr(0, 1);
+    auto b0 = static_cast<unsigned char>(word[0]);
+    auto b1 = static_cast<unsigned char>(word[1]);
+    unsigned cp = ((b0 & 0x1fu) << 6) | (b1 & 0x3fu);
+    if ((b0 & 0xe0u) != 0xc0u) return word.substr(0, 1);
+    if (cp >= 0x430 && cp <= 0x44f) {
+        cp -= 0x20;
+    } else if (cp == 0x451) {
+        cp = 0x401;
+    }
+    std::string out;
+    out += static_cast<char>(0xc0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3f));
+    return out;
+}
+
+}  // namespace
+
+WordBook::WordBook(const Catalogue& catalogue, const std::vector<std::string>& record) {
+    for (int number : recorded_puzzles(record)) {
+        auto definition = catalogue.get_puzzle_definition(number);
+        if (!definition) continue;
+        themes_[number] = definition->theme;
+        for (LearnerWord& w : puzzle_words(*definition))
+            by_puzzle_.push_back(std::move(w));
+    }
+    alphabet_ = by_puzzle_;
+    // Answers are typed with е for ё, so their code points run in the
+    // alphabet's order.
+    std::stable_sort(alphabet_.begin(), alphabet_.end(),
+                     [](const LearnerWord& a, const LearnerWord& b) { return a.word < b.word; });
+    for (std::size_t i = 0; i < alphabet_.size(); ++i) {
+        if (i == 0 || alphabet_[i].word != alphabet_[i - 1].word) ++met_;
+    }
+}
+
+const std::vector<LearnerWord>& WordBook::words(WordOrder order) const {
+    return order == WordOrder::ByPuzzle ? by_puzzle_ : alphabet_;
+}
+
+std::string WordBook::puzzle_title(int puzzle) const {
+    static constexpr const char* kDifficulty[] = {"Easy", "Normal", "Hard"};
+    ShownNumber s = shown_number(puzzle);
+    std::string title = s.difficulty >= 0 ? kDifficulty[s.difficulty] : "Puzzle";
+    title += " " + std::to_string(s.shown);
+    auto it = themes_.find(puzzle);
+    if (it != themes_.end() && !it->second.empty()) title += " · " + it->second;
+    return title;
+}
+
+std::vector<WordBookRow> WordBook::rows(WordOrder order) const {
+    const auto& list = words(order);
+    std::vector<WordBookRow> out;
+    out.reserve(list.size() + themes_.size());
+    std::string last;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        std::string heading = order == WordOrder::ByPuzzle ? puzzle_title(list[i].puzzle)
+                                                           : first_capital(list[i].word);
+        if (i == 0 || heading != last) {
+            out.push_back({true, heading, 0});
+            last = std::move(heading);
+        }
+        out.push_back({false, {}, i});
+    }
+    return out;
+}
+
+std::string met_text(std::size_t met) {
+    if (met == 0) return "No words yet";
+    return std::to_string(met) + (met == 1 ? " word met" : " words met");
+}
+
+}  // namespace game

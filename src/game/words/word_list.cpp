@@ -1,0 +1,190 @@
+#include "game/words/word_list.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/app.h"
+#include "game/theme.h"
+
+namespace game {
+
+namespace {
+// A finger that moves less than this is tapping, not dragging.
+constexpr float kTapSlop = 12;
+// A flick slows to a stop in about half a second.
+constexpr float kFriction = 6;
+constexpr float kSideMargin = 14;
+}  // namespace
+
+WordList::WordList(std::string name, engine::Vec2 size) : Control(std::move(name), size) {}
+
+void WordList::show(const std::vector<WordBookRow>& rows, const std::vector<LearnerWord>& words) {
+    rows_ = &rows;
+    words_ = &words;
+    tops_.clear();
+    row_of_word_.assign(words.size(), 0);
+    float y = 8;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        tops_.push_back(y);
+        if (rows[i].heading) {
+            y += HEADING_H;
+        } else {
+            if (rows[i].word < row_of_word_.size()) row_of_word_[rows[i].word] = i;
+            y += WORD_H;
+        }
+    }
+    tops_.push_back(y + 24);
+    velocity_ = 0;
+    set_scroll(0);
+}
+
+float WordList::max_scroll() const {
+    return tops_.empty() ? 0 : std::max(0.f, tops_.back() - size().y);
+}
+
+void WordList::set_scroll(float y) {
+    scroll_ = std::clamp(y, 0.f, max_scroll());
+}
+
+std::optional<engine::Vec2> WordList::word_centre(std::size_t word) const {
+    if (!rows_ || word >= row_of_word_.size() || !is_visible_in_tree()) return std::nullopt;
+    std::size_t row = row_of_word_[word];
+    float top = tops_[row] - scroll_;
+    if (top < 0 || top + WORD_H > size().y) return std::nullopt;
+    engine::Rect r = screen_rect();
+    return engine::Vec2{r.x + r.w / 2, r.y + top + WORD_H / 2};
+}
+
+std::optional<std::size_t> WordList::word_at(engine::Vec2 p) const {
+    if (!rows_ || !screen_rect().contains(p)) return std::nullopt;
+    float y = p.y - screen_rect().y + scroll_;
+    auto it = std::upper_bound(tops_.begin(), tops_.end() - 1, y);
+    if (it == tops_.begin()) return std::nullopt;
+    auto row = static_cast<std::size_t>(it - tops_.begin()) - 1;
+    if (row >= rows_->size() || (*rows_)[row].heading) return std::nullopt;
+    if (y >= tops_[row] + WORD_H) return std::nullopt;
+    return (*rows_)[row].word;
+}
+
+bool WordList::gui_input(const engine::PointerEvent& e) {
+    using Kind = engine::PointerEvent::Kind;
+    const std::uint64_t now = app() ? app()->platform().ticks_ms() : 0;
+    switch (e.kind) {
+        case Kind::Press:
+            if (e.button != 1) return true;
+            down_ = true;
+            dragged_ = false;
+            velocity_ = 0;
+            press_at_ = e.position;
+            press_scroll_ = scroll_;
+            samples_ = {{now, e.position.y}};
+            return true;
+        case Kind::Motion:
+            if (!down_) return false;
+            if (std::abs(e.position.y - press_at_.y) > kTapSlop ||
+                std::abs(e.position.x - press_at_.x) > kTapSlop) {
+                dragged_ = true;
+            }
+            if (dragged_) set_scroll(press_scroll_ - (e.position.y - press_at_.y));
+            samples_.push_back({now, e.position.y});
+            if (samples_.size() > 16) samples_.erase(samples_.begin());
+            return true;
+        case Kind::Release: {
+            if (!down_) return false;
+            down_ = false;
+            if (!dragged_) {
+                if (auto w = word_at(e.position)) on_word_tapped.emit(*w);
+                return true;
+            }
+            // The flick carries on at the speed of the last tenth of a second.
+            const Sample* from = &samples_.back();
+            for (auto it = samples_.rbegin(); it != samples_.rend(); ++it) {
+                if (now - it->ms > 100) break;
+                from = &*it;
+            }
+            float dt = static_cast<float>(now - from->ms) / 1000.f;
+            if (dt > 0) velocity_ = -(e.position.y - from->y) / dt;
+            return true;
+        }
+    }
+    return false;
+}
+
+void WordList::process(double dt) {
+    if (velocity_ == 0) return;
+    float before = scroll_;
+    set_scroll(scroll_ + velocity_ * static_cast<float>(dt));
+    velocity_ *= std::exp(-kFriction * static_cast<float>(dt));
+    if (std::abs(velocity_) < 20 || scroll_ == before) velocity_ = 0;
+}
+
+void WordList::draw_word(engine::Canvas& canvas, const engine::Transform& t, const LearnerWord& w,
+                         engine::Rect r) const {
+    canvas.fill_rounded_rect({r.x, r.y + 3, r.w, r.h - 6}, 14, t.paint(engine::rgb(0xffffff)));
+    engine::TextStyle form;
+    form.size = 27;
+    form.min_size = 14;
+    form.bold = true;
+    form.h = engine::HAlign::Left;
+    form.color = t.paint(theme::ink);
+    const float left_w = 206;
+    float form_h = w.note.empty() ? r.h : 40;
+    canvas.draw_text(w.form, {r.x + 16, r.y + (w.note.empty() ? 0 : 8), left_w, form_h}, form);
+    if (!w.note.empty()) {
+        engine::TextStyle note;
+        note.size = 16;
+        note.min_size = 10;
+        note.h = engine::HAlign::Left;
+        note.color = t.paint(theme::accent);
+        canvas.draw_text(w.note, {r.x + 16, r.y + 44, left_w, 22}, note);
+    }
+    engine::TextStyle gloss;
+    gloss.size = 21;
+    gloss.min_size = 12;
+    gloss.wrap = true;
+    gloss.h = engine::HAlign::Left;
+    gloss.color = t.paint(theme::ink_soft);
+    canvas.draw_text(w.gloss, {r.x + 16 + left_w + 12, r.y + 6, r.w - left_w - 44, r.h - 12},
+                     gloss);
+}
+
+void WordList::draw(engine::Canvas& canvas, const engine::Transform& t) const {
+    engine::Rect view = t.map(local_rect());
+    if (!rows_ || rows_->empty()) {
+        engine::TextStyle s;
+        s.size = 24;
+        s.wrap = true;
+        s.color = t.paint(theme::ink_soft);
+        canvas.draw_text("Solve a puzzle and its words gather here, ready to hear again.",
+                         {view.x + 40, view.y + 40, view.w - 80, 120}, s);
+        return;
+    }
+    canvas.push_clip(view);
+    // Only the rows that meet the view are drawn.
+    auto first = std::upper_bound(tops_.begin(), tops_.end() - 1, scroll_);
+    std::size_t i =
+        first == tops_.begin() ? 0 : static_cast<std::size_t>(first - tops_.begin()) - 1;
+    engine::TextStyle heading;
+    heading.size = 22;
+    heading.bold = true;
+    heading.h = engine::HAlign::Left;
+    heading.v = engine::VAlign::Bottom;
+    heading.color = t.paint(theme::bar);
+    for (; i < rows_->size(); ++i) {
+        float top = tops_[i] - scroll_;
+        if (top >= view.h) break;
+        const WordBookRow& row = (*rows_)[i];
+        if (row.heading) {
+            canvas.draw_text(row.title,
+                             {view.x + kSideMargin + 6, view.y + top, view.w - 2 * kSideMargin - 12,
+                              HEADING_H - 10},
+                             heading);
+        } else if (row.word < words_->size()) {
+            draw_word(canvas, t, (*words_)[row.word],
+                      {view.x + kSideMargin, view.y + top, view.w - 2 * kSideMargin, WORD_H});
+        }
+    }
+    canvas.pop_clip();
+}
+
+}  // namespace game

@@ -1,0 +1,193 @@
+// The learner's side of the game as a player meets it: the review of a
+// solved puzzle, words heard with a tap, and the word book.
+#include <set>
+
+#include "game/catalogue/catalogue.h"
+#include "game/global.h"
+#include "game/words/learner_word.h"
+#include "scenario_support.h"
+
+namespace {
+
+using scenario::json;
+
+std::vector<game::LearnerWord> words_of(int puzzle) {
+    auto d = game::Catalogue().get_puzzle_definition(puzzle);
+    return d ? game::puzzle_words(*d) : std::vector<game::LearnerWord>{};
+}
+
+json as_dump(const std::vector<game::LearnerWord>& words) {
+    json out = json::array();
+    for (const auto& w : words) {
+        out.push_back(json{{"word", w.word},
+                           {"form", w.form},
+                           {"gloss", w.gloss},
+                           {"note", w.note},
+                           {"puzzle", w.puzzle}});
+    }
+    return out;
+}
+
+// A small board whose file carries the learner's lists, one form of them
+// wrong on purpose.
+game::Catalogue learner_puzzle() {
+    return fixture::one_puzzle(2001, R"({"puzzle_number": 2001, "theme": "Birds",
+      "accross_words": [["орел", 1, 1]], "down_words": [["оса", 1, 1], ["лес", 4, 1]],
+      "auto_fill_size": [4, 3],
+      "accross_clue_list": ["eagle"], "down_clue_list": ["wasp", "forest"],
+      "accross_forms": ["орёл"], "down_forms": ["оса́", "лис"],
+      "accross_notes": ["m."], "down_notes": ["f.", ""],
+      "zoom_steps": 0, "grid_position": [48, 96]})");
+}
+
+void solve(fixture::Game& g) {
+    auto& cw = g.crossword();
+    for (std::size_t i = 0; i < cw.squares().size(); ++i) {
+        g.tap_square(i);
+        cw._key_press(g.square(i).get_letter());
+        g.frames();
+    }
+    g.frames(5);
+}
+
+TEST(ScenarioLearner, ReviewShowsEachWordAsReadAndSpeaksTheOneTapped) {
+    fixture::Game g(learner_puzzle());
+    g.start(2001);
+    g.frames();
+    solve(g);
+    auto& popup = *g.crossword().LevelCompletePopup_;
+    ASSERT_TRUE(popup.visible());
+    std::vector<std::pair<std::string, std::string>> shown;
+    for (const auto& w : popup.words())
+        shown.emplace_back(w.form, w.note);
+    EXPECT_EQ(shown, (std::vector<std::pair<std::string, std::string>>{
+                         {"орёл", "m."}, {"оса́", "f."}, {"лес", ""}}));
+
+    g.tap(*popup.word_centre(1));
+    EXPECT_EQ(g.platform.take_spoken(), std::vector<std::string>{"оса́"});
+    EXPECT_EQ(popup.note(), "");
+    EXPECT_TRUE(popup.visible());
+
+    // The sound switch governs speech, and a platform without a voice says so.
+    g.game.global().set_sound(false);
+    g.tap(*popup.word_centre(0));
+    EXPECT_TRUE(g.platform.take_spoken().empty());
+    EXPECT_EQ(popup.note(), "Sound is off: turn it on to hear the words.");
+    g.game.global().set_sound(true);
+    g.platform.set_voice(false);
+    g.tap(*popup.word_centre(0));
+    EXPECT_EQ(popup.note(), "No Russian voice on this device.");
+    g.platform.set_voice(true);
+    g.tap(*popup.word_centre(0));
+    EXPECT_EQ(g.platform.take_spoken(), std::vector<std::string>{"орёл"});
+    EXPECT_EQ(popup.note(), "");
+}
+
+TEST(ScenarioLearner, SpokenListsTheWordsTappedSinceTheLastDump) {
+    scenario::DataDir dir;
+    auto words = words_of(1001);
+    ASSERT_GE(words.size(), 2u);
+    auto r = scenario::run(
+        dir, scenario::solve_script(1001) + "wait 0.1\ndump\ntap-word 1\ntap-word 0\ndump\ndump\n",
+        scenario::puzzle(1001));
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.dumps[0]["popups"], json::array({"LevelCompletePopup"}));
+    EXPECT_EQ(r.dumps[0]["spoken"], json::array());
+    EXPECT_EQ(r.dumps[1]["spoken"], (json{words[1].form, words[0].form}));
+    EXPECT_EQ(r.dumps[2]["spoken"], json::array());
+
+    auto off =
+        scenario::run(dir, scenario::solve_script(1001) + "tap-word 99\n", scenario::puzzle(1001));
+    EXPECT_EQ(off.code, 2);
+    EXPECT_NE(off.err.find("word 99 is not in view"), std::string::npos) << off.err;
+}
+
+std::set<std::string> file_names(const scenario::DataDir& dir) {
+    std::set<std::string> out;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+        out.insert(e.path().filename().string());
+    return out;
+}
+
+TEST(ScenarioLearner, WordBookListsTheSolvedPuzzlesInEitherOrderAndWritesNothing) {
+    scenario::DataDir dir;
+    ASSERT_EQ(
+        scenario::run(dir, scenario::solve_script(1001) + "wait 0.5\n", scenario::puzzle(1001))
+            .code,
+        0);
+    ASSERT_EQ(
+        scenario::run(dir, scenario::solve_script(1002) + "wait 0.5\n", scenario::puzzle(1002))
+            .code,
+        0);
+    // A Home start between, so that the record and the daily files are as a
+    // player leaves them.
+    ASSERT_EQ(scenario::run(dir, "wait 1.1\n").code, 0);
+
+    auto r = scenario::run(dir,
+                           "press MenuButton\ndump\npress WordsButton\ndump\n"
+                           "press AlphabetButton\ntap-word 0\ndump\n"
+                           "press ByPuzzleButton\ndump\n");
+    ASSERT_EQ(r.code, 0) << r.err;
+    auto by_puzzle = words_of(1001);
+    for (auto& w : words_of(1002))
+        by_puzzle.push_back(w);
+    auto alphabet = by_puzzle;
+    std::stable_sort(alphabet.begin(), alphabet.end(),
+                     [](const auto& a, const auto& b) { return a.word < b.word; });
+    std::set<std::string> distinct;
+    for (const auto& w : by_puzzle)
+        distinct.insert(w.word);
+
+    const json& book = r.dumps[1];
+    EXPECT_EQ(book["screen"], "Words");
+    EXPECT_EQ(book["popups"], json::array());
+    EXPECT_EQ(book["words"], as_dump(by_puzzle));
+    EXPECT_EQ(book["controls"]["WordsCountLabel"]["text"],
+              std::to_string(distinct.size()) + " words met");
+    EXPECT_EQ(r.dumps[2]["words"], as_dump(alphabet));
+    EXPECT_EQ(r.dumps[2]["spoken"], json{alphabet[0].form});
+    EXPECT_EQ(r.dumps[3]["words"], as_dump(by_puzzle));
+    // The files are as the Home start left them, and no other file appeared.
+    EXPECT_EQ(r.dumps[0]["files"], r.dumps[3]["files"]);
+    std::set<std::string> names;
+    for (const auto& [name, value] : r.dumps[0]["files"].items())
+        names.insert(name);
+    EXPECT_EQ(file_names(dir), names);
+}
+
+TEST(ScenarioLearner, BackFromTheWordBookStartsHomeAsAlways) {
+    scenario::DataDir dir;
+    ASSERT_EQ(scenario::run(dir, "wait 1.1\n").code, 0);
+    for (const char* leave : {"back", "press WordsBackButton"}) {
+        auto r = scenario::run(dir, std::string("press MenuButton\npress WordsButton\ndump\n") +
+                                        leave + "\nframes 1\ndump\n");
+        ASSERT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(r.dumps[0]["screen"], "Words");
+        EXPECT_EQ(r.dumps[0]["words"], json::array());
+        EXPECT_EQ(r.dumps[0]["controls"]["WordsCountLabel"]["text"], "No words yet");
+        const json& home = r.dumps[1];
+        EXPECT_EQ(home["screen"], "Home") << leave;
+        EXPECT_EQ(home["popups"], json::array()) << leave;
+        // The Home start ran again from its first step.
+        EXPECT_EQ(home["console"], (json{"There is no video ad setting!", "no saved puzzle"}))
+            << leave;
+    }
+}
+
+TEST(ScenarioLearner, WordBookFollowsTheSoundSwitch) {
+    scenario::DataDir dir;
+    ASSERT_EQ(
+        scenario::run(dir, scenario::solve_script(1001) + "wait 0.5\n", scenario::puzzle(1001))
+            .code,
+        0);
+    auto r = scenario::run(dir,
+                           "wait 1.1\npress DRCCloseButton\npress MenuButton\n"
+                           "press SoundCheckButton\npress WordsButton\ntap-word 0\ndump\n");
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_FALSE(r.dumps[0]["global"]["sound"]);
+    EXPECT_EQ(r.dumps[0]["spoken"], json::array());
+    EXPECT_EQ(r.dumps[0]["controls"]["WordsNoteLabel"]["text"],
+              "Sound is off: turn it on to hear the words.");
+}
+
+}  // namespace

@@ -1,0 +1,270 @@
+// Every screen and popup as a player sees it: drawn through the recording
+// canvas and read back. The frame clears with the background, every visible
+// control lies on the screen and draws its face and its text, and every text
+// fits its box at the real font's sizes (which is why this test needs the
+// SDL backend's fonts).
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "backends/headless/recording_canvas.h"
+#include "backends/sdl/font_cache.h"
+#include "backends/sdl/text_layout.h"
+#include "engine/button.h"
+#include "game/home/home.h"
+#include "game/theme.h"
+#include "game_fixture.h"
+
+namespace {
+
+using Op = headless::RecordingCanvas::Op;
+
+// A day already played, with the daily popup out of the way.
+void quiet_home(fixture::Game& g) {
+    g.storage.write_lines("game_played_dates.save", {"2026-1-1"});
+}
+
+struct State {
+    const char* name;
+    std::optional<int> puzzle;
+    std::function<void(fixture::Game&)> reach;
+    const char* popup = nullptr;  // the popup that must be showing, if any
+    // The files before the game starts.
+    std::function<void(fixture::Game&)> files = quiet_home;
+};
+
+game::Home& home(fixture::Game& g) {
+    return *dynamic_cast<game::Home*>(g.app.screen());
+}
+
+void solve(fixture::Game& g) {
+    auto& cw = g.crossword();
+    for (std::size_t i = 0; i < cw.squares().size(); ++i) {
+        g.tap_square(i);
+        cw._key_press(g.square(i).get_letter());
+    }
+    g.frames(2);
+}
+
+const std::vector<State>& states() {
+    static const std::vector<State> all = {
+        {"Home, first day", std::nullopt, [](fixture::Game&) {}, "DailyRewardsPopup",
+         [](fixture::Game&) {}},
+        {"Home", std::nullopt, [](fixture::Game&) {}},
+        {"Home, Normal list", std::nullopt, [](fixture::Game& g) { g.press("Normal"); }},
+        {"Home, Hard list", std::nullopt, [](fixture::Game& g) { g.press("Hard"); }},
+        {"Home, menu", std::nullopt, [](fixture::Game& g) { g.press("MenuButton"); },
+         "HomeMenuPopup"},
+        {"Home, reset", std::nullopt,
+         [](fixture::Game& g) {
+             g.press("MenuButton");
+             g.press("ResetDataButton");
+         },
+         "ResetPopup"},
+        {"Home, no connection", std::nullopt,
+         [](fixture::Game& g) { home(g).ConnectionErrorPopup_->open_popup(); },
+         "ConnectionErrorPopup"},
+        {"Home, resume offer", std::nullopt, [](fixture::Game& g) { g.frames(61); },
+         "LoadSavedPuzzlePopup",
+         [](fixture::Game& g) {
+             quiet_home(g);
+             g.storage.write_lines("saved_puzzle.save", {"2012", "0", "1", ""});
+         }},
+        {"Crossword", 1001, [](fixture::Game&) {}},
+        {"Crossword, largest board", 1030, [](fixture::Game&) {}},
+        {"Crossword, pause", 3001, [](fixture::Game& g) { g.press("MenuKey"); }, "PausePopup"},
+        {"Crossword, hints", 1001,
+         [](fixture::Game& g) {
+             g.frames(72);  // the reward video loads and its button shows
+             g.press("CoinsButton");
+         },
+         "RevealPopupg"},
+        {"Crossword, finished", 1001, solve, "LevelCompletePopup"},
+        {"Crossword, interstitial", 1001,
+         [](fixture::Game& g) {
+             g.frames(40);
+             solve(g);
+             g.press("LCCBackButton");
+         },
+         "AdOverlay"},
+        {"Crossword, reward video", 1001,
+         [](fixture::Game& g) {
+             g.frames(72);
+             g.press("CoinsButton");
+             g.press("RCVideoButton");
+             g.frames(90);
+         },
+         "AdOverlay"},
+        // The Words screen and the popups that show learner forms join here
+        // as they come; learner_marks_sit_on_vowels() then reads their texts.
+    };
+    return all;
+}
+
+bool inside(const engine::Rect& in, const engine::Rect& out, float slack = 0.5f) {
+    return in.x >= out.x - slack && in.y >= out.y - slack && in.x + in.w <= out.x + out.w + slack &&
+           in.y + in.h <= out.y + out.h + slack;
+}
+
+bool empty(const engine::Rect& r) {
+    return r.w <= 0 || r.h <= 0;
+}
+
+const engine::Rect kScreen{0, 0, game::theme::SCREEN_W, game::theme::SCREEN_H};
+
+// A control as the player can see it: shown, not faded out, and the part of
+// it that its scrolling lists let through.
+struct Seen {
+    engine::Control* control;
+    engine::Rect part;
+};
+
+std::vector<Seen> seen_controls(engine::Node& root) {
+    std::vector<Seen> out;
+    std::function<void(engine::Node&)> visit = [&](engine::Node& n) {
+        if (!n.visible()) return;
+        if (auto* c = dynamic_cast<engine::Control*>(&n)) {
+            engine::Rect part = c->screen_rect();
+            for (engine::Node* p = c->parent(); p; p = p->parent()) {
+                auto* clip = dynamic_cast<engine::Control*>(p);
+                if (clip && clip->clips_children()) part = part.intersect(clip->screen_rect());
+            }
+            if (!empty(part) && c->screen_transform().opacity > 0) out.push_back({c, part});
+        }
+        for (std::size_t i = 0; i < n.child_count(); ++i)
+            visit(n.child(i));
+    };
+    visit(root);
+    return out;
+}
+
+std::string label(const engine::Control& c) {
+    if (!c.name().empty()) return c.name();
+    const std::string* text = c.text_ptr();
+    return "unnamed control" + (text ? " \"" + *text + "\"" : std::string());
+}
+
+// The size that the SDL canvas would draw a text at, in the box it was given.
+bool fits(sdl::FontCache& fonts, const Op& op) {
+    sdl::FontMeasure measure(fonts, op.style.bold);
+    auto px = [](float size) { return std::max(1, static_cast<int>(std::lround(size))); };
+    sdl::TextLayout l =
+        sdl::layout_text(op.text, static_cast<int>(std::floor(op.rect.w + 0.5f)),
+                         static_cast<int>(std::floor(op.rect.h + 0.5f)), px(op.style.size),
+                         px(op.style.min_size), op.style.wrap, measure);
+    return l.fits;
+}
+
+class ScreenDrawing : public ::testing::TestWithParam<std::size_t> {
+  protected:
+    void SetUp() override {
+        const State& s = states()[GetParam()];
+        s.files(g);
+        g.start(s.puzzle);
+        g.frames(1);
+        s.reach(g);
+        g.frames(1);
+        g.draw(canvas);
+    }
+
+    fixture::Game g;
+    headless::RecordingCanvas canvas;
+};
+
+TEST_P(ScreenDrawing, ClearsWithTheBackgroundAndShowsWhatItShould) {
+    const State& s = states()[GetParam()];
+    ASSERT_FALSE(canvas.ops().empty());
+    EXPECT_EQ(canvas.ops().front().kind, Op::Kind::Clear);
+    EXPECT_EQ(canvas.ops().front().color, game::theme::background);
+    if (s.popup) {
+        auto* p = g.app.screen()->find_as<engine::Control>(s.popup);
+        ASSERT_TRUE(p && p->is_visible_in_tree()) << s.popup;
+    }
+}
+
+TEST_P(ScreenDrawing, EveryVisibleControlLiesOnTheScreenAndDrawsItsFaceAndText) {
+    for (const Seen& seen : seen_controls(*g.app.screen())) {
+        const engine::Control& c = *seen.control;
+        EXPECT_TRUE(inside(seen.part, kScreen)) << label(c);
+        const engine::Rect r = c.screen_rect();
+        if (dynamic_cast<const engine::Button*>(&c)) {
+            bool face = false;
+            for (const Op& op : canvas.ops()) {
+                face |=
+                    op.kind == Op::Kind::RoundedRect && inside(op.rect, r) && inside(r, op.rect);
+            }
+            EXPECT_TRUE(face) << label(c) << " draws no face";
+        }
+        const std::string* text = c.text_ptr();
+        if (!text || text->empty()) continue;
+        bool drawn = false;
+        for (const Op& op : canvas.ops())
+            drawn |= op.kind == Op::Kind::Text && op.text == *text && inside(op.rect, r);
+        EXPECT_TRUE(drawn) << label(c) << " does not draw \"" << *text << "\" in its box";
+    }
+}
+
+TEST_P(ScreenDrawing, NoTextLeavesItsBox) {
+    sdl::FontCache fonts;
+    for (const Op& op : canvas.ops()) {
+        if (op.kind != Op::Kind::Text || op.style.color.a == 0) continue;
+        // Rows of a list scrolled out of view are not seen.
+        if (op.clip && empty(op.clip->intersect(op.rect))) continue;
+        if (!op.clip) EXPECT_TRUE(inside(op.rect, kScreen)) << "\"" << op.text << "\" off screen";
+        EXPECT_TRUE(fits(fonts, op)) << "\"" << op.text << "\" does not fit " << op.rect.w << " x "
+                                     << op.rect.h << " at " << op.style.size;
+    }
+}
+
+// A stress mark (U+0301) follows its vowel and takes no room of its own, so
+// that a learner sees it over the letter; ё is drawn as itself.
+TEST_P(ScreenDrawing, LearnerMarksSitOnVowels) {
+    const std::string acute = "\xcc\x81";
+    const std::vector<std::string> vowels = {"а", "е", "и", "о", "у", "ы", "э", "ю", "я",
+                                             "А", "Е", "И", "О", "У", "Ы", "Э", "Ю", "Я"};
+    sdl::FontCache fonts;
+    sdl::FontMeasure measure(fonts, false);
+    for (const Op& op : canvas.ops()) {
+        if (op.kind != Op::Kind::Text) continue;
+        for (std::size_t at = op.text.find(acute); at != std::string::npos;
+             at = op.text.find(acute, at + 1)) {
+            bool after_vowel = false;
+            for (const auto& v : vowels)
+                after_vowel |= at >= v.size() && op.text.compare(at - v.size(), v.size(), v) == 0;
+            EXPECT_TRUE(after_vowel) << op.text;
+        }
+        if (op.text.find(acute) == std::string::npos) continue;
+        std::string bare = op.text;
+        for (std::size_t at; (at = bare.find(acute)) != std::string::npos;)
+            bare.erase(at, acute.size());
+        EXPECT_EQ(measure.width(op.text, 24), measure.width(bare, 24)) << op.text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllStates, ScreenDrawing,
+                         ::testing::Range<std::size_t>(0, states().size()),
+                         [](const ::testing::TestParamInfo<std::size_t>& info) {
+                             std::string n = states()[info.param].name;
+                             std::string out;
+                             for (char ch : n) {
+                                 if (std::isalnum(static_cast<unsigned char>(ch))) out += ch;
+                             }
+                             return out;
+                         });
+
+// The check itself: a stress mark measures as nothing in the game's font, and
+// a text too long for its box is found.
+TEST(ScreenDrawingChecks, FontPutsTheMarkOverItsVowelAndLongTextIsCaught) {
+    sdl::FontCache fonts;
+    sdl::FontMeasure measure(fonts, false);
+    EXPECT_EQ(measure.width("соба\xcc\x81ка", 24), measure.width("собака", 24));
+    Op op{Op::Kind::Text, {0, 0, 60, 30}, {}, "достопримечательность", 24};
+    op.style.size = 24;
+    EXPECT_FALSE(fits(fonts, op));
+    op.rect.w = 400;
+    EXPECT_TRUE(fits(fonts, op));
+}
+
+}  // namespace
