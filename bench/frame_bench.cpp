@@ -23,9 +23,16 @@ struct DestroyRenderer {
 
 // The game on a screen, and a software renderer to draw it with.
 struct Scene {
-    explicit Scene(std::optional<int> puzzle) : game(app::HeadlessGame::Setup{}) {
+    // A screen reached from Home by name, or the first screen of a start.
+    explicit Scene(std::optional<int> puzzle, std::string screen = {})
+        : game(app::HeadlessGame::Setup{}) {
         game.start(puzzle);
         game.frames(1);
+        if (!screen.empty()) {
+            game.app.change_screen(screen);
+            game.app.apply_pending_screen();
+            game.frames(1);
+        }
         // Whatever opened at the start (the day's reward) is closed: each
         // benchmark opens what it draws.
         close_popups();
@@ -71,17 +78,18 @@ void draw_frames(benchmark::State& state, Scene& scene) {
 }
 
 // Registers one benchmark for the screen alone and one for each of its popups.
-void register_screen(const std::string& name, std::optional<int> puzzle) {
-    benchmark::RegisterBenchmark(("BM_Frame/" + name).c_str(), [puzzle](benchmark::State& s) {
-        Scene scene(puzzle);
+void register_screen(const std::string& name, std::optional<int> puzzle, std::string screen = {}) {
+    benchmark::RegisterBenchmark(("BM_Frame/" + name).c_str(), [puzzle,
+                                                                screen](benchmark::State& s) {
+        Scene scene(puzzle, screen);
         draw_frames(s, scene);
     })->Unit(benchmark::kMillisecond);
-    Scene probe(puzzle);
+    Scene probe(puzzle, screen);
     for (std::size_t i = 0; i < probe.popups().size(); ++i) {
         std::string popup = probe.popups()[i]->name();
         benchmark::RegisterBenchmark(("BM_Frame/" + name + "+" + popup).c_str(),
-                                     [puzzle, i](benchmark::State& s) {
-                                         Scene scene(puzzle);
+                                     [puzzle, screen, i](benchmark::State& s) {
+                                         Scene scene(puzzle, screen);
                                          scene.popups()[i]->open_popup();
                                          draw_frames(s, scene);
                                      })
@@ -109,6 +117,7 @@ const bool kRegistered = [] {
     register_screen("Home", std::nullopt);
     // The largest board of the catalogue.
     register_screen("Crossword1026", 1026);
+    register_screen("Words", std::nullopt, "Words");
     return true;
 }();
 
