@@ -2,7 +2,7 @@
 # and passes the tests. Both install what the machine is missing first.
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deps release dev bench fuzz format
+.PHONY: run test deps release dev bench fuzz format web serve-web bench-web test-web
 
 deps:
 	@bash scripts/install-deps.sh
@@ -18,8 +18,32 @@ dev: deps
 run: release
 	./build/release/crossword $(ARGS)
 
-test: dev
+test: dev web node_modules/.package-lock.json
 	ctest --preset dev -j $(JOBS)
+	node --test --test-concurrency=1 tests/web/
+
+# The web build: Debian's emscripten (some of its tools need NODE_PATH) into
+# build/web/, served on localhost by serve-web (PORT=8080 by default).
+WEB_BUILD := build/emscripten
+PORT ?= 8080
+export NODE_PATH ?= /usr/share/nodejs
+
+web: deps
+	emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+	cmake --build $(WEB_BUILD) -j $(JOBS) --target crossword_web_page
+
+serve-web: web
+	node web/serve.mjs build/web $(PORT)
+
+# The browser tests alone, and the figures of the web build.
+test-web: web node_modules/.package-lock.json
+	node --test --test-concurrency=1 tests/web/
+
+bench-web: web node_modules/.package-lock.json
+	node tests/web/bench_web.mjs
+
+node_modules/.package-lock.json: package.json package-lock.json
+	npm ci --no-audit --no-fund
 
 bench: release
 	./build/release/bench/crossword_bench $(ARGS)

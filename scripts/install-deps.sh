@@ -39,6 +39,13 @@ need mueller7-dict has_file /usr/share/dictd/mueller7.index
 need mueller7accent-dict has_file /usr/share/dictd/mueller7accent.index
 need libespeak-ng-dev has_file /usr/include/espeak-ng/speak_lib.h
 need espeak-ng-data has_file /usr/lib/*/espeak-ng-data/ru_dict
+# The web build and its browser tests.
+need emscripten has_cmd emcc
+need python3 has_cmd python3
+need nodejs has_cmd node
+need npm has_cmd npm
+need chromium has_cmd chromium
+need chromium-driver has_cmd chromedriver
 
 if [ ${#missing[@]} -eq 0 ]; then
     exit 0

@@ -1,6 +1,7 @@
 #include "app/dump.h"
 
-#include <charconv>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <set>
 
@@ -21,10 +22,14 @@ namespace app {
 using nlohmann::json;
 
 json number(float v) {
+    if (!std::isfinite(v)) return json(static_cast<double>(v));
+    // The fewest significant digits that read back as the same float (what
+    // a float to_chars gives, which the web build's library lacks).
     char buf[64];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    if (ec != std::errc()) return json(static_cast<double>(v));
-    *end = '\0';
+    for (int digits = 1; digits <= 9; ++digits) {
+        std::snprintf(buf, sizeof buf, "%.*g", digits, static_cast<double>(v));
+        if (std::strtof(buf, nullptr) == v) break;
+    }
     double d = std::strtod(buf, nullptr);
     if (d == static_cast<double>(static_cast<long long>(d)) && std::abs(d) < 1e15) {
         return json(static_cast<long long>(d));
@@ -219,6 +224,11 @@ json listed_words(const game::Words& w) {
 }  // namespace
 
 json make_dump(game::Game& game, headless::HeadlessPlatform& platform) {
+    return make_dump(game, platform.take_console(), platform.take_spoken());
+}
+
+json make_dump(game::Game& game, std::vector<std::string> console,
+               std::vector<std::string> spoken) {
     engine::App& app = game.app();
     json d;
     d["screen"] = app.screen_name();
@@ -237,8 +247,8 @@ json make_dump(game::Game& game, headless::HeadlessPlatform& platform) {
     }
     d["camera"] =
         json{{"position", point(app.camera().position)}, {"zoom", number(app.camera().zoom)}};
-    d["console"] = platform.take_console();
-    d["spoken"] = platform.take_spoken();
+    d["console"] = std::move(console);
+    d["spoken"] = std::move(spoken);
     d["files"] = files(app.storage());
     return d;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "backends/headless/headless_platform.h"
 #include "engine/app.h"
@@ -12,6 +14,10 @@ namespace app {
 // named controls, the board, sounds, console lines and files. Play counts and
 // console lines are taken: the next dump shows only what came after.
 nlohmann::json make_dump(game::Game& game, headless::HeadlessPlatform& platform);
+// The same, with the console lines and spoken texts given by the caller (the
+// web build's).
+nlohmann::json make_dump(game::Game& game, std::vector<std::string> console,
+                         std::vector<std::string> spoken);
 
 // A float as the shortest decimal that reads back as the same float, so that
 // 0.512f shows as 0.512.

@@ -1,0 +1,121 @@
+// The game in a browser page: the web backend's canvas, loop and platform,
+// driven by the page's events (see web/index.html).
+#include <emscripten/emscripten.h>
+
+#include <string>
+#include <vector>
+
+#include "app/dump.h"
+#include "app/options.h"
+#include "backends/web/web_byte_store.h"
+#include "backends/web/web_canvas.h"
+#include "backends/web/web_js.h"
+#include "backends/web/web_loop.h"
+#include "backends/web/web_platform.h"
+#include "game/game.h"
+
+namespace {
+
+// Everything of one game in the page. It lives as long as the page: the
+// page's event handlers hold its address.
+struct WebGame {
+    explicit WebGame(const app::Options& o)
+        : storage(store),
+          app(platform, storage),
+          game(app, app::ad_settings(o)),
+          loop(app, canvas) {}
+    web::WebPlatform platform;
+    web::WebByteStore store;
+    engine::Storage storage;
+    engine::App app;
+    game::Game game;
+    web::WebCanvas canvas;
+    web::WebLoop loop;
+    std::string dump;
+};
+
+}  // namespace
+
+extern "C" {
+
+// At each touch or key: browsers start sound only after one.
+EMSCRIPTEN_KEEPALIVE void web_start_audio() {
+    cw_start_audio();
+}
+
+EMSCRIPTEN_KEEPALIVE void web_start(WebGame* g) {
+    g->loop.start();
+}
+
+EMSCRIPTEN_KEEPALIVE void web_animation_frame(web::WebLoop* loop, double now_ms) {
+    loop->animation_frame(now_ms);
+}
+
+EMSCRIPTEN_KEEPALIVE void web_wake(web::WebLoop* loop) {
+    loop->wake();
+}
+
+EMSCRIPTEN_KEEPALIVE void web_pointer(WebGame* g, int kind, int id, int mouse, int button, float x,
+                                      float y) {
+    web::BrowserPointer p;
+    p.kind = static_cast<web::BrowserPointer::Kind>(kind);
+    p.id = id;
+    p.mouse = mouse != 0;
+    p.button = button;
+    p.x = x;
+    p.y = y;
+    g->loop.pointer(p);
+}
+
+// 0 Backspace, 1 Enter, 2 back (Escape).
+EMSCRIPTEN_KEEPALIVE void web_key(WebGame* g, int key) {
+    if (key == 2)
+        g->loop.input(engine::BackRequest{});
+    else
+        g->loop.input(engine::KeyEvent{key == 0 ? engine::Key::Backspace : engine::Key::Enter});
+}
+
+EMSCRIPTEN_KEEPALIVE void web_text(WebGame* g, const char* utf8) {
+    g->loop.input(engine::TextEvent{utf8});
+}
+
+EMSCRIPTEN_KEEPALIVE void web_resized(WebGame* g, float pixels_per_css) {
+    g->loop.resized(pixels_per_css);
+}
+
+EMSCRIPTEN_KEEPALIVE void web_visibility(WebGame* g, int hidden) {
+    g->loop.visibility(hidden != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void web_redraw(WebGame* g) {
+    g->loop.redraw();
+}
+
+EMSCRIPTEN_KEEPALIVE void web_fonts_changed(WebGame* g) {
+    g->canvas.forget_text();
+    g->loop.redraw();
+}
+
+// The runner's dump, as JSON text, valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* web_dump(WebGame* g) {
+    g->dump = app::make_dump(g->game, g->platform.take_console(), g->platform.take_spoken()).dump();
+    return g->dump.c_str();
+}
+
+void cw_ready(void* game, void* loop);
+}
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto options = app::parse_options(args, error);
+    if (!options) {
+        std::string line = "ignored: " + error;
+        cw_print(line.data(), static_cast<int>(line.size()));
+        options = app::Options{};
+    }
+    auto* g = new WebGame(*options);
+    g->game.start(options->puzzle);
+    cw_ready(g, &g->loop);
+    return 0;
+}

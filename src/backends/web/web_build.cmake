@@ -1,0 +1,65 @@
+# The web build, under emcmake: the game's libraries and the web backend,
+# linked into build/web/ with the page, the worker, the manifest and icons.
+# Debian's emscripten has a frozen cache, so nothing here asks for a port.
+set(CROSSWORD_WITH_SDL OFF CACHE BOOL "" FORCE)
+
+# nlohmann-json from a copy of its own folder: the whole of /usr/include on
+# the path would bring the host's libc headers in.
+set(CROSSWORD_JSON_INCLUDE ${PROJECT_BINARY_DIR}/json-include)
+file(COPY /usr/include/nlohmann DESTINATION ${CROSSWORD_JSON_INCLUDE})
+add_library(nlohmann_json INTERFACE)
+target_include_directories(nlohmann_json SYSTEM INTERFACE ${CROSSWORD_JSON_INCLUDE})
+add_library(nlohmann_json::nlohmann_json ALIAS nlohmann_json)
+
+add_subdirectory(src)
+
+set(web_dir ${PROJECT_SOURCE_DIR}/src/backends/web)
+add_library(crossword_web_backend STATIC
+    ${web_dir}/pointer_translator.cpp
+    ${web_dir}/web_byte_store.cpp
+    ${web_dir}/web_canvas.cpp
+    ${web_dir}/web_loop.cpp
+    ${web_dir}/web_platform.cpp
+    # Plain C++ shared with the desktop: the letterbox and the
+    # wrap-then-shrink rule of labels, so both lay text out alike.
+    ${PROJECT_SOURCE_DIR}/src/backends/sdl/letterbox.cpp
+    ${PROJECT_SOURCE_DIR}/src/backends/sdl/text_layout.cpp
+)
+target_include_directories(crossword_web_backend PUBLIC ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(crossword_web_backend PUBLIC crossword_engine)
+
+add_executable(crossword_web
+    src/app/web_main.cpp
+    src/app/dump.cpp
+    src/app/options.cpp
+)
+target_link_libraries(crossword_web PRIVATE crossword_web_backend crossword_game crossword_headless)
+set(CROSSWORD_WEB_OUT ${PROJECT_SOURCE_DIR}/build/web CACHE PATH "Where the page is written")
+set_target_properties(crossword_web PROPERTIES
+    OUTPUT_NAME crossword
+    SUFFIX .js
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/out)
+target_link_options(crossword_web PRIVATE
+    --js-library ${web_dir}/library_crossword.js
+    -sENVIRONMENT=web
+    -sALLOW_MEMORY_GROWTH=1
+    -sINITIAL_MEMORY=33554432
+    -sEXPORTED_FUNCTIONS=_main,_malloc,_free
+    -sEXPORTED_RUNTIME_METHODS=UTF8ToString,stringToUTF8,lengthBytesUTF8
+    -sMODULARIZE=0
+    -sINCOMING_MODULE_JS_API=arguments,print,printErr,onAbort,locateFile,noInitialRun
+    -sTEXTDECODER=2
+    --closure 0)
+set_property(TARGET crossword_web APPEND PROPERTY LINK_DEPENDS ${web_dir}/library_crossword.js)
+
+file(GLOB web_page_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/web/*)
+set(web_stamp ${CMAKE_BINARY_DIR}/page.stamp)
+add_custom_command(OUTPUT ${web_stamp}
+    COMMAND python3 ${PROJECT_SOURCE_DIR}/web/package.py
+            --built ${CMAKE_BINARY_DIR}/out --page ${PROJECT_SOURCE_DIR}/web
+            --out ${CROSSWORD_WEB_OUT}
+    COMMAND ${CMAKE_COMMAND} -E touch ${web_stamp}
+    DEPENDS crossword_web ${web_page_files}
+    COMMENT "Writing the page into ${CROSSWORD_WEB_OUT}"
+    VERBATIM)
+add_custom_target(crossword_web_page ALL DEPENDS ${web_stamp})

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "backends/sdl/letterbox.h"
+#include "backends/sdl/text_layout.h"
+#include "engine/canvas.h"
+
+namespace web {
+
+// Widths and line heights from the browser's own text engine, at whole pixel
+// sizes, remembered: measuring crosses into JavaScript.
+class BrowserTextMeasure : public sdl::TextMeasure {
+  public:
+    explicit BrowserTextMeasure(bool bold) : bold_(bold) {}
+    int width(std::string_view utf8, int px) override;
+    int line_height(int px) override;
+    int line_skip(int px) override { return line_height(px); }
+    int ascent(int px);
+    void forget();
+
+  private:
+    struct Metrics {
+        int ascent = 0;
+        int height = 0;
+    };
+    const Metrics& metrics(int px);
+    bool bold_;
+    std::unordered_map<std::string, int> widths_;
+    std::unordered_map<int, Metrics> metrics_;
+};
+
+// The engine's canvas over the page's <canvas> and its 2D context. The
+// logical picture is letterboxed into the backing store, whose pixels are
+// the screen's own (devicePixelRatio), so text is sharp on a phone.
+class WebCanvas : public engine::Canvas {
+  public:
+    WebCanvas();
+
+    // Reads the backing store's size again, after the page resized it.
+    void fit_output();
+    const sdl::Letterbox& letterbox() const { return letterbox_; }
+    // Before each frame's drawing: drops any clip a previous frame left.
+    void begin_frame();
+    // After the page's font changed: measures again.
+    void forget_text();
+
+    void clear(engine::Color c) override;
+    void fill_rect(engine::Rect r, engine::Color c) override;
+    void fill_rounded_rect(engine::Rect r, float radius, engine::Color c) override;
+    void stroke_rounded_rect(engine::Rect r, float radius, float width, engine::Color c) override;
+    void draw_text(std::string_view utf8, engine::Rect box,
+                   const engine::TextStyle& style) override;
+    engine::Vec2 measure_text(std::string_view utf8, float size, bool bold) override;
+    void push_clip(engine::Rect r) override;
+    void pop_clip() override;
+
+  private:
+    struct Clip {
+        engine::Rect r;
+        bool empty = false;
+    };
+    int pixel_size(float size) const;
+    bool clipped_out() const { return !clips_.empty() && clips_.back().empty; }
+    const sdl::TextLayout& layout(std::string_view utf8, int box_w, int box_h, int px, int min_px,
+                                  bool bold, bool wrap);
+    BrowserTextMeasure& measure(bool bold) { return bold ? bold_ : regular_; }
+
+    sdl::Letterbox letterbox_;
+    std::vector<Clip> clips_;
+    bool picture_clipped_ = false;
+    BrowserTextMeasure regular_{false};
+    BrowserTextMeasure bold_{true};
+    std::unordered_map<std::string, sdl::TextLayout> layouts_;
+};
+
+}  // namespace web

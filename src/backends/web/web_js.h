@@ -1,0 +1,47 @@
+#pragma once
+
+// The functions of library_crossword.js, as C++ sees them. Texts go as a
+// pointer and a byte count of UTF-8; colours as 0xRRGGBBAA; positions in
+// physical canvas pixels.
+#include <cstdint>
+
+extern "C" {
+void cw_attach();
+void cw_output_size(int* width_height);
+void cw_begin();
+void cw_fill_rect(double x, double y, double w, double h, std::uint32_t rgba);
+void cw_fill_rounded(double x, double y, double w, double h, double r, std::uint32_t rgba);
+void cw_stroke_rounded(double x, double y, double w, double h, double r, double width,
+                       std::uint32_t rgba);
+void cw_fill_text(const char* text, int len, double x, double baseline, int px, int bold,
+                  std::uint32_t rgba);
+double cw_text_width(const char* text, int len, int px, int bold);
+void cw_font_metrics(int px, int bold, double* ascent_descent);
+void cw_push_clip(double x, double y, double w, double h);
+void cw_pop_clip();
+
+void cw_request_frame(void* loop);
+void cw_set_wake(void* loop, double ms);  // ms < 0: no wake
+double cw_now_ms();
+void cw_local_date(int* year_month_day);
+void cw_print(const char* text, int len);
+void cw_open_url(const char* text, int len);
+void cw_quit();
+
+void cw_start_audio();
+void cw_play_sound(const void* key, const float* samples, int count, int rate, float gain);
+int cw_speak(const char* text, int len);
+
+// A read gives a buffer from malloc (the caller frees it) or null.
+char* cw_store_read(const char* name, int len, int* size);
+int cw_store_write(const char* name, int len, const char* data, int size);
+int cw_store_remove(const char* name, int len);
+int cw_store_exists(const char* name, int len);
+void cw_storage_failed();
+}
+
+extern "C" {
+// The page: the first drawn frame is timed, a back entry is pushed again.
+void cw_drawn();
+void cw_push_back_entry();
+}

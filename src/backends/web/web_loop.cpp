@@ -1,0 +1,137 @@
+#include "backends/web/web_loop.h"
+
+#include <algorithm>
+#include <cmath>
+#include <variant>
+
+#include "backends/web/web_js.h"
+
+namespace web {
+
+namespace {
+constexpr double kFrame = 1.0 / 60.0;
+constexpr double kMaxStep = 0.25;
+}  // namespace
+
+WebLoop::WebLoop(engine::App& app, WebCanvas& canvas) : app_(app), canvas_(canvas) {}
+
+double WebLoop::seconds_now() const {
+    return cw_now_ms() / 1000.0;
+}
+
+void WebLoop::start() {
+    last_frame_ = seconds_now();
+    app_.frame(0);
+    show();
+    schedule();
+}
+
+void WebLoop::show() {
+    if (hidden_) {
+        stale_ = true;
+        return;
+    }
+    app_.draw(canvas_);
+    stale_ = false;
+    cw_drawn();
+}
+
+void WebLoop::redraw() {
+    if (!stopped_) show();
+}
+
+void WebLoop::send_pending() {
+    for (auto& e : pending_) {
+        if (std::holds_alternative<engine::BackRequest>(e)) back_sent_ = true;
+        app_.push_input(std::move(e));
+    }
+    pending_.clear();
+}
+
+void WebLoop::animation_frame(double now_ms) {
+    animating_ = false;
+    if (stopped_) return;
+    double now = now_ms / 1000.0;
+    send_pending();
+    app_.frame(std::clamp(now - last_frame_, 0.0, kMaxStep));
+    last_frame_ = now;
+    show();
+    schedule();
+}
+
+// Game time follows real time through the sleep, but in a frame of its own
+// that comes before the input and before the wait falls due: what the input
+// or the wait starts then runs its first frame with a frame's time, not with
+// the whole sleep.
+void WebLoop::woken() {
+    double now = seconds_now();
+    double elapsed = std::max(0.0, now - last_frame_);
+    double lead = std::min(elapsed, kFrame);
+    double catch_up = elapsed - lead;
+    double due = app_.next_wait_due();
+    if (due >= 0) catch_up = std::min(catch_up, std::max(0.0, due - app_.time() - 1e-3));
+    if (catch_up > 0) app_.frame(catch_up);
+    send_pending();
+    app_.frame(lead);
+    last_frame_ = now;
+    show();
+    schedule();
+}
+
+void WebLoop::wake() {
+    if (stopped_ || animating_) return;
+    woken();
+}
+
+void WebLoop::input(engine::InputEvent e) {
+    if (stopped_) return;
+    pending_.push_back(std::move(e));
+    // While frames run, the next one takes the input.
+    if (!animating_) woken();
+}
+
+void WebLoop::pointer(const BrowserPointer& p) {
+    if (stopped_) return;
+    std::size_t before = pending_.size();
+    pointers_.translate(p, pending_);
+    if (pending_.size() != before && !animating_) woken();
+}
+
+void WebLoop::resized(float pixels_per_css) {
+    canvas_.fit_output();
+    pointers_.set_geometry(canvas_.letterbox(), pixels_per_css);
+    redraw();
+}
+
+void WebLoop::visibility(bool hidden) {
+    hidden_ = hidden;
+    if (!hidden_ && stale_) redraw();
+}
+
+void WebLoop::schedule() {
+    if (app_.quitting()) {
+        stopped_ = true;
+        cw_set_wake(this, -1);
+        cw_quit();
+        return;
+    }
+    if (back_sent_) {
+        back_sent_ = false;
+        cw_push_back_entry();
+    }
+    if (app_.wants_frames()) {
+        cw_set_wake(this, -1);
+        animating_ = true;
+        cw_request_frame(this);
+        return;
+    }
+    double due = app_.next_wait_due();
+    if (due < 0) {
+        cw_set_wake(this, -1);
+        return;
+    }
+    double left = std::max(0.0, due - app_.time()) - (seconds_now() - last_frame_);
+    cw_set_wake(this, std::ceil(std::max(0.0, left) * 1000));
+}
+
+}  // namespace web

@@ -1,0 +1,69 @@
+"""Writes the page into its folder: the built .js and .wasm, index.html,
+the manifest, the icons, the font (when one is served) and the service
+worker, versioned by a digest of everything else so that each build has a
+cache of its own."""
+import argparse
+import hashlib
+import json
+import shutil
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).parent))
+import make_icons  # noqa: E402
+
+FONT_FAMILY = "'Crossword Sans', sans-serif"
+
+
+def font_block(fonts):
+    """The @font-face rules and the loads the page waits for."""
+    faces = []
+    for weight, name in fonts:
+        faces.append("@font-face { font-family: 'Crossword Sans'; font-weight: %s; "
+                     "font-display: block; src: url('%s'); }" % (weight, name))
+    loads = ["%s 24px 'Crossword Sans'" % ("bold" if w == "bold" else "normal") for w, _ in fonts]
+    return ("<style>\n%s\n</style>\n<script>window.CROSSWORD_FONT_FAMILY = %s; "
+            "window.CROSSWORD_FONT_LOADS = %s;</script>" %
+            ("\n".join(faces), json.dumps(FONT_FAMILY), json.dumps(loads)))
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--built", required=True, help="folder with crossword.js and .wasm")
+    ap.add_argument("--page", required=True, help="the web/ folder")
+    ap.add_argument("--out", required=True)
+    ap.add_argument("--font", action="append", default=[],
+                    help="WEIGHT=FILE of a face to serve (normal or bold); none: the system's")
+    a = ap.parse_args()
+    built, page, out = Path(a.built), Path(a.page), Path(a.out)
+    if out.exists():
+        shutil.rmtree(out)
+    out.mkdir(parents=True)
+    for name in ["crossword.js", "crossword.wasm"]:
+        shutil.copyfile(built / name, out / name)
+    shutil.copyfile(page / "manifest.webmanifest", out / "manifest.webmanifest")
+    make_icons.main(out)
+    fonts = []
+    for spec in a.font:
+        weight, _, path = spec.partition("=")
+        name = "font-%s%s" % (weight, Path(path).suffix)
+        shutil.copyfile(path, out / name)
+        fonts.append((weight, name))
+    html = (page / "index.html").read_text(encoding="utf-8")
+    html = html.replace("<!--FONT-->", font_block(fonts) if fonts else "")
+    (out / "index.html").write_text(html, encoding="utf-8")
+
+    files = sorted(p.name for p in out.iterdir() if p.is_file())
+    digest = hashlib.sha256()
+    for name in files:
+        digest.update(name.encode() + b"\0" + (out / name).read_bytes())
+    version = digest.hexdigest()[:16]
+    worker = (page / "sw.js").read_text(encoding="utf-8")
+    worker = worker.replace("@VERSION@", version).replace("@FILES@",
+                                                          json.dumps(["./"] + files))
+    (out / "sw.js").write_text(worker, encoding="utf-8")
+    (out / "version.txt").write_text(version + "\n")
+
+
+if __name__ == "__main__":
+    main()
