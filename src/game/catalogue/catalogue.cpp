@@ -63,11 +63,16 @@ void Catalogue::index(std::string path, std::string_view text) {
 }
 
 std::optional<GridLayout> Catalogue::layout_at(const std::string& path) const {
+    if (auto read = read_layouts_.find(path); read != read_layouts_.end()) {
+        return read->second;
+    }
     auto file = files_.find(path);
     if (file == files_.end()) {
         return std::nullopt;
     }
-    return parse_grid_layout(file->second);
+    auto layout = parse_grid_layout(file->second);
+    if (layout) read_layouts_.emplace(path, *layout);
+    return layout;
 }
 
 std::optional<PuzzleDefinition> Catalogue::get_puzzle_definition(int number) const {

@@ -19,7 +19,8 @@ struct CatalogueFile {
 // The puzzles the game can offer. Construction only indexes the files;
 // a definition, and its layout, is parsed when it is asked for, so opening
 // the game costs nothing per puzzle and opening a puzzle reads its own files
-// only.
+// only. A layout once read is kept: the word book asks for every solved
+// puzzle each time it opens.
 //
 // Not copyable: the index holds views into the texts, and a copy's views
 // would still point into the original's. A move keeps them, since the texts
@@ -50,6 +51,7 @@ class Catalogue {
     std::vector<std::string> owned_texts_;
     std::map<std::string, std::string_view> files_;
     std::map<int, std::string> definition_paths_;
+    mutable std::map<std::string, GridLayout> read_layouts_;
 };
 
 }  // namespace game
