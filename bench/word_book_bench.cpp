@@ -32,14 +32,31 @@ struct SolvedGame : app::HeadlessGame {
     }
 };
 
-void BM_WordBookOpens_AllPuzzlesSolved(benchmark::State& state) {
+// From the tap on the menu's button to the book on the screen: the screen
+// is built, runs its first frame and is drawn, every text of the view new.
+void BM_WordBookOpensAndDrawsItsFirstFrame(benchmark::State& state) {
     SolvedGame g;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     std::size_t listed = 0;
-    for (auto _ : state)
-        listed = g.open().listed().size();
+    {
+        // The window's canvas lives for the run, its fonts open.
+        sdl::SdlCanvas canvas(renderer);
+        for (auto _ : state) {
+            // No text of the last open is still made.
+            state.PauseTiming();
+            canvas.drop_textures();
+            state.ResumeTiming();
+            listed = g.open().listed().size();
+            g.app.draw(canvas);
+            SDL_RenderFlush(renderer);
+        }
+    }
     state.counters["entries"] = static_cast<double>(listed);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
 }
-BENCHMARK(BM_WordBookOpens_AllPuzzlesSolved)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WordBookOpensAndDrawsItsFirstFrame)->Unit(benchmark::kMillisecond);
 
 // A finger drags the list a little each frame, through the whole book and
 // back, and each frame is drawn; the slowest frame is reported too.

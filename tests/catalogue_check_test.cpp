@@ -4,14 +4,17 @@
 
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 #include "game/catalogue/puzzle_json.h"
 #include "tools/check/catalogue_check.h"
 #include "tools/check/gloss_dictionary.h"
 #include "tools/check/grid_rules.h"
 #include "tools/check/russian_dictionary.h"
+#include "tools/check/same_gloss.h"
 #include "tools/check/transliteration.h"
 #include "tools/check/utf8.h"
+#include "tools/check/word_list_check.h"
 
 namespace {
 
@@ -75,15 +78,71 @@ class CatalogueCheck : public ::testing::Test {
 TEST_F(CatalogueCheck, ShippedCataloguePasses) {
     game::Catalogue catalogue;  // the files as built into the game
     std::string tools_dir = std::string(CROSSWORD_SOURCE_DIR) + "/tools/";
-    tools::CatalogueCheckInputs inputs{&catalogue, &russian(), &glosses(),
-                                       tools::read_review_list(tools_dir + "allow_list.tsv"),
-                                       tools::read_review_list(tools_dir + "repeat_list.tsv")};
+    tools::CatalogueCheckInputs inputs;
+    inputs.catalogue = &catalogue;
+    inputs.russian = &russian();
+    inputs.glosses = &glosses();
+    inputs.allow_list = tools::read_review_list(tools_dir + "allow_list.tsv");
+    inputs.repeat_list = tools::read_review_list(tools_dir + "repeat_list.tsv");
     tools::CatalogueReport report = tools::check_catalogue(inputs);
     EXPECT_TRUE(report.passed()) << describe(report.issues);
     EXPECT_GT(report.glosses_checked, 90 * 6);
     // Most clues should be plain glosses the dictionary knows; a sharp fall
     // means clues drifted from their answers.
     EXPECT_GT(report.glosses_confirmed * 2, report.glosses_checked);
+}
+
+TEST_F(CatalogueCheck, ShippedWordListsPass) {
+    tools::WordListInputs lists =
+        tools::read_word_lists(std::string(CROSSWORD_SOURCE_DIR) + "/puzzles/words");
+    lists.russian = &russian();
+    tools::WordListReport report = tools::check_word_lists(lists);
+    EXPECT_EQ(describe(report.issues), "");
+    EXPECT_GT(report.answers, 3000);
+}
+
+TEST_F(CatalogueCheck, EachBrokenWordListRowShowsItsFault) {
+    // Each case adds rows to one good one; every case also lacks words for its
+    // one puzzle, so each is searched for its own message only.
+    const std::string themes = "puzzle\ttheme\tsize\n1001\tFood\t9x9\n";
+    const std::string header = "answer\tclue\tlevel\ttheme\tcefr\n";
+    const std::string good = "суп\thot first course eaten with a spoon\teasy\tFood\tA1\n";
+    const std::pair<std::string, std::string> cases[] = {
+        {"суп\tsoup\teasy\tFood\n", "malformed row"},
+        {"суп\tsoup\teasy\tFood\tA3\n", "not one of A1"},
+        {"сyп\tsoup\teasy\tFood\tA1\n", "outside the 32-key keyboard"},
+        {"ёж\thedgehog\teasy\tFood\tB1\n", "outside the 32-key keyboard"},
+        {"я\tI\teasy\tFood\tA1\n", "outside 2..12"},
+        {"хлеб\tbread\tnormal\tFood\tA1\n", "level normal in easy.tsv"},
+        {"хлеб\tbread\teasy\tTown\tA1\n", "has no easy puzzle"},
+        {"суп\tbroth\teasy\tFood\tA1\n", "already used"},
+        {"супы\tsoups\teasy\tFood\tA1\n", "not a dictionary lemma"},
+        {"красно\tred\teasy\tFood\tA1\n", "not a dictionary lemma"},
+        {"хлеб\tbread (in Russian: хлеб)\teasy\tFood\tA1\n", "Cyrillic"},
+        {"хлеб\tbread, the everyday loaf on every Russian dinner table\teasy\tFood\tA1\n",
+         "longer than"},
+        {"щи\tcabbage soup\teasy\tFood\tA1\nуха\tfish soup\teasy\tFood\tA1\nсок\thot "
+         "first course eaten with a spoon\teasy\tFood\tA1\n",
+         "clued \"hot first course eaten with a spoon\" like суп"},
+        {"пельмень\tdumpling\teasy\tFood\tA1\n", "words of its band fit 9-wide grids, want 12"},
+        {"бутерброды\tsandwiches\teasy\tFood\tC1\n", "longer than any grid"},
+    };
+    for (const auto& [rows, message] : cases) {
+        tools::WordListInputs in;
+        in.themes_text = themes;
+        in.lists = {{"easy", header + good + rows}};
+        in.russian = &russian();
+        std::string found = describe(tools::check_word_lists(in).issues);
+        EXPECT_NE(found.find(message), std::string::npos)
+            << rows << "should show \"" << message << "\"; found:\n"
+            << found;
+    }
+    // Adverbs in -о pass on their adjective when the clue reads as an adverb.
+    tools::WordListInputs in;
+    in.themes_text = themes;
+    in.lists = {{"easy", header + good + "быстро\tquickly\teasy\tFood\tA1\n"}};
+    in.russian = &russian();
+    EXPECT_EQ(describe(tools::check_word_lists(in).issues).find("lemma"), std::string::npos);
 }
 
 TEST(CatalogueCheckRules, WellFormedFixtureHasNoFaults) {
@@ -103,6 +162,32 @@ TEST(CatalogueCheckRules, EachBrokenFixtureShowsItsFault) {
         EXPECT_TRUE(tools::has_fault(issues, fault))
             << name << " should show " << tools::fault_name(fault) << "; found:\n"
             << describe(issues);
+    }
+}
+
+TEST(CatalogueSameGloss, SameLengthAnswersSharingAGlossFail) {
+    // сосед "neighbour" and редис "the neighbour (next door)": five letters each.
+    auto issues = tools::check_same_glosses(fixture("same_gloss.json"));
+    ASSERT_EQ(issues.size(), 1u) << describe(issues);
+    EXPECT_EQ(issues[0].fault, Fault::SameGloss);
+    EXPECT_NE(issues[0].message.find("сосед and редис"), std::string::npos) << issues[0].message;
+    EXPECT_TRUE(tools::check_same_glosses(fixture("lattice.json")).empty());
+}
+
+TEST(CatalogueSameGloss, NotesTellGlossesApartOnlyWhenBothHaveOne) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"again", "again; anew", "again"},
+        {"to hire; to rent", "to rent (a flat)", "rent"},
+        {"payment", "Payment", "payment"},
+        {"oh!, ouch! (interjection)", "ow!, ouch! (interjection)", "ouch"},
+        {"bag; handbag", "bag (plastic or paper)", "bag"},
+        {"ball (for games)", "ball (dance)", ""},
+        {"you (plural or polite)", "you (informal, to one person)", ""},
+        {"to walk; to go (on foot, often)", "to go for a walk; to stroll", ""},
+        {"hard (not soft); firm", "difficult; hard (to do)", ""},
+    };
+    for (const auto& [a, b, shared] : cases) {
+        EXPECT_EQ(tools::shared_gloss(a, b), shared) << '"' << a << "\" / \"" << b << '"';
     }
 }
 

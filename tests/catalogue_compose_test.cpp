@@ -86,7 +86,11 @@ TEST_F(CatalogueCompose, LayoutsHaveExactlyTheCountsAsked) {
         int width, height, across, down;
     } cases[] = {{5, 5, 3, 3}, {7, 7, 4, 4}, {7, 8, 5, 5}};
     for (const auto& k : cases) {
-        tools::LayoutRequest r{k.width, k.height, k.across, k.down};
+        tools::LayoutRequest r;
+        r.width = k.width;
+        r.height = k.height;
+        r.across = k.across;
+        r.down = k.down;
         tools::Composition c = tools::compose_layout(pool_, r);
         ASSERT_TRUE(c.found) << k.across << "+" << k.down;
         game::PuzzleDefinition d = definition(c);
@@ -98,6 +102,30 @@ TEST_F(CatalogueCompose, LayoutsHaveExactlyTheCountsAsked) {
         EXPECT_EQ(issues(d), "") << k.across << "+" << k.down;
         EXPECT_EQ(d.accross_clue_list.size(), static_cast<std::size_t>(k.across));
         EXPECT_EQ(d.down_clue_list.size(), static_cast<std::size_t>(k.down));
+    }
+}
+
+TEST(CatalogueComposeLevels, KeptShapeIsRefilledWithTheCommonerWords) {
+    // An L of two three-letter runs; every word fits either run, so only the
+    // level decides. Ranks: A1 = 0 ... C1 = 4.
+    std::vector<tools::PoolWord> pool;
+    for (auto [word, rank] :
+         {std::pair{"сом", 4}, {"сыр", 0}, {"сон", 3}, {"суп", 0}, {"сок", 4}}) {
+        pool.push_back({tools::decode_utf8(word), true, rank});
+    }
+    tools::LayoutRequest r;
+    r.width = r.height = 3;
+    r.across = r.down = 1;
+    r.cells = {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {0, 2}};
+    for (std::uint32_t seed : {1u, 2u, 3u}) {
+        r.seed = seed;
+        tools::Composition c = tools::compose_layout(pool, r);
+        ASSERT_TRUE(c.found);
+        ASSERT_EQ(c.words.size(), 2u);
+        for (const auto& w : c.words) {
+            EXPECT_EQ(pool[static_cast<std::size_t>(w.word)].rank, 0) << "seed " << seed;
+            EXPECT_EQ(std::pair(w.x, w.y), std::pair(1, 1));
+        }
     }
 }
 
@@ -128,6 +156,13 @@ TEST(CatalogueComposeWords, WordListRowsAndThemes) {
     EXPECT_EQ(words[0].answer, "кот");
     EXPECT_EQ(words[0].clue, "cat (male)");
     EXPECT_EQ(words[1].theme, "Home");
+    EXPECT_EQ(words[0].cefr, "");
+    EXPECT_EQ(
+        tools::parse_word_list("answer\tclue\tlevel\ttheme\tcefr\nкот\tcat\teasy\tA\tA2\n")[0].cefr,
+        "A2");
+    EXPECT_EQ(tools::cefr_rank("A1"), 0);
+    EXPECT_EQ(tools::cefr_rank("C1"), 4);
+    EXPECT_EQ(tools::cefr_rank("a1"), -1);
     EXPECT_THROW(tools::parse_word_list("кот\tcat\n"), std::runtime_error);
     EXPECT_EQ(tools::theme_of_puzzle("puzzle\ttheme\tsize\n2001\tTown\t7x7\n", 2001), "Town");
     EXPECT_EQ(tools::theme_of_puzzle("2001\tTown\t7x7\n", 2002), "");

@@ -41,6 +41,21 @@ TEST(ScenarioCamera, OneFingerOffTheBoardPansAndTheViewDriftsBackWhenItLifts) {
     EXPECT_EQ(camera(r.dumps[3])["position"]["x"], camera(r.dumps[3])["position"]["y"]);
 }
 
+TEST(ScenarioCamera, AtAnyZoomTheBoardFollowsThePanningFingerAtItsOwnSpeed) {
+    scenario::DataDir dir;
+    auto r = scenario::run(dir,
+                           kZoomedOut +
+                               "pinch 420 480 100 300 1\ndump\ntouch-down 0 450 500\n"
+                               "touch-move 0 400 470\ndump\n",
+                           scenario::puzzle(1001));
+    ASSERT_EQ(r.code, 0) << r.err;
+    ASSERT_NE(camera(r.dumps[0])["zoom"], 1);
+    const json& a = r.dumps[0]["board"]["position"];
+    const json& b = r.dumps[1]["board"]["position"];
+    EXPECT_NEAR(b["x"].get<double>() - a["x"].get<double>(), -50, 1e-3);
+    EXPECT_NEAR(b["y"].get<double>() - a["y"].get<double>(), -30, 1e-3);
+}
+
 TEST(ScenarioCamera, AFingerOnTheBoardDragsItOneToOneAndTheCameraStaysStill) {
     scenario::DataDir dir;
     auto r = scenario::run(dir,

@@ -96,8 +96,11 @@ TEST(ScenarioLearner, SpokenListsTheWordsTappedSinceTheLastDump) {
     EXPECT_EQ(r.dumps[1]["spoken"], (json{words[1].form, words[0].form}));
     EXPECT_EQ(r.dumps[2]["spoken"], json::array());
 
-    auto off =
-        scenario::run(dir, scenario::solve_script(1001) + "tap-word 99\n", scenario::puzzle(1001));
+    // A fresh folder: the one above holds the solved board, which the solve
+    // script would type over.
+    scenario::DataDir fresh;
+    auto off = scenario::run(fresh, scenario::solve_script(1001) + "tap-word 99\n",
+                             scenario::puzzle(1001));
     EXPECT_EQ(off.code, 2);
     EXPECT_NE(off.err.find("word 99 is not in view"), std::string::npos) << off.err;
 }

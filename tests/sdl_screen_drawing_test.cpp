@@ -1,8 +1,8 @@
 // Every screen and popup as a player sees it: drawn through the recording
 // canvas and read back. The frame clears with the background, every visible
-// control lies on the screen and draws its face and its text, and every text
-// fits its box at the real font's sizes (which is why this test needs the
-// SDL backend's fonts).
+// control lies on the screen and draws its face and its text, every text fits
+// its box at the real font's sizes (which is why this test needs the SDL
+// backend's fonts), and the learner's forms keep their stress marks and ё.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -33,10 +33,18 @@ struct State {
     const char* popup = nullptr;  // the popup that must be showing, if any
     // The files before the game starts.
     std::function<void(fixture::Game&)> files = quiet_home;
+    // A puzzle whose learner forms must all be drawn, accent and ё kept.
+    std::optional<int> forms_of = std::nullopt;
 };
 
 game::Home& home(fixture::Game& g) {
     return *dynamic_cast<game::Home*>(g.app.screen());
+}
+
+// Puzzle 1002 solved: its few words fit the book's page, and one is ёж.
+void one_solved(fixture::Game& g) {
+    quiet_home(g);
+    g.storage.write_lines("savegame.save", {"1002", ""});
 }
 
 void solve(fixture::Game& g) {
@@ -81,7 +89,7 @@ const std::vector<State>& states() {
              g.press("CoinsButton");
          },
          "RevealPopupg"},
-        {"Crossword, finished", 1001, solve, "LevelCompletePopup"},
+        {"Crossword, finished", 1001, solve, "LevelCompletePopup", quiet_home, 1001},
         {"Crossword, interstitial", 1001,
          [](fixture::Game& g) {
              g.frames(40);
@@ -97,8 +105,22 @@ const std::vector<State>& states() {
              g.frames(90);
          },
          "AdOverlay"},
-        // The Words screen and the popups that show learner forms join here
-        // as they come; learner_marks_sit_on_vowels() then reads their texts.
+        {"Crossword, review with ё", 1002, solve, "LevelCompletePopup", quiet_home, 1002},
+        {"Words", std::nullopt,
+         [](fixture::Game& g) {
+             g.press("MenuButton");
+             g.press("WordsButton");
+             g.frames(1);
+         },
+         nullptr, one_solved, 1002},
+        {"Words, from A to Ya", std::nullopt,
+         [](fixture::Game& g) {
+             g.press("MenuButton");
+             g.press("WordsButton");
+             g.frames(1);
+             g.press("AlphabetButton");
+         },
+         nullptr, one_solved, 1002},
     };
     return all;
 }
@@ -218,8 +240,23 @@ TEST_P(ScreenDrawing, NoTextLeavesItsBox) {
     }
 }
 
+TEST_P(ScreenDrawing, LearnerFormsAreDrawnWithTheirAccentAndYo) {
+    const State& s = states()[GetParam()];
+    if (!s.forms_of) return;
+    auto def = g.game.catalogue().get_puzzle_definition(*s.forms_of);
+    ASSERT_TRUE(def);
+    std::vector<std::string> forms = def->accross_forms;
+    forms.insert(forms.end(), def->down_forms.begin(), def->down_forms.end());
+    ASSERT_FALSE(forms.empty());
+    const auto texts = canvas.texts();
+    for (const std::string& form : forms) {
+        bool drawn = std::find(texts.begin(), texts.end(), form) != texts.end();
+        EXPECT_TRUE(drawn) << form << " is not drawn as it is written";
+    }
+}
+
 // A stress mark (U+0301) follows its vowel and takes no room of its own, so
-// that a learner sees it over the letter; ё is drawn as itself.
+// that a learner sees it over the letter.
 TEST_P(ScreenDrawing, LearnerMarksSitOnVowels) {
     const std::string acute = "\xcc\x81";
     const std::vector<std::string> vowels = {"а", "е", "и", "о", "у", "ы", "э", "ю", "я",

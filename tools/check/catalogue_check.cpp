@@ -8,13 +8,16 @@
 #include <set>
 #include <sstream>
 
+#include "game/puzzle_numbers.h"
 #include "tools/check/catalogue_table.h"
 #include "tools/check/gloss_dictionary.h"
 #include "tools/check/grid_rules.h"
 #include "tools/check/puzzle_grid.h"
 #include "tools/check/russian_dictionary.h"
+#include "tools/check/same_gloss.h"
 #include "tools/check/transliteration.h"
 #include "tools/check/utf8.h"
+#include "tools/compose/word_list.h"
 
 namespace tools {
 namespace {
@@ -123,6 +126,7 @@ CatalogueReport check_catalogue(const CatalogueCheckInputs& in) {
         }
         append(report.issues, check_grid_rules(*definition));
         append(report.issues, check_table_rules(*definition));
+        append(report.issues, check_same_glosses(*definition));
         std::vector<Issue> ignored;  // already reported by the grid rules
         auto grid = grid_of(*definition, ignored);
         if (!grid) {
@@ -142,6 +146,19 @@ CatalogueReport check_catalogue(const CatalogueCheckInputs& in) {
     check_repeats(answers, in.repeat_list, report);
     if (in.russian != nullptr) {
         check_spelling(answers, *in.russian, in.allow_list, report);
+    }
+    if (!in.levels.empty()) {
+        for (const Clued& c : clued) {
+            std::string difficulty(game::difficulty_folder(
+                game::band_of(c.puzzle_number).value_or(game::Difficulty::Hard)));
+            auto it = in.levels.find(c.answer);
+            std::string level = it == in.levels.end() ? "" : it->second;
+            ++report.level_mix[difficulty][level];
+            int rank = level.empty() ? 5 : cefr_rank(level);
+            if (rank > cefr_rank(cefr_band(difficulty))) {
+                report.above_band.push_back({c.puzzle_number, c.answer, level});
+            }
+        }
     }
     for (const Clued& c : clued) {
         if (!word_spelling_out(c.clue, decode_utf8(c.answer)).empty()) {
@@ -179,6 +196,32 @@ void print_report(const CatalogueReport& report, std::ostream& out) {
             out << "  " << u.puzzle_number << "  " << u.answer << "  \"" << u.clue << "\"\n";
         }
     }
+    if (!report.level_mix.empty()) {
+        out << "levels (CEFR) of the answers:\n";
+        for (const char* difficulty : {"easy", "normal", "hard"}) {
+            auto it = report.level_mix.find(difficulty);
+            if (it == report.level_mix.end()) {
+                continue;
+            }
+            int total = 0;
+            for (const auto& [level, n] : it->second) {
+                total += n;
+            }
+            out << "  " << difficulty << " (up to " << cefr_band(difficulty) << "):";
+            for (const auto& [level, n] : it->second) {
+                out << ' ' << (level.empty() ? "none" : level) << ' ' << n << " ("
+                    << (100 * n + total / 2) / total << "%)";
+            }
+            out << '\n';
+        }
+        if (!report.above_band.empty()) {
+            out << "answers above their difficulty's band, to review:\n";
+            for (const UnconfirmedGloss& u : report.above_band) {
+                out << "  " << u.puzzle_number << "  " << u.answer << "  "
+                    << (u.clue.empty() ? "in no list" : u.clue) << '\n';
+            }
+        }
+    }
     for (const Issue& issue : report.issues) {
         out << "error: ";
         if (issue.puzzle_number != 0) {
@@ -188,6 +231,16 @@ void print_report(const CatalogueReport& report, std::ostream& out) {
     }
     out << (report.passed() ? "catalogue OK" : "catalogue FAILED") << " (" << report.issues.size()
         << " errors)\n";
+}
+
+std::map<std::string, std::string> read_levels(const std::vector<std::string>& list_paths) {
+    std::map<std::string, std::string> levels;
+    for (const std::string& path : list_paths) {
+        for (const WordEntry& e : read_word_list(path)) {
+            levels.emplace(e.answer, e.cefr);
+        }
+    }
+    return levels;
 }
 
 std::vector<game::CatalogueFile> read_catalogue_files(const std::string& puzzles_dir) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,10 @@ struct CatalogueReport {
     int glosses_confirmed = 0;
     std::vector<UnconfirmedGloss> unconfirmed;  // for a person to review; not failures
     std::vector<UnconfirmedGloss> spelled_out;  // clues that may spell their answer in Latin
+    // Answers per CEFR level ("" for an answer of no list) in each difficulty,
+    // and those above their difficulty's band, for review.
+    std::map<std::string, std::map<std::string, int>> level_mix;
+    std::vector<UnconfirmedGloss> above_band;
 
     bool passed() const { return issues.empty(); }
 };
@@ -36,7 +41,12 @@ struct CatalogueCheckInputs {
     const GlossDictionary* glosses = nullptr;    // skips the gloss cross-check if null
     ReviewList allow_list;
     ReviewList repeat_list;
+    // Each answer's CEFR level, from the word lists; the level mix is left out if empty.
+    std::map<std::string, std::string> levels;
 };
+
+// answer -> CEFR level, from word lists (answer, clue, level, theme, cefr).
+std::map<std::string, std::string> read_levels(const std::vector<std::string>& list_paths);
 
 CatalogueReport check_catalogue(const CatalogueCheckInputs& inputs);
 

@@ -54,6 +54,10 @@ const char* fault_name(Fault fault) {
             return "repeated answer";
         case Fault::ReviewList:
             return "review list";
+        case Fault::SameGloss:
+            return "same gloss";
+        case Fault::WordList:
+            return "word list";
     }
     return "?";
 }

@@ -30,6 +30,8 @@ enum class Fault {
     NotDictionaryForm,
     Repeated,
     ReviewList,
+    SameGloss,
+    WordList,
 };
 
 const char* fault_name(Fault fault);

@@ -7,6 +7,7 @@
 #include "tools/check/gloss_dictionary.h"
 #include "tools/check/learner_forms_check.h"
 #include "tools/check/russian_dictionary.h"
+#include "tools/check/word_list_check.h"
 #include "tools/forms/accent_dictionary.h"
 #include "tools/forms/catalogue_answers.h"
 #include "tools/forms/espeak_stress.h"
@@ -15,7 +16,8 @@ namespace {
 
 void usage() {
     std::cerr << "usage: crossword_check_catalogue [--puzzles DIR] [--allow-list FILE]\n"
-                 "                                 [--repeat-list FILE] [--no-glosses]\n"
+                 "                                 [--repeat-list FILE] [--words DIR]\n"
+                 "                                 [--no-word-lists] [--no-glosses]\n"
                  "                                 [--forms FILE] [--no-stress-sources]\n";
 }
 
@@ -26,6 +28,8 @@ int main(int argc, char** argv) {
     std::string puzzles = source + "/puzzles";
     std::string allow = source + "/tools/allow_list.tsv";
     std::string repeat = source + "/tools/repeat_list.tsv";
+    std::string words = source + "/puzzles/words";
+    bool word_lists = true;
     bool glosses = true;
     std::string forms = source + "/puzzles/words/forms.tsv";
     bool stress_sources = true;
@@ -44,6 +48,10 @@ int main(int argc, char** argv) {
             allow = value();
         } else if (arg == "--repeat-list") {
             repeat = value();
+        } else if (arg == "--words") {
+            words = value();
+        } else if (arg == "--no-word-lists") {
+            word_lists = false;
         } else if (arg == "--no-glosses") {
             glosses = false;
         } else if (arg == "--forms") {
@@ -65,10 +73,26 @@ int main(int argc, char** argv) {
             gloss.emplace(tools::GlossDictionary::default_index_path(),
                           tools::GlossDictionary::default_dict_path());
         }
-        tools::CatalogueCheckInputs inputs{&catalogue, &russian, gloss ? &*gloss : nullptr,
-                                           tools::read_review_list(allow),
-                                           tools::read_review_list(repeat)};
+        tools::CatalogueCheckInputs inputs;
+        inputs.catalogue = &catalogue;
+        inputs.russian = &russian;
+        inputs.glosses = gloss ? &*gloss : nullptr;
+        inputs.allow_list = tools::read_review_list(allow);
+        inputs.repeat_list = tools::read_review_list(repeat);
+        inputs.levels = tools::read_levels({words + "/easy.tsv", words + "/normal.tsv",
+                                            words + "/hard.tsv", source + "/tools/fill_words.tsv"});
         tools::CatalogueReport report = tools::check_catalogue(inputs);
+        bool passed = report.passed();
+        if (word_lists) {
+            tools::WordListInputs lists = tools::read_word_lists(words);
+            lists.russian = &russian;
+            tools::WordListReport list_report = tools::check_word_lists(lists);
+            report.issues.insert(report.issues.end(), list_report.issues.begin(),
+                                 list_report.issues.end());
+            std::cout << "word lists: " << list_report.answers << " answers, "
+                      << list_report.issues.size() << " problems\n";
+            passed = report.passed();
+        }
         tools::print_report(report, std::cout);
 
         tools::FormsTable forms_table = tools::read_forms_table(forms);
@@ -84,7 +108,7 @@ int main(int argc, char** argv) {
         }
         tools::LearnerFormsReport learner_report = tools::check_learner_forms(learner);
         tools::print_learner_forms_report(learner_report, std::cout);
-        return report.passed() && learner_report.passed() ? 0 : 1;
+        return passed && learner_report.passed() ? 0 : 1;
     } catch (const std::exception& e) {
         std::cerr << "crossword_check_catalogue: " << e.what() << '\n';
         return 2;

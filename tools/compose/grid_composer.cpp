@@ -20,6 +20,11 @@ constexpr std::uint8_t kDown = 2;
 constexpr double kNoise = 8.0;
 constexpr double kCrossingWeight = 3.0;
 constexpr double kLengthWeight = -0.5;
+// Per CEFR step: enough to choose the commoner of two words that fit alike,
+// not enough to give up a crossing or a word for it (a heavier weight steers
+// the beam towards the few easiest words and packs the grids thinner).
+constexpr double kLevelWeight = 0.25;
+constexpr double kGridLevelWeight = 0.5;
 // Candidates per beam slot whose room for further words is counted.
 constexpr int kLookahead = 3;
 constexpr double kOpenWeight = 2.0;
@@ -113,6 +118,7 @@ struct Attempt {
     int down = 0;
     int crossings = 0;
     int preferred = 0;
+    int rank_sum = 0;
     int letters = 0;
     Extent extent;
 };
@@ -495,6 +501,7 @@ class Composer {
         if (pool_[p.word].preferred) {
             v += 4.0;
         }
+        v -= kLevelWeight * pool_[p.word].rank;
         if (r_.fill_area) {
             Extent e = a.extent;
             e.add(p, len);
@@ -519,6 +526,7 @@ class Composer {
         (p.across ? a.across : a.down)++;
         a.crossings += crossings;
         a.preferred += pool_[p.word].preferred ? 1 : 0;
+        a.rank_sum += pool_[p.word].rank;
         a.letters = board.letter_count();
     }
 
@@ -544,7 +552,7 @@ class Composer {
     double score(const Attempt& a) const {
         double n = static_cast<double>(a.placed.size());
         return 10.0 * n + 6.0 * a.preferred + 2.0 * a.crossings +
-               0.2 * static_cast<double>(a.letters);
+               0.2 * static_cast<double>(a.letters) - kGridLevelWeight * a.rank_sum;
     }
 
     Composition finish(const Attempt& a, int used) const {
@@ -675,12 +683,15 @@ Composition compose_lattice(const std::vector<PoolWord>& pool, int size, std::ui
             words.push_back(static_cast<int>(i));
         }
     }
-    // Theme words first, each group in an order the seed decides.
+    // Theme words first, the commoner first within each, ties in an order the seed decides.
     Random random(seed);
     for (std::size_t i = words.size(); i > 1; --i) {
         std::swap(words[i - 1], words[random.below(static_cast<int>(i))]);
     }
-    std::stable_partition(words.begin(), words.end(), [&](int w) { return pool[w].preferred; });
+    std::stable_sort(words.begin(), words.end(), [&](int l, int r) {
+        return std::pair(!pool[l].preferred, pool[l].rank) <
+               std::pair(!pool[r].preferred, pool[r].rank);
+    });
     Composition c;
     c.attempts_used = 1;
     LatticeSearch search(words, pool, size);

@@ -10,6 +10,7 @@ namespace tools {
 struct PoolWord {
     std::u32string letters;
     bool preferred = true;  // on the puzzle's theme; others only fill gaps
+    int rank = 0;           // CEFR level, A1 = 0: where two words fit, the commoner wins
 };
 
 struct ComposeRequest {

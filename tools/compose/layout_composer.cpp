@@ -217,13 +217,15 @@ class Filler {
         for (std::size_t i = 0; i < pool.size(); ++i) {
             by_length_[pool[i].letters.size()].push_back(static_cast<int>(i));
         }
-        // Theme words first, each group in an order the seed decides.
+        // Theme words first, the commoner first within each, ties in an order the seed decides.
         for (auto& [length, words] : by_length_) {
             for (std::size_t i = words.size(); i > 1; --i) {
                 std::swap(words[i - 1], words[random.below(static_cast<int>(i))]);
             }
-            std::stable_partition(words.begin(), words.end(),
-                                  [&](int w) { return pool[w].preferred; });
+            std::stable_sort(words.begin(), words.end(), [&](int l, int r) {
+                return std::pair(!pool[l].preferred, pool[l].rank) <
+                       std::pair(!pool[r].preferred, pool[r].rank);
+            });
         }
         used_.assign(pool.size(), false);
     }
@@ -339,7 +341,11 @@ Composition compose_layout(const std::vector<PoolWord>& pool, const LayoutReques
     for (int attempt = 0; attempt < r.attempts; ++attempt) {
         c.attempts_used = attempt + 1;
         Shape shape(r.width, r.height);
-        if (!find_shape(shape, r, capacity, random)) {
+        if (!r.cells.empty()) {
+            for (auto [x, y] : r.cells) {
+                shape.flip(x, y);
+            }
+        } else if (!find_shape(shape, r, capacity, random)) {
             continue;
         }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "tools/compose/grid_composer.h"
@@ -15,6 +16,9 @@ struct LayoutRequest {
     int attempts = 200;        // shapes tried, each then filled with words
     int fill_budget = 200000;  // search steps allowed for filling one shape
     std::uint32_t seed = 1;
+    // Letter cells (x, y from 0) of a shape to keep, to refill an existing
+    // layout with other words; empty searches for a new shape.
+    std::vector<std::pair<int, int>> cells;
 };
 
 // Dense grids with exact word counts (the prebuilt layouts) are built shape

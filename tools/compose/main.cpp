@@ -32,6 +32,8 @@ struct Options {
     std::string theme;
     std::string title;
     std::string level;
+    std::string band;
+    bool keep_shape = false;
     std::vector<std::string> fill_themes;
     bool fill_any = false;
     int width = 0;
@@ -55,7 +57,8 @@ struct Options {
 [[noreturn]] void usage(const std::string& problem) {
     std::cerr << "crossword_compose: " << problem << "\n"
               << "usage: crossword_compose --number N [--words FILE]... [--theme T]\n"
-                 "         [--fill-theme T]... [--fill-any] [--title T] [--size N | --box WxH]\n"
+                 "         [--fill-theme T]... [--fill-any] [--band A1..C1] [--keep-shape]\n"
+                 "         [--title T] [--size N | --box WxH]\n"
                  "         [--count LO-HI] [--across A --down D] [--exclude FILE]...\n"
                  "         [--catalogue DIR | --no-catalogue] [--seed S] [--attempts K] [--beam B] "
                  "[--polish P]\n"
@@ -162,6 +165,13 @@ Options parse(int argc, char** argv) {
             o.title = value();
         } else if (a == "--level") {
             o.level = value();
+        } else if (a == "--band") {
+            o.band = value();
+            if (tools::cefr_rank(o.band) < 0) {
+                usage("--band wants one of A1, A2, B1, B2, C1");
+            }
+        } else if (a == "--keep-shape") {
+            o.keep_shape = true;
         } else if (a == "--fill-theme") {
             o.fill_themes.push_back(value());
         } else if (a == "--fill-any") {
@@ -205,6 +215,9 @@ Options parse(int argc, char** argv) {
     }
     if (o.level.empty()) {
         o.level = level_of(o.number);
+    }
+    if (o.band.empty()) {
+        o.band = tools::cefr_band(o.level);
     }
     if (o.word_files.empty()) {
         o.word_files.push_back(source + "/puzzles/words/" + o.level + ".tsv");
@@ -262,6 +275,28 @@ std::set<std::string> excluded_answers(const Options& o) {
     return out;
 }
 
+// The letter cells (from 0) of the puzzle's layout as it is in the source
+// tree, for --keep-shape; empty when it has none.
+std::vector<std::pair<int, int>> shape_of(int number) {
+    game::Catalogue catalogue(
+        tools::read_catalogue_files(std::string(CROSSWORD_SOURCE_DIR) + "/puzzles"));
+    auto d = catalogue.get_puzzle_definition(number);
+    std::vector<tools::Issue> ignored;
+    auto grid = d ? tools::grid_of(*d, ignored) : std::nullopt;
+    std::set<std::pair<int, int>> cells;
+    if (grid) {
+        for (const auto* list : {&grid->across, &grid->down}) {
+            for (const tools::GridWord& w : *list) {
+                for (int k = 0; k < static_cast<int>(w.answer.size()); ++k) {
+                    cells.insert(
+                        {w.start.x - 1 + (w.across ? k : 0), w.start.y - 1 + (w.across ? 0 : k)});
+                }
+            }
+        }
+    }
+    return {cells.begin(), cells.end()};
+}
+
 std::string normalised(const std::string& answer) {
     std::u32string letters = tools::decode_utf8(answer);
     for (char32_t& c : letters) {
@@ -294,6 +329,7 @@ int run(const Options& o) {
     std::set<std::string> excluded = excluded_answers(o);
     std::set<std::string> fill(o.fill_themes.begin(), o.fill_themes.end());
 
+    int band = tools::cefr_rank(o.band);
     std::vector<tools::PoolWord> pool;
     std::vector<tools::WordEntry> entries;
     std::set<std::string> seen;
@@ -304,15 +340,17 @@ int run(const Options& o) {
             if (!preferred && !o.fill_any && !fill.contains(e.theme)) {
                 continue;
             }
-            if ((!e.level.empty() && e.level != o.level) || excluded.contains(e.answer) ||
-                !seen.insert(e.answer).second) {
+            // A word without a level is taken as the hardest, so a band always holds.
+            int rank = e.cefr.empty() ? 4 : tools::cefr_rank(e.cefr);
+            if ((!e.level.empty() && e.level != o.level) || rank < 0 || rank > band ||
+                excluded.contains(e.answer) || !seen.insert(e.answer).second) {
                 continue;
             }
             std::u32string letters = tools::decode_utf8(e.answer);
             if (letters.size() < 2 || letters.size() > 12 || !all_keyboard_letters(letters)) {
                 continue;
             }
-            pool.push_back({letters, preferred});
+            pool.push_back({letters, preferred, rank});
             entries.push_back(std::move(e));
         }
     }
@@ -359,9 +397,26 @@ int run(const Options& o) {
     if (row->kind == tools::PuzzleKind::ExplicitBlanks) {
         composition = tools::compose_lattice(pool, request.width, request.seed);
     } else if (prebuilt) {
-        tools::LayoutRequest layout{request.width, request.height, request.across, request.down};
+        tools::LayoutRequest layout;
+        layout.width = request.width;
+        layout.height = request.height;
+        layout.across = request.across;
+        layout.down = request.down;
         layout.seed = request.seed;
         layout.attempts = o.attempts * 10;
+        if (o.keep_shape) {
+            layout.cells = shape_of(o.number);
+            if (layout.cells.empty()) {
+                usage("no layout of " + std::to_string(o.number) + " to keep the shape of");
+            }
+            int w = 0, h = 0;
+            for (auto [x, y] : layout.cells) {
+                w = std::max(w, x + 1);
+                h = std::max(h, y + 1);
+            }
+            layout.width = w;
+            layout.height = h;
+        }
         composition = tools::compose_layout(pool, layout);
     } else {
         composition = tools::compose_grid(pool, request);
@@ -415,9 +470,18 @@ int run(const Options& o) {
     if (!issues.empty()) {
         return 1;
     }
+    std::map<std::string, int> levels;
+    for (const tools::PlacedPoolWord& p : composition.words) {
+        ++levels[entries[static_cast<std::size_t>(p.word)].cefr];
+    }
     std::cerr << o.number << ": " << d.accross_words.size() << " across + " << d.down_words.size()
               << " down words in " << composition.width << " x " << composition.height
-              << (fill_used > 0 ? ", " + std::to_string(fill_used) + " off-theme" : "") << '\n';
+              << (fill_used > 0 ? ", " + std::to_string(fill_used) + " off-theme" : "")
+              << "; levels";
+    for (const auto& [level, n] : levels) {
+        std::cerr << ' ' << (level.empty() ? "?" : level) << ' ' << n;
+    }
+    std::cerr << " (band up to " << o.band << ")\n";
     std::string definition = with_learner_fields(d, layout_file, o.forms_file);
     if (prebuilt) {
         d.accross_words.clear();

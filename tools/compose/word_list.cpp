@@ -54,9 +54,24 @@ std::vector<WordEntry> parse_word_list(const std::string& text) {
         if (fields.size() < 4) {
             throw std::runtime_error("word list line without four columns: " + line);
         }
-        words.push_back({fields[0], fields[1], fields[2], fields[3]});
+        words.push_back(
+            {fields[0], fields[1], fields[2], fields[3], fields.size() > 4 ? fields[4] : ""});
     }
     return words;
+}
+
+int cefr_rank(std::string_view cefr) {
+    constexpr std::string_view kLevels[] = {"A1", "A2", "B1", "B2", "C1"};
+    for (int i = 0; i < 5; ++i) {
+        if (cefr == kLevels[i]) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+std::string cefr_band(std::string_view difficulty) {
+    return difficulty == "easy" ? "A2" : difficulty == "normal" ? "B1" : "B2";
 }
 
 std::vector<WordEntry> read_word_list(const std::string& path) {

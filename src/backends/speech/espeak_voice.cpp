@@ -1,5 +1,6 @@
 #include "backends/speech/espeak_voice.h"
 
+#include <dlfcn.h>
 #include <espeak-ng/speak_lib.h>
 
 #include <algorithm>
@@ -37,25 +38,55 @@ std::size_t first_sound(const std::vector<float>& s, int rate) {
     return at > lead ? at - lead : 0;
 }
 
+// eSpeak NG, opened when the first word is spoken: until then the game pays
+// nothing for it, not even the loading of the library and its own
+// dependencies, and where it is missing the game only has no voice.
+struct Espeak {
+    decltype(&espeak_Initialize) initialize = nullptr;
+    decltype(&espeak_SetVoiceByName) set_voice_by_name = nullptr;
+    decltype(&espeak_SetParameter) set_parameter = nullptr;
+    decltype(&espeak_SetSynthCallback) set_synth_callback = nullptr;
+    decltype(&espeak_Synth) synth = nullptr;
+    decltype(&espeak_TextToPhonemes) text_to_phonemes = nullptr;
+    int rate = 0;  // 0: no voice
+};
+
+template <class F>
+bool find(void* library, const char* name, F& f) {
+    f = reinterpret_cast<F>(dlsym(library, name));
+    return f != nullptr;
+}
+
 // eSpeak NG holds one voice for the whole process, and once ended it cannot
 // be started again in the same process; so it starts once, at the first word
-// of the run, and stays until the process ends. Answers its sample rate, or
-// 0 where there is no Russian voice.
-int start_espeak() {
+// of the run, and stays until the process ends.
+Espeak start_espeak() {
+    Espeak e;
+    void* library = dlopen("libespeak-ng.so.1", RTLD_NOW | RTLD_LOCAL);
+    if (!library || !find(library, "espeak_Initialize", e.initialize) ||
+        !find(library, "espeak_SetVoiceByName", e.set_voice_by_name) ||
+        !find(library, "espeak_SetParameter", e.set_parameter) ||
+        !find(library, "espeak_SetSynthCallback", e.set_synth_callback) ||
+        !find(library, "espeak_Synth", e.synth) ||
+        !find(library, "espeak_TextToPhonemes", e.text_to_phonemes)) {
+        std::fprintf(stderr, "No Russian voice: eSpeak NG cannot be loaded\n");
+        return {};
+    }
     // Synchronous: the samples come back through the callback before
     // espeak_Synth returns, and eSpeak opens no device of its own. It must
     // never end the process over missing data.
-    int rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
+    int rate = e.initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
     if (rate <= 0) {
         std::fprintf(stderr, "No Russian voice: eSpeak NG did not start\n");
-        return 0;
+        return {};
     }
-    if (espeak_SetVoiceByName("ru") != EE_OK) {
+    if (e.set_voice_by_name("ru") != EE_OK) {
         std::fprintf(stderr, "No Russian voice: eSpeak NG has no \"ru\"\n");
-        return 0;
+        return {};
     }
-    espeak_SetParameter(espeakRATE, kWordsPerMinute, 0);
-    return rate;
+    e.set_parameter(espeakRATE, kWordsPerMinute, 0);
+    e.rate = rate;
+    return e;
 }
 
 // The samples of one espeak_Synth call, into the buffer given as its user data.
@@ -68,9 +99,9 @@ int collect(short* wav, int count, espeak_EVENT* events) {
     return 0;
 }
 
-int process_voice() {
-    static const int rate = start_espeak();
-    return rate;
+const Espeak& process_voice() {
+    static const Espeak espeak = start_espeak();
+    return espeak;
 }
 
 }  // namespace
@@ -78,7 +109,7 @@ int process_voice() {
 bool EspeakVoice::load() {
     if (loaded()) return true;
     if (failed_) return false;
-    rate_ = process_voice();
+    rate_ = process_voice().rate;
     failed_ = rate_ <= 0;
     return !failed_;
 }
@@ -89,7 +120,7 @@ std::string EspeakVoice::phonemes(std::string_view text) {
     const void* at = plain.c_str();
     std::string out;
     while (at) {
-        const char* p = espeak_TextToPhonemes(&at, espeakCHARS_UTF8, 0);
+        const char* p = process_voice().text_to_phonemes(&at, espeakCHARS_UTF8, 0);
         if (!p) break;
         out += p;
     }
@@ -113,9 +144,10 @@ std::optional<engine::Sound> EspeakVoice::say(std::string_view form) {
         }
     }
     buffer_.clear();
-    espeak_SetSynthCallback(&collect);
+    const Espeak& espeak = process_voice();
+    espeak.set_synth_callback(&collect);
     // Synchronous output: every sample has come back when this returns.
-    espeak_Synth(input.c_str(), input.size() + 1, 0, POS_CHARACTER, 0, flags, nullptr, &buffer_);
+    espeak.synth(input.c_str(), input.size() + 1, 0, POS_CHARACTER, 0, flags, nullptr, &buffer_);
     engine::Sound sound;
     sound.name = std::string(form);
     sound.sample_rate = rate_;
