@@ -1,5 +1,6 @@
 #include "game/words/words.h"
 
+#include "game/catalogue/catalogue.h"
 #include "game/save_files.h"
 #include "game/screen_id.h"
 #include "game/theme.h"
@@ -18,6 +19,13 @@ std::vector<std::string> record_of(engine::Storage& storage) {
     return files.read_entries(SAVEGAME_FILE).value_or(std::vector<std::string>{});
 }
 
+// The prebuilt grids are read once a run, as the board reads them, so that
+// opening the book again costs less.
+const Catalogue& with_layouts(Catalogue& catalogue) {
+    catalogue.load_prebuilt_layouts();
+    return catalogue;
+}
+
 engine::ButtonLook order_look(bool chosen) {
     engine::ButtonLook look;
     look.fill = chosen ? theme::accent : engine::rgb(0xffffff);
@@ -31,7 +39,9 @@ engine::ButtonLook order_look(bool chosen) {
 }  // namespace
 
 Words::Words(GameContext& ctx)
-    : Screen("Words"), ctx_(ctx), book_(ctx.catalogue, record_of(ctx.app.storage())) {
+    : Screen(screen_key(ScreenId::Words)),
+      ctx_(ctx),
+      book_(with_layouts(ctx.catalogue), record_of(ctx.app.storage())) {
     build_layout();
     set_order(WordOrder::ByPuzzle);
 }
