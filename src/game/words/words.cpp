@@ -3,6 +3,7 @@
 #include "game/catalogue/catalogue.h"
 #include "game/save_files.h"
 #include "game/screen_id.h"
+#include "game/styles.h"
 #include "game/theme.h"
 #include "game/words/say_word.h"
 
@@ -27,7 +28,7 @@ const Catalogue& with_layouts(Catalogue& catalogue) {
 }
 
 engine::ButtonLook order_look(bool chosen) {
-    engine::ButtonLook look;
+    engine::ButtonLook look = theme::BUTTON;
     look.fill = chosen ? theme::accent : engine::rgb(0xffffff);
     look.fill_down = chosen ? theme::accent : engine::rgb(0xdfe3ea);
     look.text = chosen ? engine::rgb(0xffffff) : theme::ink;
@@ -67,7 +68,7 @@ void Words::build_layout() {
     title.h = engine::HAlign::Left;
     ui.add<engine::Label>("TitleLabel", engine::Vec2{300, kBarH}, "Word book", title)
         .set_position({86, 0});
-    engine::ButtonLook back;
+    engine::ButtonLook back = theme::BUTTON;
     back.fill = engine::rgb(0x3a5f8f);
     back.fill_down = engine::rgb(0x2c4a70);
     back.radius = 14;
