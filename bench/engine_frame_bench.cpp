@@ -147,7 +147,8 @@ void sdl_frame(benchmark::State& state, Screen& s, bool only_if_changed) {
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     {
         sdl::SdlCanvas canvas(renderer);
-        s.game.app.draw(canvas);  // warm the text caches
+        canvas.set_target_surface(surface);  // fills straight into it, as into a window's
+        s.game.app.draw(canvas);             // warm the text caches
         for (auto _ : state) {
             if (only_if_changed)
                 s.game.app.draw_if_changed(canvas);
