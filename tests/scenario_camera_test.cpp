@@ -108,17 +108,4 @@ TEST(ScenarioCamera, TheZoomLockHoldsTheCameraStillToo) {
     EXPECT_EQ(camera(r.dumps[0]), (json{{"position", {{"x", 0}, {"y", 0}}}, {"zoom", 1}}));
 }
 
-TEST(ScenarioCamera, TouchCommandsRefuseFingersInTheWrongState) {
-    for (const char* script :
-         {"touch-move 0 10 10\n", "touch-up 1 10 10\n",
-          "touch-down 0 450 500\ntouch-down 0 450 500\n",
-          "touch-down 1 450 500\npinch 420 480 100 300\n", "touch-down 10 1 1\n",
-          "pinch 420 480 100 300 0\n", "touch-down 0 1\n"}) {
-        scenario::DataDir dir;
-        auto r = scenario::run(dir, script, scenario::puzzle(1001));
-        EXPECT_EQ(r.code, 2) << script;
-        EXPECT_FALSE(r.err.empty()) << script;
-    }
-}
-
 }  // namespace

@@ -129,7 +129,8 @@ TEST(ScenarioLearner, WordBookListsTheSolvedPuzzlesInEitherOrderAndWritesNothing
     auto r = scenario::run(dir,
                            "press MenuButton\ndump\npress WordsButton\ndump\n"
                            "press AlphabetButton\ntap-word 0\ndump\n"
-                           "press ByPuzzleButton\ndump\n");
+                           "press ByPuzzleButton\ndump\n"
+                           "drag 270 900 270 300 0.3\nwait 1\ndump\n");
     ASSERT_EQ(r.code, 0) << r.err;
     auto by_puzzle = words_of(1001);
     for (auto& w : words_of(1002))
@@ -150,8 +151,16 @@ TEST(ScenarioLearner, WordBookListsTheSolvedPuzzlesInEitherOrderAndWritesNothing
     EXPECT_EQ(r.dumps[2]["words"], as_dump(alphabet));
     EXPECT_EQ(r.dumps[2]["spoken"], json{alphabet[0].form});
     EXPECT_EQ(r.dumps[3]["words"], as_dump(by_puzzle));
+    // A drag scrolls the list and speaks nothing; the first word has gone
+    // out of view.
+    EXPECT_EQ(r.dumps[4]["spoken"], json::array());
+    auto scrolled = scenario::run(dir,
+                                  "press MenuButton\npress WordsButton\n"
+                                  "drag 270 900 270 300 0.3\nwait 1\ntap-word 0\n");
+    EXPECT_EQ(scrolled.code, 2);
+    EXPECT_NE(scrolled.err.find("word 0 is not in view"), std::string::npos) << scrolled.err;
     // The files are as the Home start left them, and no other file appeared.
-    EXPECT_EQ(r.dumps[0]["files"], r.dumps[3]["files"]);
+    EXPECT_EQ(r.dumps[0]["files"], r.dumps[4]["files"]);
     std::set<std::string> names;
     for (const auto& [name, value] : r.dumps[0]["files"].items())
         names.insert(name);

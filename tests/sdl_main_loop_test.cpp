@@ -133,6 +133,28 @@ TEST_F(MainLoop, InputFromSdlReachesTheScreenInLogicalUnits) {
     EXPECT_EQ(pad->presses, (std::vector<engine::Vec2>{{100, 480}}));
 }
 
+TEST_F(MainLoop, TimerTicksThatChangeNothingDrawNothing) {
+    for (bool changes : {false, true}) {
+        SCOPED_TRACE(changes ? "ticks that change the label" : "ticks that change nothing");
+        int ticks = 0;
+        build = [&](engine::Screen& s) {
+            auto& label = s.add<engine::Label>("label", engine::Vec2{540, 100}, "0");
+            auto& t = s.add<engine::Timer>("tick", 0.1, true, true);
+            t.on_timeout.connect([&, changes] {
+                if (++ticks == 6) app->quit();
+                if (changes) label.set_text(std::to_string(ticks));
+            });
+        };
+        SetUp();  // a fresh app for each run
+        ASSERT_EQ(sdl::run_window(*app), 0);
+        std::uint64_t drawn = app->frames_drawn();
+        if (changes)
+            EXPECT_GE(drawn, 5u);
+        else
+            EXPECT_LE(drawn, 2u);  // the first frame, and a repaint when the window shows
+    }
+}
+
 TEST_F(MainLoop, StopsAfterTheFramesAskedFor) {
     sdl::WindowOptions options;
     options.max_frames = 1;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <ctime>
 #include <istream>
+#include <limits>
 #include <ostream>
 #include <sstream>
 #include <vector>
@@ -66,6 +67,12 @@ class Session {
         if (!v) throw Failure{"not a number: " + s};
         return *v;
     }
+    // A count of frames that an int holds: a larger one is a mistake in the
+    // script, not a wish to wait for years.
+    int frame_count(double n) const {
+        if (n > std::numeric_limits<int>::max()) throw Failure{"too many frames"};
+        return static_cast<int>(n);
+    }
     int finger(const std::string& s) const {
         double i = num(s);
         if (i < 0 || i != std::floor(i) || i > 9) throw Failure{"no finger " + s};
@@ -124,12 +131,12 @@ bool Session::run(const std::string& cmd, const std::vector<std::string>& args) 
         need(args, 1, "frames N");
         double n = num(args[0]);
         if (n < 0 || n != std::floor(n)) throw Failure{"frames takes a whole number"};
-        game_.frames(static_cast<int>(n));
+        game_.frames(frame_count(n));
     } else if (cmd == "wait") {
         need(args, 1, "wait S");
         double s = num(args[0]);
         if (s < 0) throw Failure{"wait takes seconds, not " + args[0]};
-        game_.frames(static_cast<int>(std::llround(s * 60)));
+        game_.frames(frame_count(std::round(s * 60)));
     } else if (cmd == "tap") {
         need(args, 2, "tap X Y");
         game_.tap(at(args[0], args[1]));
@@ -164,7 +171,7 @@ bool Session::run(const std::string& cmd, const std::vector<std::string>& args) 
         engine::Vec2 a = at(args[0], args[1]);
         engine::Vec2 b = at(args[2], args[3]);
         double s = args.size() == 5 ? num(args[4]) : 0.2;
-        int steps = std::max(1, static_cast<int>(std::llround(s * 60)));
+        int steps = std::max(1, frame_count(std::max(0.0, std::round(s * 60))));
         using Kind = engine::PointerEvent::Kind;
         game_.pointer(Kind::Press, a);
         game_.frames(1);

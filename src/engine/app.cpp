@@ -176,22 +176,34 @@ void App::dispatch(const InputEvent& event) {
     }
 }
 
-namespace {
+const App::InputTargets& App::input_targets() {
+    if (targets_.version == tree_version_) return targets_;
+    targets_.globals.clear();
+    targets_.controls.clear();
+    targets_.areas.clear();
+    targets_.all.clear();
+    if (screen_) {
+        walk(*screen_, [&](Node& n) {
+            targets_.all.push_back(&n);
+            if (n.global_input()) targets_.globals.push_back(&n);
+            if (auto* c = dynamic_cast<Control*>(&n); c && c->filter() == Control::Filter::Stop) {
+                targets_.controls.push_back(c);
+            } else if (auto* a = dynamic_cast<InputArea*>(&n)) {
+                targets_.areas.push_back(a);
+            }
+        });
+    }
+    targets_.version = tree_version_;
+    return targets_;
+}
+
 // Controls that can take a pointer event at a point, topmost first: higher
 // layers first, and within a layer the one drawn last.
-std::vector<Control*> controls_at(Node& root, Vec2 p) {
+std::vector<Control*> App::controls_at(Vec2 p) {
     std::vector<std::pair<int, Control*>> found;
-    std::function<void(Node&)> visit = [&](Node& n) {
-        if (!n.visible()) return;
-        if (auto* c = dynamic_cast<Control*>(&n)) {
-            if (c->filter() == Control::Filter::Stop && c->hit(p)) {
-                found.emplace_back(c->layer(), c);
-            }
-        }
-        for (std::size_t i = 0; i < n.child_count(); ++i)
-            visit(n.child(i));
-    };
-    visit(root);
+    for (Control* c : input_targets().controls) {
+        if (c->hit(p) && c->is_visible_in_tree()) found.emplace_back(c->layer(), c);
+    }
     std::stable_sort(found.begin(), found.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<Control*> out;
@@ -199,15 +211,20 @@ std::vector<Control*> controls_at(Node& root, Vec2 p) {
         out.push_back(it->second);
     return out;
 }
-}  // namespace
+
+std::vector<InputArea*> App::areas_at(Vec2 p) {
+    std::vector<InputArea*> out;
+    for (InputArea* a : input_targets().areas) {
+        if (a->hit(p)) out.push_back(a);
+    }
+    return out;
+}
 
 void App::dispatch_pointer(const PointerEvent& e) {
     if (!screen_) return;
     pointer_ = e.position;
-    std::vector<Node*> globals;
-    walk(*screen_, [&](Node& n) {
-        if (n.global_input()) globals.push_back(&n);
-    });
+    // A copy: a handler may change the tree, and with it the lists.
+    std::vector<Node*> globals = input_targets().globals;
     for (Node* n : globals)
         n->input(e);
     if (!screen_) return;
@@ -220,7 +237,7 @@ void App::dispatch_pointer(const PointerEvent& e) {
         c->gui_input(e);
         taken = true;
     } else {
-        for (Control* c : controls_at(*screen_, e.position)) {
+        for (Control* c : controls_at(e.position)) {
             if (c->gui_input(e)) {
                 if (e.kind == PointerEvent::Kind::Press && c->holds_pointer()) captured_ = c;
                 taken = true;
@@ -229,20 +246,13 @@ void App::dispatch_pointer(const PointerEvent& e) {
         }
     }
     if (taken) return;
-    std::vector<InputArea*> areas;
-    walk(*screen_, [&](Node& n) {
-        if (auto* a = dynamic_cast<InputArea*>(&n); a && a->hit(e.position)) areas.push_back(a);
-    });
-    for (InputArea* a : areas) {
+    for (InputArea* a : areas_at(e.position)) {
         if (a->is_inside_tree()) a->on_input.emit(e);
     }
 }
 
 void App::update_hover(Vec2 p) {
-    std::vector<InputArea*> now;
-    walk(*screen_, [&](Node& n) {
-        if (auto* a = dynamic_cast<InputArea*>(&n); a && a->hit(p)) now.push_back(a);
-    });
+    std::vector<InputArea*> now = areas_at(p);
     std::vector<InputArea*> left;
     for (InputArea* a : hovered_) {
         if (std::find(now.begin(), now.end(), a) == now.end()) left.push_back(a);
@@ -260,32 +270,44 @@ void App::update_hover(Vec2 p) {
 
 void App::dispatch_touch(const TouchEvent& e) {
     if (!screen_) return;
-    std::vector<Node*> globals;
-    walk(*screen_, [&](Node& n) {
-        if (n.global_input()) globals.push_back(&n);
-    });
+    std::vector<Node*> globals = input_targets().globals;
     for (Node* n : globals)
         n->input(e);
     bool taken;
     if (e.kind == TouchEvent::Kind::Press) {
-        taken = !controls_at(*screen_, e.position).empty();
+        taken = !controls_at(e.position).empty();
         if (taken) touches_taken_.insert(e.index);
     } else {
         taken = touches_taken_.count(e.index) > 0;
         if (e.kind == TouchEvent::Kind::Release) touches_taken_.erase(e.index);
     }
     if (taken) return;
-    std::vector<Node*> all;
-    walk(*screen_, [&](Node& n) { all.push_back(&n); });
+    std::vector<Node*> all = input_targets().all;
     for (Node* n : all)
         n->unhandled_touch(e);
 }
 
-void App::collect_visible(Node& n, std::vector<Node*>& out) const {
-    if (!n.visible()) return;
-    out.push_back(&n);
-    for (std::size_t i = 0; i < n.child_count(); ++i)
-        collect_visible(n.child(i), out);
+void App::refresh_draw_order() const {
+    if (order_.version == tree_version_) return;
+    order_.entries.clear();
+    order_.clippers.clear();
+    // Visible nodes in tree order, each with the nearest container that
+    // clips it; then ordered by layer, keeping tree order within a layer.
+    std::function<void(Node&, int)> visit = [&](Node& n, int clipper) {
+        if (!n.visible()) return;
+        order_.entries.push_back({&n, clipper, n.layer()});
+        int inner = clipper;
+        if (auto* c = dynamic_cast<const Control*>(&n); c && c->clips_children()) {
+            order_.clippers.push_back({c, clipper});
+            inner = static_cast<int>(order_.clippers.size()) - 1;
+        }
+        for (std::size_t i = 0; i < n.child_count(); ++i)
+            visit(n.child(i), inner);
+    };
+    if (screen_) visit(*screen_, -1);
+    std::stable_sort(order_.entries.begin(), order_.entries.end(),
+                     [](const DrawEntry& a, const DrawEntry& b) { return a.layer < b.layer; });
+    order_.version = tree_version_;
 }
 
 void App::draw(Canvas& target) const {
@@ -300,31 +322,35 @@ void App::draw(Canvas& target) const {
         return;
     }
     canvas.clear(screen_->clear_color());
-    std::vector<Node*> nodes;
-    collect_visible(*screen_, nodes);
-    std::stable_sort(nodes.begin(), nodes.end(),
-                     [](const Node* a, const Node* b) { return a->layer() < b->layer(); });
-    for (Node* n : nodes) {
-        // Scrolling containers clip what they hold.
-        std::vector<Rect> clips;
-        for (Node* p = n->parent(); p; p = p->parent()) {
-            if (auto* c = dynamic_cast<Control*>(p); c && c->clips_children()) {
-                clips.push_back(c->screen_rect());
-            }
-        }
-        if (!clips.empty()) {
-            Rect r = clips.front();
-            for (const Rect& c : clips)
-                r = r.intersect(c);
-            canvas.push_clip(r);
-        }
+    refresh_draw_order();
+    // Each clipping container's view this frame, narrowed by the containers
+    // around it, nearest first.
+    clip_rects_.resize(order_.clippers.size());
+    for (std::size_t i = 0; i < order_.clippers.size(); ++i) {
+        Rect r = order_.clippers[i].control->screen_rect();
+        for (int k = static_cast<int>(i); k >= 0; k = order_.clippers[k].parent)
+            r = r.intersect(order_.clippers[k].control->screen_rect());
+        clip_rects_[i] = r;
+    }
+    for (const DrawEntry& e : order_.entries) {
+        if (e.clipper >= 0) canvas.push_clip(clip_rects_[e.clipper]);
 #ifndef NDEBUG
         int depth = canvas.depth();
 #endif
-        n->draw(canvas, n->screen_transform());
+        e.node->draw(canvas, e.node->screen_transform());
         ENGINE_CHECK(canvas.depth() == depth, "a node's draw left push_clip() without pop_clip()");
-        if (!clips.empty()) canvas.pop_clip();
+        if (e.clipper >= 0) canvas.pop_clip();
     }
+}
+
+bool App::draw_if_changed(Canvas& canvas, bool force) {
+    next_frame_.start(canvas);
+    draw(next_frame_);
+    if (!force && next_frame_ == last_frame_) return false;
+    next_frame_.replay(canvas);
+    std::swap(next_frame_, last_frame_);
+    ++frames_drawn_;
+    return true;
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/camera.h"
+#include "engine/display_list.h"
 #include "engine/input_event.h"
 #include "engine/node.h"
 #include "engine/platform.h"
@@ -70,6 +71,12 @@ class App {
     // then the screen change asked for during it.
     void frame(double dt);
     void draw(Canvas& canvas) const;
+    // Draws the frame, unless it would come out exactly as the last one this
+    // drew (or `force`): true when it drew. A window that shows only what
+    // this drew can then skip presenting an unchanged frame.
+    bool draw_if_changed(Canvas& canvas, bool force = false);
+    // Frames that draw_if_changed() drew.
+    std::uint64_t frames_drawn() const { return frames_drawn_; }
     double time() const { return time_; }
     std::uint64_t frame_count() const { return frames_; }
     Vec2 pointer_position() const { return pointer_; }
@@ -94,10 +101,22 @@ class App {
     void dispatch_pointer(const PointerEvent& e);
     void dispatch_touch(const TouchEvent& e);
     void update_hover(Vec2 p);
+    // What input can reach, in tree order: one walk after each change of the
+    // tree, none while it stays as it is.
+    struct InputTargets {
+        std::uint64_t version = 0;
+        std::vector<Node*> globals;
+        std::vector<Control*> controls;  // those that stop input
+        std::vector<InputArea*> areas;
+        std::vector<Node*> all;
+    };
+    const InputTargets& input_targets();
+    std::vector<Control*> controls_at(Vec2 p);
+    std::vector<InputArea*> areas_at(Vec2 p);
+    void refresh_draw_order() const;
     void walk_process(Node& n, double dt);
     void walk_physics(Node& n, double dt);
     void free_queued();
-    void collect_visible(Node& n, std::vector<Node*>& out) const;
 
     Platform& platform_;
     Storage& storage_;
@@ -125,6 +144,27 @@ class App {
     std::vector<InputArea*> hovered_;
     int settle_frames_ = 0;
     int walking_ = 0;
+    InputTargets targets_;
+    // The draw order, kept until the tree changes.
+    struct DrawEntry {
+        Node* node;
+        int clipper;  // index into clippers, or -1
+        int layer;
+    };
+    struct Clipper {
+        const Control* control;
+        int parent;  // the clipper around it, or -1
+    };
+    struct DrawOrder {
+        std::uint64_t version = 0;
+        std::vector<DrawEntry> entries;
+        std::vector<Clipper> clippers;
+    };
+    mutable DrawOrder order_;
+    mutable std::vector<Rect> clip_rects_;
+    DisplayList last_frame_;
+    DisplayList next_frame_;
+    std::uint64_t frames_drawn_ = 0;
 };
 
 }  // namespace engine

@@ -19,6 +19,7 @@ struct TextStyle {
     // leave their box.
     bool wrap = false;
     float min_size = 10;
+    friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };
 
 // What a backend draws with, in logical screen units (540 x 960). Drawing is

@@ -40,7 +40,12 @@ class Control : public Node {
     bool disabled() const { return disabled_; }
     void set_disabled(bool d) { disabled_ = d; }
     Filter filter() const { return filter_; }
-    void set_filter(Filter f) { filter_ = f; }
+    void set_filter(Filter f) {
+        if (filter_ != f) {
+            filter_ = f;
+            mark_changed();
+        }
+    }
 
     // Whether a point on the screen hits this control, for input.
     virtual bool hit(Vec2 screen_point) const;

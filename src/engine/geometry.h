@@ -30,6 +30,7 @@ struct Rect {
     Vec2 centre() const { return {x + w / 2, y + h / 2}; }
     Rect inset(float d) const { return {x + d, y + d, w - 2 * d, h - 2 * d}; }
     Rect intersect(const Rect& o) const;
+    friend bool operator==(const Rect&, const Rect&) = default;
 };
 
 struct Color {

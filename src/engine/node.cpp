@@ -113,6 +113,13 @@ void Node::set_scale(Vec2 s) {
     scale_ = s;
 }
 
+void Node::set_layer(int layer) {
+    if (layer_ != layer) {
+        layer_ = layer;
+        mark_changed();  // the draw order and the input order follow layers
+    }
+}
+
 int Node::layer() const {
     for (const Node* n = this; n; n = n->parent_) {
         if (n->layer_ >= 0) return n->layer_;
@@ -170,7 +177,10 @@ void Node::wait(double seconds, std::function<void()> then) {
 }
 
 void Node::set_global_input(bool on) {
-    global_input_ = on;
+    if (global_input_ != on) {
+        global_input_ = on;
+        mark_changed();
+    }
 }
 
 void Node::draw(Canvas&, const Transform&) const {}

@@ -85,7 +85,7 @@ class Node {
 
     // Own layer if set, otherwise the parent's; 0 at the root.
     int layer() const;
-    void set_layer(int layer) { layer_ = layer; }
+    void set_layer(int layer);
 
     // Canvas position and scale, before the camera.
     Vec2 global_position() const;
@@ -125,11 +125,13 @@ class Node {
     virtual void physics_process(double) {}
     virtual void exit_tree() {}
 
+    // Tells the app that the tree's shape, order or reach changed.
+    void mark_changed() const;
+
   private:
     friend class App;
     void enter_tree(App* app);
     void leave_tree();
-    void mark_changed() const;
 
     std::string name_;
     Node* parent_ = nullptr;

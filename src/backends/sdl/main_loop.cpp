@@ -66,8 +66,9 @@ void Loop::refit() {
 }
 
 void Loop::show() {
-    app_.draw(canvas_);
-    SDL_RenderPresent(renderer_);
+    // A frame that would look as the last one did is neither drawn nor
+    // presented: an idle screen's timer ticks cost no drawing.
+    if (app_.draw_if_changed(canvas_, redraw_)) SDL_RenderPresent(renderer_);
     ++shown_;
     redraw_ = false;
 }

@@ -39,7 +39,7 @@ LevelCompletePopup::LevelCompletePopup(const Global& global)
     // Each word is a tap target across its whole row; it only lights up
     // while pressed, the popup draws the text. The rows are made once, for
     // the largest board, since the popup may open from the board's pass.
-    engine::ButtonLook look;
+    engine::ButtonLook look = theme::BUTTON;
     look.fill = engine::Color{0, 0, 0, 0};
     look.fill_down = engine::Color{59, 111, 182, 60};
     look.radius = 6;

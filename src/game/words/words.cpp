@@ -1,7 +1,9 @@
 #include "game/words/words.h"
 
+#include "game/catalogue/catalogue.h"
 #include "game/save_files.h"
 #include "game/screen_id.h"
+#include "game/styles.h"
 #include "game/theme.h"
 #include "game/words/say_word.h"
 
@@ -18,8 +20,15 @@ std::vector<std::string> record_of(engine::Storage& storage) {
     return files.read_entries(SAVEGAME_FILE).value_or(std::vector<std::string>{});
 }
 
+// The prebuilt grids are read once a run, as the board reads them, so that
+// opening the book again costs less.
+const Catalogue& with_layouts(Catalogue& catalogue) {
+    catalogue.load_prebuilt_layouts();
+    return catalogue;
+}
+
 engine::ButtonLook order_look(bool chosen) {
-    engine::ButtonLook look;
+    engine::ButtonLook look = theme::BUTTON;
     look.fill = chosen ? theme::accent : engine::rgb(0xffffff);
     look.fill_down = chosen ? theme::accent : engine::rgb(0xdfe3ea);
     look.text = chosen ? engine::rgb(0xffffff) : theme::ink;
@@ -31,7 +40,9 @@ engine::ButtonLook order_look(bool chosen) {
 }  // namespace
 
 Words::Words(GameContext& ctx)
-    : Screen("Words"), ctx_(ctx), book_(ctx.catalogue, record_of(ctx.app.storage())) {
+    : Screen(screen_key(ScreenId::Words)),
+      ctx_(ctx),
+      book_(with_layouts(ctx.catalogue), record_of(ctx.app.storage())) {
     build_layout();
     set_order(WordOrder::ByPuzzle);
 }
@@ -57,7 +68,7 @@ void Words::build_layout() {
     title.h = engine::HAlign::Left;
     ui.add<engine::Label>("TitleLabel", engine::Vec2{300, kBarH}, "Word book", title)
         .set_position({86, 0});
-    engine::ButtonLook back;
+    engine::ButtonLook back = theme::BUTTON;
     back.fill = engine::rgb(0x3a5f8f);
     back.fill_down = engine::rgb(0x2c4a70);
     back.radius = 14;
