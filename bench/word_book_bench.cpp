@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,12 @@
 #include "game/words/words.h"
 
 namespace {
+
+double thread_seconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 struct SolvedGame : app::HeadlessGame {
     SolvedGame() : app::HeadlessGame(Setup{}) {
@@ -70,6 +77,8 @@ void BM_WordBookScrollFrame_SoftwareRenderer(benchmark::State& state) {
         return;
     }
     double slowest = 0;
+    // The frame's own work, without the time a busy machine gives others.
+    double slowest_cpu = 0;
     double first = -1;
     std::vector<double> frames;
     {
@@ -80,6 +89,7 @@ void BM_WordBookScrollFrame_SoftwareRenderer(benchmark::State& state) {
         g.app.push_input(engine::PointerEvent{engine::PointerEvent::Kind::Press, at, 1, {}});
         for (auto _ : state) {
             auto start = std::chrono::steady_clock::now();
+            double cpu_start = thread_seconds();
             y += step;
             g.app.push_input(
                 engine::PointerEvent{engine::PointerEvent::Kind::Motion, {at.x, y}, 1, {0, step}});
@@ -88,10 +98,12 @@ void BM_WordBookScrollFrame_SoftwareRenderer(benchmark::State& state) {
             SDL_RenderFlush(renderer);
             double s =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            double cpu = thread_seconds() - cpu_start;
             if (first < 0) {
                 first = s;  // the whole view's texts are made once
             } else {
                 slowest = std::max(slowest, s);
+                slowest_cpu = std::max(slowest_cpu, cpu);
                 frames.push_back(s);
             }
             auto* list = words.find_as<game::WordList>("WordList");
@@ -109,6 +121,7 @@ void BM_WordBookScrollFrame_SoftwareRenderer(benchmark::State& state) {
         state.counters["entries"] = static_cast<double>(words.listed().size());
         state.counters["first_frame_ms"] = first * 1000;
         state.counters["slowest_ms"] = slowest * 1000;
+        state.counters["slowest_cpu_ms"] = slowest_cpu * 1000;
         std::sort(frames.begin(), frames.end());
         if (!frames.empty()) state.counters["p99_ms"] = frames[frames.size() * 99 / 100] * 1000;
         state.counters["over_4ms"] = static_cast<double>(

@@ -71,6 +71,28 @@ TEST(ScenarioCamera, AFingerOnTheBoardDragsItOneToOneAndTheCameraStaysStill) {
     }
 }
 
+TEST(ScenarioCamera, AFingerThatLeftTheBoardsAreaMovesNothingUntilANewPress) {
+    scenario::DataDir dir;
+    // One fast move takes the finger off the zoomed-out board's area before
+    // the board can follow, which ends the drag; coming back does not resume
+    // it, nor does the camera take the finger over.
+    auto r = scenario::run(dir,
+                           kZoomedOut +
+                               "dump\ntouch-down 0 100 200\ntouch-move 0 400 200\n"
+                               "touch-move 0 120 210\ntouch-move 0 110 220\ndump\n"
+                               "touch-up 0 110 220\ntouch-down 0 110 220\n"
+                               "touch-move 0 140 230\ndump\n",
+                           scenario::puzzle(1001));
+    ASSERT_EQ(r.code, 0) << r.err;
+    const json& start = r.dumps[0]["board"]["position"];
+    EXPECT_EQ(r.dumps[1]["board"]["position"], start);
+    EXPECT_EQ(camera(r.dumps[1])["position"], (json{{"x", 0}, {"y", 0}}));
+    // A new press drags again.
+    EXPECT_EQ(r.dumps[2]["board"]["position"]["x"].get<double>(), start["x"].get<double>() + 30);
+    EXPECT_EQ(r.dumps[2]["board"]["position"]["y"].get<double>(), start["y"].get<double>() + 10);
+    EXPECT_EQ(camera(r.dumps[2])["position"], (json{{"x", 0}, {"y", 0}}));
+}
+
 TEST(ScenarioCamera, PinchStepsFivePercentPerTenPixelsWithinItsLimits) {
     struct Case {
         const char* script;

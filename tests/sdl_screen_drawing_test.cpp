@@ -244,7 +244,9 @@ TEST_P(ScreenDrawing, NoTextLeavesItsBox) {
         if (op.kind != Op::Kind::Text || op.style.color.a == 0) continue;
         // Rows of a list scrolled out of view are not seen.
         if (op.clip && empty(op.clip->intersect(op.rect))) continue;
-        if (!op.clip) EXPECT_TRUE(inside(op.rect, kScreen)) << "\"" << op.text << "\" off screen";
+        if (!op.clip) {
+            EXPECT_TRUE(inside(op.rect, kScreen)) << "\"" << op.text << "\" off screen";
+        }
         EXPECT_TRUE(fits(fonts, op)) << "\"" << op.text << "\" does not fit " << op.rect.w << " x "
                                      << op.rect.h << " at " << op.style.size;
     }
@@ -307,7 +309,10 @@ TEST(ScreenDrawingChecks, FontPutsTheMarkOverItsVowelAndLongTextIsCaught) {
     sdl::FontCache fonts;
     sdl::FontMeasure measure(fonts, false);
     EXPECT_EQ(measure.width("соба\xcc\x81ка", 24), measure.width("собака", 24));
-    Op op{Op::Kind::Text, {0, 0, 60, 30}, {}, "достопримечательность", 24};
+    Op op;
+    op.kind = Op::Kind::Text;
+    op.rect = {0, 0, 60, 30};
+    op.text = "достопримечательность";
     op.style.size = 24;
     EXPECT_FALSE(fits(fonts, op));
     op.rect.w = 400;

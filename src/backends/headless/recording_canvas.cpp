@@ -12,23 +12,23 @@ void RecordingCanvas::add(Op op) {
 
 void RecordingCanvas::clear(Color c) {
     ops_.clear();
-    add({Op::Kind::Clear, {}, c, {}, 0});
+    add({Op::Kind::Clear, {}, c, {}, 0, {}, {}});
 }
 
 void RecordingCanvas::fill_rect(Rect r, Color c) {
-    add({Op::Kind::Rect, r, c, {}, 0});
+    add({Op::Kind::Rect, r, c, {}, 0, {}, {}});
 }
 
 void RecordingCanvas::fill_rounded_rect(Rect r, float, Color c) {
-    add({Op::Kind::RoundedRect, r, c, {}, 0});
+    add({Op::Kind::RoundedRect, r, c, {}, 0, {}, {}});
 }
 
 void RecordingCanvas::stroke_rounded_rect(Rect r, float, float width, Color c) {
-    add({Op::Kind::Stroke, r, c, {}, width});
+    add({Op::Kind::Stroke, r, c, {}, width, {}, {}});
 }
 
 void RecordingCanvas::draw_text(std::string_view utf8, Rect box, const engine::TextStyle& s) {
-    add({Op::Kind::Text, box, s.color, std::string(utf8), s.size, s});
+    add({Op::Kind::Text, box, s.color, std::string(utf8), s.size, s, {}});
 }
 
 // Nested clips narrow, as on a real canvas.

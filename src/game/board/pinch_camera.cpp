@@ -34,15 +34,17 @@ void PinchCamera::unhandled_touch(const engine::TouchEvent& e) {
     using Kind = engine::TouchEvent::Kind;
     if (e.kind == Kind::Press) {
         events[e.index] = e;
+        if (holder_ && holder_->area().hit(e.position)) board_fingers_.insert(e.index);
         return;
     }
     if (e.kind == Kind::Release) {
         events.erase(e.index);
+        board_fingers_.erase(e.index);
         return;
     }
     events[e.index] = e;
     if (events.size() == 1) {
-        if (holder_ && holder_->dragging()) return;
+        if (holder_ && (holder_->dragging() || board_fingers_.count(e.index) > 0)) return;
         position = position - e.relative * zoom;
     } else if (events.size() == 2) {
         auto it = events.begin();

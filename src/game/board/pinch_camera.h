@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "engine/input_event.h"
 #include "engine/node.h"
@@ -44,6 +45,10 @@ class PinchCamera : public engine::Node {
   private:
     void apply() const;
     const Puzzle* holder_;
+    // Fingers that came down on the holder's area. Such a finger drags the
+    // board and never pans it, even after its drag has ended by leaving the
+    // area, since that drag waits for a new press.
+    std::set<int> board_fingers_;
 };
 
 }  // namespace game

@@ -49,11 +49,17 @@ WordBook::WordBook(const Catalogue& catalogue, const std::vector<std::string>& r
         for (LearnerWord& w : puzzle_words(*definition))
             by_puzzle_.push_back(std::move(w));
     }
-    alphabet_ = by_puzzle_;
     // Answers are typed with е for ё, so their code points run in the
-    // alphabet's order.
-    std::stable_sort(alphabet_.begin(), alphabet_.end(),
-                     [](const LearnerWord& a, const LearnerWord& b) { return a.word < b.word; });
+    // alphabet's order. The words are sorted by index and copied once.
+    std::vector<std::size_t> order(by_puzzle_.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
+        return by_puzzle_[a].word < by_puzzle_[b].word;
+    });
+    alphabet_.reserve(order.size());
+    for (std::size_t i : order)
+        alphabet_.push_back(by_puzzle_[i]);
     for (std::size_t i = 0; i < alphabet_.size(); ++i) {
         if (i == 0 || alphabet_[i].word != alphabet_[i - 1].word) ++met_;
     }
