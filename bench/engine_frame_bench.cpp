@@ -93,13 +93,14 @@ BENCHMARK(BM_EngineFrame_LargestBoard_PointerMove);
 
 // One idle second of a screen as the window runs it: frames while the app
 // asks for them, one frame when its next wait falls due, and each frame
-// drawn only when it would look different. Counts the frames drawn.
+// drawn only when it would look different. Counts the frames run and drawn.
 void idle_second(benchmark::State& state, Screen& s) {
     NullCanvas canvas;
     auto& app = s.game.app;
     app.draw_if_changed(canvas);
     std::uint64_t drawn = app.frames_drawn();
     std::int64_t seconds = 0;
+    std::uint64_t frames = app.frame_count();
     for (auto _ : state) {
         double until = app.time() + 1.0;
         while (app.time() < until) {
@@ -111,6 +112,9 @@ void idle_second(benchmark::State& state, Screen& s) {
         }
         ++seconds;
     }
+    // Every frame run was drawn and presented before frames were compared.
+    state.counters["frames_run_per_second"] =
+        static_cast<double>(app.frame_count() - frames) / static_cast<double>(seconds);
     state.counters["frames_drawn_per_second"] =
         static_cast<double>(app.frames_drawn() - drawn) / static_cast<double>(seconds);
 }
@@ -143,7 +147,8 @@ void sdl_frame(benchmark::State& state, Screen& s, bool only_if_changed) {
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     {
         sdl::SdlCanvas canvas(renderer);
-        s.game.app.draw(canvas);  // warm the text caches
+        canvas.set_target_surface(surface);  // fills straight into it, as into a window's
+        s.game.app.draw(canvas);             // warm the text caches
         for (auto _ : state) {
             if (only_if_changed)
                 s.game.app.draw_if_changed(canvas);

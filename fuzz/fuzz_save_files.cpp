@@ -28,7 +28,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     app::HeadlessGame session({});
     session.store().write(kFiles[data[0] % 6], bytes);
     session.start(std::nullopt);
-    session.frames(61);  // past the first timer tick
+    session.frames(1);
+    // Past the first timer tick in one long frame, as after a stall: sixty
+    // short ones would walk the whole tree sixty times for nothing new.
+    session.platform.set_ticks_ms(session.platform.ticks_ms() + 1000);
+    session.app.frame(1.0);
     session.game.global().set_puzzle_number(1001);
     session.app.change_screen("Crossword");
     session.app.apply_pending_screen();

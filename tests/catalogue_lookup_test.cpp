@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <type_traits>
 
 #include "game/catalogue/catalogue.h"
 
@@ -26,6 +30,14 @@ const Band kBands[] = {
     {3025, 3030, -2, {24, 96}},
 };
 
+std::string read_shipped(const std::string& folder, int number, const char* suffix) {
+    std::ifstream in(std::string(CROSSWORD_SOURCE_DIR) + "/puzzles/" + folder +
+                     std::to_string(number) + suffix);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 TEST(CatalogueLookup, NumbersWithoutAPuzzleGiveNothing) {
     game::Catalogue catalogue;
     for (int number : {0, -1, 1000, 1031, 2000, 2031, 2099, 3031, 9099}) {
@@ -35,7 +47,6 @@ TEST(CatalogueLookup, NumbersWithoutAPuzzleGiveNothing) {
 
 TEST(CatalogueLookup, EveryPuzzleMatchesTheTableAndItsKind) {
     game::Catalogue catalogue;
-    catalogue.load_prebuilt_layouts();
     int count = 0;
     for (const Band& band : kBands) {
         for (int n = band.first; n <= band.last; ++n) {
@@ -60,12 +71,33 @@ TEST(CatalogueLookup, EveryPuzzleMatchesTheTableAndItsKind) {
     EXPECT_EQ(catalogue.puzzle_numbers().size(), 90u);
 }
 
-TEST(CatalogueLookup, PreloadingLayoutsChangesNothingButTheCost) {
-    game::Catalogue lazy;
-    game::Catalogue preloaded;
-    EXPECT_EQ(preloaded.load_prebuilt_layouts(), 11);
-    for (int n : {1001, 1002, 1007, 1012, 2030}) {
-        EXPECT_EQ(lazy.get_puzzle_definition(n), preloaded.get_puzzle_definition(n)) << n;
+// A catalogue of files read at run time holds views into their texts; one
+// moved out of a scope that then ends must still read them, and give the
+// layouts it kept as read (AddressSanitizer catches a view into freed memory). Copies, which would share the views, are
+// refused at compile time.
+static_assert(!std::is_copy_constructible_v<game::Catalogue>);
+static_assert(!std::is_copy_assignable_v<game::Catalogue>);
+
+TEST(CatalogueLookup, AMovedCatalogueStillReadsItsFiles) {
+    game::Catalogue builtin;
+    std::vector<game::CatalogueFile> files;
+    for (int n : {1002, 2030}) {
+        std::string folder = n < 2000 ? "easy/" : "normal/";
+        files.push_back({folder + std::to_string(n) + ".json", read_shipped(folder, n, ".json")});
+    }
+    files.push_back({"easy/1002.layout.json", read_shipped("easy/", 1002, ".layout.json")});
+    std::optional<game::Catalogue> moved;
+    {
+        game::Catalogue original(std::move(files));
+        ASSERT_TRUE(original.get_puzzle_definition(1002));  // its layout now kept
+        moved.emplace(std::move(original));
+    }
+    game::Catalogue assigned = std::move(*moved);
+    moved.reset();
+    for (int n : {1002, 2030}) {
+        auto d = assigned.get_puzzle_definition(n);
+        ASSERT_TRUE(d) << n;
+        EXPECT_EQ(*d, *builtin.get_puzzle_definition(n)) << n;
     }
 }
 
@@ -132,7 +164,6 @@ TEST(CatalogueLookup, UnreadableDefinitionsGiveNothing) {
     ASSERT_TRUE(game::Catalogue({{"normal/2001.json", good_words}}).get_puzzle_definition(2001));
     for (const Case& c : cases) {
         game::Catalogue catalogue(c.files);
-        catalogue.load_prebuilt_layouts();
         int number = c.files.front().path.starts_with("easy") ? 1002 : 2001;
         EXPECT_FALSE(catalogue.get_puzzle_definition(number)) << c.name;
     }

@@ -38,6 +38,16 @@ inline constexpr Color clue_panel = rgb(0xffffff);
 inline constexpr Color special_key = rgb(0xaab6c8);
 inline constexpr Color special_key_down = rgb(0x8c9ab0);
 
+// Home's puzzle tiles.
+inline constexpr Color tile_face = rgb(0xffffff);
+inline constexpr Color tile_face_down = rgb(0xe2e9f4);
+inline constexpr Color tile_face_locked = rgb(0xd9dee6);
+inline constexpr Color tile_ink_locked = rgb(0x8d96a3);
+inline constexpr Color tile_ink_solved = rgb(0x2f7d3f);
+inline constexpr Color tile_shadow{0, 0, 0, 30};
+inline constexpr Color saved_marker = rgb(0xe8833a);
+inline constexpr Color saved_marker_ink = rgb(0xffffff);
+
 // Layout of the 540 x 960 portrait screen.
 inline constexpr float SCREEN_W = 540;
 inline constexpr float SCREEN_H = 960;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <vector>
 
 #include "backends/sdl/lru_cache.h"
 #include "backends/sdl/solid_fill.h"
@@ -38,11 +39,13 @@ class RoundedRects {
         void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
     };
     struct Corners {
-        std::unique_ptr<SDL_Texture, Destroy> texture;
-        int box = 0;  // each corner's square, in pixels
+        std::unique_ptr<SDL_Texture, Destroy> texture;  // made when first drawn through SDL
+        std::vector<Uint8> coverage;                    // 2 box x 2 box
+        int box = 0;                                    // each corner's square, in pixels
     };
 
-    const Corners* corners(float radius, int width);
+    Corners* corners(float radius, int width);
+    SDL_Texture* texture_of(Corners& corners);
 
     SDL_Renderer* renderer_;
     SolidFill& solid_;

@@ -66,6 +66,7 @@ bool save_screenshot(const engine::App& app, const std::string& png_path) {
     }
     {
         SdlCanvas canvas(renderer.get());
+        canvas.set_target_surface(surface.get());
         app.draw(canvas);
         SDL_RenderFlush(renderer.get());
     }

@@ -104,6 +104,9 @@ void SdlCanvas::clear(Color c) {
         c.a = 255;
         solid_.fill(cover(letterbox_.picture()), to_sdl(c));
     } else {
+        SDL_Rect whole{0, 0, 0, 0};
+        SDL_GetRendererOutputSize(renderer_, &whole.w, &whole.h);
+        if (c.a == 255 && solid_.fill_in_surface(&whole, 1, to_sdl(c))) return;
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
         SDL_RenderClear(renderer_);
     }

@@ -30,6 +30,9 @@ class SdlCanvas : public engine::Canvas {
     const Letterbox& letterbox() const { return letterbox_; }
     // After the renderer lost its textures (a device reset).
     void drop_textures();
+    // For a renderer made by SDL_CreateSoftwareRenderer: the surface it draws
+    // into, so that translucent fills can take the fast way (see SolidFill).
+    void set_target_surface(SDL_Surface* surface) { solid_.set_target(surface); }
 
     void clear(engine::Color c) override;
     void fill_rect(engine::Rect r, engine::Color c) override;

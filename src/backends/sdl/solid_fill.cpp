@@ -1,5 +1,7 @@
 #include "backends/sdl/solid_fill.h"
 
+#include "backends/sdl/surface_fill.h"
+
 namespace sdl {
 
 SolidFill::SolidFill(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -21,8 +23,48 @@ SDL_Texture* SolidFill::swatch(SDL_Color c) {
     return swatches_.insert(key, std::move(t)).get();
 }
 
+SDL_Surface* SolidFill::target_surface() {
+    if (!software_) return nullptr;
+    SDL_Surface* surface = target_;
+    if (!surface) {
+        // A software renderer on a window draws into the window's surface.
+        SDL_Window* window = SDL_RenderGetWindow(renderer_);
+        if (!window) return nullptr;
+        surface = SDL_GetWindowSurface(window);
+    }
+    if (!surface || SDL_GetRenderTarget(renderer_)) return nullptr;
+    // Only where a renderer pixel is a surface pixel.
+    float sx = 0;
+    float sy = 0;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    SDL_Rect view{};
+    SDL_RenderGetViewport(renderer_, &view);
+    if (sx != 1 || sy != 1 || view.x != 0 || view.y != 0 || view.w != surface->w ||
+        view.h != surface->h)
+        return nullptr;
+    return surface;
+}
+
+bool SolidFill::clip_in(const SDL_Surface& surface, SDL_Rect& clip) const {
+    clip = {0, 0, surface.w, surface.h};
+    if (!SDL_RenderIsClipEnabled(renderer_)) return true;
+    SDL_Rect r{};
+    SDL_RenderGetClipRect(renderer_, &r);
+    return SDL_IntersectRect(&clip, &r, &clip);
+}
+
+bool SolidFill::fill_in_surface(const SDL_Rect* rects, int count, SDL_Color c) {
+    return in_surface([&](SDL_Surface* surface) {
+        bool done = true;
+        for (int i = 0; i < count && done; ++i)
+            done = fill_surface(surface, rects[i], c);
+        return done;
+    });
+}
+
 void SolidFill::fill(const SDL_Rect* rects, int count, SDL_Color c) {
     if (count <= 0 || c.a == 0) return;
+    if (fill_in_surface(rects, count, c)) return;
     if (software_ && c.a == 255) {
         if (SDL_Texture* t = swatch(c)) {
             // Clipped by SDL, a stretched pixel loses its source to rounding

@@ -17,8 +17,6 @@ Crossword::Crossword(GameContext& ctx)
       files_(ctx.app.storage()),
       Sounds_(add<Sounds>(CROSSWORD_SOUNDS, "Crossword", ctx.sounds)),
       Puzzle_(add<Puzzle>()) {
-    // The prebuilt grids come with the screen, so building one only copies.
-    ctx_.catalogue.load_prebuilt_layouts();
     build_layout();
     connect_controls();
 }

@@ -62,27 +62,17 @@ void Catalogue::index(std::string path, std::string_view text) {
     files_[std::move(path)] = text;
 }
 
-int Catalogue::load_prebuilt_layouts() {
-    for (const auto& [path, text] : files_) {
-        if (!ends_with(path, kLayoutSuffix) || preloaded_layouts_.contains(path)) {
-            continue;
-        }
-        if (auto layout = parse_grid_layout(text)) {
-            preloaded_layouts_.emplace(path, std::move(*layout));
-        }
-    }
-    return static_cast<int>(preloaded_layouts_.size());
-}
-
 std::optional<GridLayout> Catalogue::layout_at(const std::string& path) const {
-    if (auto it = preloaded_layouts_.find(path); it != preloaded_layouts_.end()) {
-        return it->second;
+    if (auto read = read_layouts_.find(path); read != read_layouts_.end()) {
+        return read->second;
     }
     auto file = files_.find(path);
     if (file == files_.end()) {
         return std::nullopt;
     }
-    return parse_grid_layout(file->second);
+    auto layout = parse_grid_layout(file->second);
+    if (layout) read_layouts_.emplace(path, *layout);
+    return layout;
 }
 
 std::optional<PuzzleDefinition> Catalogue::get_puzzle_definition(int number) const {

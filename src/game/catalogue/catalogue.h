@@ -17,18 +17,24 @@ struct CatalogueFile {
 };
 
 // The puzzles the game can offer. Construction only indexes the files;
-// a definition is parsed when it is asked for, so opening the game costs
-// nothing per puzzle.
+// a definition, and its layout, is parsed when it is asked for, so opening
+// the game costs nothing per puzzle and opening a puzzle reads its own files
+// only. A layout once read is kept: the word book asks for every solved
+// puzzle each time it opens.
+//
+// Not copyable: the index holds views into the texts, and a copy's views
+// would still point into the original's. A move keeps them, since the texts
+// stay where they are.
 class Catalogue {
   public:
     // The catalogue built into the program.
     Catalogue();
     // Any other set of files, e.g. a working copy being checked.
     explicit Catalogue(std::vector<CatalogueFile> files);
-
-    // Parses the prebuilt layouts once, so that later look-ups of 1002 to 1012
-    // only copy. Returns how many layouts could be read.
-    int load_prebuilt_layouts();
+    Catalogue(const Catalogue&) = delete;
+    Catalogue& operator=(const Catalogue&) = delete;
+    Catalogue(Catalogue&&) noexcept = default;
+    Catalogue& operator=(Catalogue&&) noexcept = default;
 
     // Nothing for a number without a (readable) definition.
     std::optional<PuzzleDefinition> get_puzzle_definition(int number) const;
@@ -45,7 +51,7 @@ class Catalogue {
     std::vector<std::string> owned_texts_;
     std::map<std::string, std::string_view> files_;
     std::map<int, std::string> definition_paths_;
-    std::map<std::string, GridLayout> preloaded_layouts_;
+    mutable std::map<std::string, GridLayout> read_layouts_;
 };
 
 }  // namespace game

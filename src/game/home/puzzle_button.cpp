@@ -10,6 +10,29 @@ namespace game {
 
 namespace {
 
+// Where a tile's shadow shows: it lies 1 right and 4 down under the tile,
+// with the same corners, so an opaque tile hides all of it but a band along
+// the bottom and one down the right side, each as deep as a corner. Drawing
+// only those spares blending the whole tile's area.
+void draw_tile_shadow(engine::Canvas& canvas, engine::Rect tile, bool tile_opaque) {
+    constexpr float kRadius = 18;
+    constexpr engine::Vec2 kOffset{1, 4};
+    const engine::Rect shadow{tile.x + kOffset.x, tile.y + kOffset.y, tile.w, tile.h};
+    if (!tile_opaque) {
+        canvas.fill_rounded_rect(shadow, kRadius, theme::tile_shadow);
+        return;
+    }
+    const float band_top = tile.y + tile.h - kRadius;
+    const engine::Rect bands[] = {
+        {tile.x, band_top, tile.w + kOffset.x, kRadius + kOffset.y},
+        {tile.x + tile.w - kRadius, tile.y, kRadius + kOffset.x, band_top - tile.y}};
+    for (const engine::Rect& band : bands) {
+        canvas.push_clip(band);
+        canvas.fill_rounded_rect(shadow, kRadius, theme::tile_shadow);
+        canvas.pop_clip();
+    }
+}
+
 // A solved puzzle is tinted in the green of a selected square.
 constexpr engine::Color kSolvedTint = square_fill(SquareColor::Selected);
 
@@ -22,21 +45,22 @@ class PuzzleTile : public engine::Button {
         engine::Rect r = t.map(local_rect());
         bool locked = !is_reachable(status_);
         bool solved = status_ == PuzzleStatus::Complete;
-        engine::Color face = locked ? engine::rgb(0xd9dee6)
-                                    : (is_down() ? engine::rgb(0xe2e9f4) : engine::rgb(0xffffff));
-        canvas.fill_rounded_rect({r.x + 1, r.y + 4, r.w, r.h}, 18, engine::Color{0, 0, 0, 30});
-        canvas.fill_rounded_rect(r, 18, t.paint(face));
+        engine::Color face = t.paint(locked      ? theme::tile_face_locked
+                                     : is_down() ? theme::tile_face_down
+                                                 : theme::tile_face);
+        draw_tile_shadow(canvas, r, face.a == 255);
+        canvas.fill_rounded_rect(r, 18, face);
         if (status_ == PuzzleStatus::Open)
             canvas.stroke_rounded_rect(r, 18, 3, t.paint(theme::accent));
         engine::TextStyle num;
         num.size = 40;
         num.bold = true;
-        num.color = t.paint(locked ? engine::rgb(0x8d96a3) : theme::ink);
+        num.color = t.paint(locked ? theme::tile_ink_locked : theme::ink);
         canvas.draw_text(text(), {r.x, r.y + 8, r.w, r.h * 0.6f}, num);
         engine::TextStyle note;
         note.size = 17;
-        note.color = t.paint(locked   ? engine::rgb(0x8d96a3)
-                             : solved ? engine::rgb(0x2f7d3f)
+        note.color = t.paint(locked   ? theme::tile_ink_locked
+                             : solved ? theme::tile_ink_solved
                                       : theme::accent);
         const char* line = locked ? "locked" : solved ? "solved ✓" : "play";
         canvas.draw_text(line, {r.x, r.y + r.h * 0.62f, r.w, r.h * 0.3f}, note);
@@ -44,7 +68,7 @@ class PuzzleTile : public engine::Button {
             // A small padlock in the corner.
             float s = r.w * 0.13f;
             engine::Rect body{r.x + r.w - s * 1.45f, r.y + s * 1.1f, s, s * 0.8f};
-            engine::Color c = t.paint(engine::rgb(0x8d96a3));
+            engine::Color c = t.paint(theme::tile_ink_locked);
             canvas.stroke_rounded_rect(
                 {body.x + s * 0.18f, body.y - s * 0.55f, s * 0.64f, s * 0.9f}, s * 0.3f, s * 0.14f,
                 c);
@@ -62,11 +86,11 @@ class SavedMarker : public engine::Node {
     SavedMarker() : Node("SavedMarker") {}
     void draw(engine::Canvas& canvas, const engine::Transform& t) const override {
         engine::Rect r = t.map(engine::Rect{0, 0, 34, 34});
-        canvas.fill_rounded_rect(r, r.w / 2, t.paint(engine::rgb(0xe8833a)));
+        canvas.fill_rounded_rect(r, r.w / 2, t.paint(theme::saved_marker));
         engine::TextStyle s;
         s.size = 18 * t.scale.y;
         s.bold = true;
-        s.color = t.paint(engine::rgb(0xffffff));
+        s.color = t.paint(theme::saved_marker_ink);
         canvas.draw_text("▶", r, s);
     }
 };

@@ -20,13 +20,6 @@ std::vector<std::string> record_of(engine::Storage& storage) {
     return files.read_entries(SAVEGAME_FILE).value_or(std::vector<std::string>{});
 }
 
-// The prebuilt grids are read once a run, as the board reads them, so that
-// opening the book again costs less.
-const Catalogue& with_layouts(Catalogue& catalogue) {
-    catalogue.load_prebuilt_layouts();
-    return catalogue;
-}
-
 engine::ButtonLook order_look(bool chosen) {
     engine::ButtonLook look = theme::BUTTON;
     look.fill = chosen ? theme::accent : engine::rgb(0xffffff);
@@ -42,7 +35,7 @@ engine::ButtonLook order_look(bool chosen) {
 Words::Words(GameContext& ctx)
     : Screen(screen_key(ScreenId::Words)),
       ctx_(ctx),
-      book_(with_layouts(ctx.catalogue), record_of(ctx.app.storage())) {
+      book_(ctx.catalogue, record_of(ctx.app.storage())) {
     build_layout();
     set_order(WordOrder::ByPuzzle);
 }

@@ -1,0 +1,175 @@
+// Fills straight into a surface must give exactly the pixels of SDL's own
+// fills, opaque and blended, for the surface formats a window or a screenshot
+// has, and through the canvas in drawing order.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+#include "backends/sdl/sdl_canvas.h"
+#include "backends/sdl/surface_fill.h"
+
+namespace {
+
+struct FreeSurface {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+struct DestroyRenderer {
+    void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, FreeSurface>;
+using RendererPtr = std::unique_ptr<SDL_Renderer, DestroyRenderer>;
+
+// Every byte value in every channel somewhere, the alpha bytes included.
+SurfacePtr patterned(Uint32 format, int w, int h) {
+    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format));
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < w; ++x)
+            row[x] = static_cast<Uint32>(x * 2654435761u ^ y * 40503u) * 2246822519u;
+    }
+    return s;
+}
+
+SurfacePtr copy_of(SDL_Surface* s) {
+    return SurfacePtr(SDL_ConvertSurfaceFormat(s, s->format->format, 0));
+}
+
+// The largest difference of one byte that shows (an RGB format's unused
+// byte is left out) between two surfaces of one format.
+int largest_difference(SDL_Surface* a, SDL_Surface* b) {
+    const SDL_PixelFormat& f = *a->format;
+    const Uint32 shown = f.Rmask | f.Gmask | f.Bmask | f.Amask;
+    int most = 0;
+    for (int y = 0; y < a->h; ++y) {
+        const auto* pa =
+            reinterpret_cast<const Uint32*>(static_cast<Uint8*>(a->pixels) + y * a->pitch);
+        const auto* pb =
+            reinterpret_cast<const Uint32*>(static_cast<Uint8*>(b->pixels) + y * b->pitch);
+        for (int x = 0; x < a->w; ++x) {
+            Uint32 p = pa[x] & shown;
+            Uint32 q = pb[x] & shown;
+            for (int shift = 0; shift < 32; shift += 8)
+                most = std::max(most, std::abs(int(p >> shift & 0xFF) - int(q >> shift & 0xFF)));
+        }
+    }
+    return most;
+}
+
+bool same_pixels(SDL_Surface* a, SDL_Surface* b) {
+    return largest_difference(a, b) == 0;
+}
+
+TEST(SurfaceFill, GivesSdlsOwnPixels) {
+    const Uint32 formats[] = {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888,
+                              SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_BGRX8888};
+    const SDL_Color colors[] = {
+        {16, 24, 40, 120}, {0, 0, 0, 30}, {255, 255, 255, 1}, {200, 100, 7, 254}, {1, 2, 3, 255}};
+    // Inside, across the edges (odd widths leave a tail of pixels), and
+    // under a clip rectangle.
+    const SDL_Rect rects[] = {{3, 5, 61, 40}, {-10, -4, 300, 300}, {40, 2, 1, 1}};
+    const SDL_Rect clip{7, 9, 33, 21};
+    for (Uint32 format : formats) {
+        for (const SDL_Color& c : colors) {
+            for (const SDL_Rect& r : rects) {
+                for (bool clipped : {false, true}) {
+                    SurfacePtr fast = patterned(format, 83, 57);
+                    SurfacePtr sdl = copy_of(fast.get());
+                    if (clipped) {
+                        SDL_SetClipRect(fast.get(), &clip);
+                        SDL_SetClipRect(sdl.get(), &clip);
+                    }
+                    ASSERT_TRUE(sdl::fill_surface(fast.get(), r, c));
+                    RendererPtr renderer(SDL_CreateSoftwareRenderer(sdl.get()));
+                    if (clipped) SDL_RenderSetClipRect(renderer.get(), &clip);
+                    SDL_SetRenderDrawBlendMode(
+                        renderer.get(), c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                    SDL_SetRenderDrawColor(renderer.get(), c.r, c.g, c.b, c.a);
+                    SDL_RenderFillRect(renderer.get(), &r);
+                    SDL_RenderFlush(renderer.get());
+                    EXPECT_TRUE(same_pixels(fast.get(), sdl.get()))
+                        << SDL_GetPixelFormatName(format) << " alpha " << int(c.a) << " rect "
+                        << r.x << "," << r.y << " clipped " << clipped;
+                }
+            }
+        }
+    }
+}
+
+// A coverage mask blended with a tint, against SDL's blit of a white texture
+// with that mask as alpha, tinted by colour and alpha modulation.
+TEST(SurfaceFill, CoverageGivesSdlsTintedBlit) {
+    constexpr int kSide = 23;
+    Uint8 mask[kSide * kSide];
+    Uint32 texels[kSide * kSide];
+    for (int i = 0; i < kSide * kSide; ++i) {
+        mask[i] = static_cast<Uint8>(i * 7 % 256);
+        if (i % 5 == 0) mask[i] = 255;
+        if (i % 7 == 0) mask[i] = 0;
+        texels[i] = static_cast<Uint32>(mask[i]) << 24 | 0xFFFFFFu;
+    }
+    const SDL_Color colors[] = {{16, 24, 40, 120},
+                                {0, 0, 0, 30},
+                                {59, 111, 182, 255},
+                                {217, 222, 230, 255},
+                                {255, 255, 255, 77}};
+    for (Uint32 format : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888}) {
+        for (const SDL_Color& c : colors) {
+            SurfacePtr fast = patterned(format, 40, 30);
+            SurfacePtr sdl = copy_of(fast.get());
+            const SDL_Rect at{-3, 9, kSide, kSide};
+            ASSERT_TRUE(sdl::blend_coverage(fast.get(), at, mask, kSide, c));
+            RendererPtr renderer(SDL_CreateSoftwareRenderer(sdl.get()));
+            SDL_Texture* t = SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888,
+                                               SDL_TEXTUREACCESS_STATIC, kSide, kSide);
+            SDL_UpdateTexture(t, nullptr, texels, kSide * 4);
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(t, c.a);
+            SDL_RenderCopy(renderer.get(), t, nullptr, &at);
+            SDL_RenderFlush(renderer.get());
+            EXPECT_EQ(largest_difference(fast.get(), sdl.get()), 0)
+                << SDL_GetPixelFormatName(format) << " " << int(c.r) << "," << int(c.g) << ","
+                << int(c.b) << "," << int(c.a);
+            SDL_DestroyTexture(t);
+        }
+    }
+}
+
+TEST(SurfaceFill, RefusesOtherLayouts) {
+    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 16, SDL_PIXELFORMAT_RGB565));
+    EXPECT_FALSE(sdl::fill_surface(s.get(), {0, 0, 8, 8}, {0, 0, 0, 100}));
+}
+
+// A scene of opaque shapes, translucent ones over them, text and a clip: the
+// canvas that blends into its surface draws what the one without does. (Its
+// shapes are tinted: SDL blits an untinted white corner by another routine
+// that rounds its own way, up to 2 levels off the exact blend drawn here.)
+TEST(SurfaceFill, CanvasDrawsTheSamePictureEitherWay) {
+    auto draw = [](bool into_surface) {
+        SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGB888));
+        RendererPtr r(SDL_CreateSoftwareRenderer(s.get()));
+        {
+            sdl::SdlCanvas canvas(r.get());
+            if (into_surface) canvas.set_target_surface(s.get());
+            canvas.clear(engine::rgb(0xeef1f6));
+            canvas.fill_rounded_rect({20, 20, 150, 150}, 18, engine::Color{0, 0, 0, 30});
+            canvas.fill_rounded_rect({19, 16, 150, 150}, 18, engine::rgb(0xd9dee6));
+            canvas.draw_text("Кроссворд", {20, 200, 300, 60}, engine::TextStyle{});
+            canvas.fill_rect({0, 0, 540, 960}, engine::Color{16, 24, 40, 120});
+            canvas.push_clip({100, 100, 200, 40});
+            canvas.fill_rounded_rect({50, 90, 400, 80}, 24, engine::Color{0, 0, 0, 50});
+            canvas.pop_clip();
+            canvas.fill_rounded_rect({60, 300, 420, 300}, 24, engine::rgb(0xfffffe));
+            SDL_RenderFlush(r.get());
+        }
+        return s;
+    };
+    SurfacePtr fast = draw(true);
+    SurfacePtr plain = draw(false);
+    EXPECT_EQ(largest_difference(fast.get(), plain.get()), 0);
+}
+
+}  // namespace
