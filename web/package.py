@@ -76,9 +76,10 @@ def main():
     html = html.replace("<!--FONT-->", font_block(fonts) if fonts else "")
     (out / "index.html").write_text(html, encoding="utf-8")
 
-    files = sorted(p.name for p in out.iterdir() if p.is_file())
+    # The page itself is cached under "./", which every visit asks for.
+    files = sorted(p.name for p in out.iterdir() if p.is_file() and p.name != "index.html")
     digest = hashlib.sha256()
-    for name in files:
+    for name in files + ["index.html"]:
         digest.update(name.encode() + b"\0" + (out / name).read_bytes())
     version = digest.hexdigest()[:16]
     worker = (page / "sw.js").read_text(encoding="utf-8")
