@@ -130,6 +130,7 @@ try {
     first_frame_ms_median: {dejavu: median(framesServed), system_font: median(framesSystem)},
     first_frame_ms: {dejavu: framesServed, system_font: framesSystem},
     largest_board_frame_ms_median: {recorded: median(board.record), to_pixels: median(board.drawn)},
+    largest_board_frame_ms_best: {recorded: Math.min(...board.record), to_pixels: Math.min(...board.drawn)},
     idle_animation_frames: {seconds: IDLE_S, count: idle},
   };
   fs.writeFileSync(path.join(ROOT, 'build/web-bench.json'), JSON.stringify(report, null, 2));
@@ -139,7 +140,8 @@ try {
   console.log(`first frame, median of ${LOADS}: ${median(framesServed).toFixed(0)} ms with DejaVu,` +
       ` ${median(framesSystem).toFixed(0)} ms with the system's face (aim 300 ms)`);
   console.log(`largest board (1026), one full frame: ${median(board.record).toFixed(2)} ms to ` +
-      `record, ${median(board.drawn).toFixed(2)} ms to the pixels (aim 4 ms)`);
+      `record, ${median(board.drawn).toFixed(2)} ms to the pixels (aim 4 ms); best of 60: ` +
+      `${Math.min(...board.record).toFixed(2)} and ${Math.min(...board.drawn).toFixed(2)} ms`);
   console.log(`animation frames over ${IDLE_S} s idle on Home: ${idle} (must be 0)`);
   if (idle !== 0) process.exitCode = 1;
 } finally {
