@@ -17,6 +17,8 @@ mergeInto(LibraryManager.library, {
     audio: null,
     shaper: null,
     buffers: null,
+    sprites: null,
+    spritePixels: 0,
     style: function(rgba) {
       let s = CW.styles.get(rgba);
       if (s === undefined) {
@@ -39,10 +41,9 @@ mergeInto(LibraryManager.library, {
     },
     path: function(x, y, w, h, r) {
       CW.ctx.beginPath();
-      CW.subpath(x, y, w, h, r);
+      CW.subpath(x, y, w, h, r, CW.ctx);
     },
-    subpath: function(x, y, w, h, r) {
-      const ctx = CW.ctx;
+    subpath: function(x, y, w, h, r, ctx) {
       r = Math.max(0, Math.min(r, w / 2, h / 2));
       if (r <= 0) {
         ctx.rect(x, y, w, h);
@@ -61,6 +62,37 @@ mergeInto(LibraryManager.library, {
       ctx.arcTo(x, y, x + w, y, r);
       ctx.closePath();
     },
+    // Software raster spends most of a frame turning the same small rounded
+    // shapes (squares, keys, their borders) into coverage again and again.
+    // Each is drawn once into a canvas of its own and then copied, which is
+    // a plain blit: shapes sit on whole pixels (see web_canvas.cpp), so the
+    // copy has the very pixels the fill would have had. Large shapes are
+    // filled directly, as their edges cost little beside their area.
+    sprite: function(key, w, h, draw) {
+      let c = CW.sprites.get(key);
+      if (c === undefined) {
+        if (w * h > 160 * 160 || w < 1 || h < 1) return null;
+        if (CW.spritePixels + w * h > 4000000) {
+          CW.sprites.clear();
+          CW.spritePixels = 0;
+        }
+        // A bitmap, not a canvas: drawing a canvas makes the browser look
+        // for a fresh snapshot of it on every copy.
+        if (typeof OffscreenCanvas === 'function') {
+          const o = new OffscreenCanvas(w, h);
+          draw(o.getContext('2d'));
+          c = o.transferToImageBitmap();
+        } else {
+          c = document.createElement('canvas');
+          c.width = w;
+          c.height = h;
+          draw(c.getContext('2d'));
+        }
+        CW.sprites.set(key, c);
+        CW.spritePixels += w * h;
+      }
+      return c;
+    },
     // Styles and fonts are kept to skip needless context changes; a restore
     // brings back older ones, so they are forgotten then.
     forget: function() {
@@ -72,6 +104,8 @@ mergeInto(LibraryManager.library, {
   cw_attach__deps: ['$CW'],
   cw_attach: function() {
     CW.styles = new Map();
+    CW.sprites = new Map();
+    CW.spritePixels = 0;
     CW.decoder = new TextDecoder('utf-8');
     CW.buffers = new Map();
     CW.canvas = document.getElementById('game');
@@ -109,6 +143,16 @@ mergeInto(LibraryManager.library, {
   cw_fill_rounded__deps: ['$CW'],
   cw_fill_rounded: function(x, y, w, h, r, rgba) {
     const s = CW.style(rgba);
+    const sprite = CW.sprite(w + ',' + h + ',' + r + ',' + rgba, w, h, function(g) {
+      g.fillStyle = s;
+      g.beginPath();
+      CW.subpath(0, 0, w, h, r, g);
+      g.fill();
+    });
+    if (sprite) {
+      CW.ctx.drawImage(sprite, x, y);
+      return;
+    }
     if (s !== CW.fill) {
       CW.ctx.fillStyle = s;
       CW.fill = s;
@@ -123,17 +167,29 @@ mergeInto(LibraryManager.library, {
   cw_stroke_rounded__deps: ['$CW'],
   cw_stroke_rounded: function(x, y, w, h, r, width, rgba) {
     const s = CW.style(rgba);
+    const ring = function(g, x, y) {
+      g.beginPath();
+      CW.subpath(x, y, w, h, r, g);
+      if (w > 2 * width && h > 2 * width) {
+        CW.subpath(x + width, y + width, w - 2 * width, h - 2 * width, Math.max(0, r - width), g);
+        g.fill('evenodd');
+      } else {
+        g.fill();
+      }
+    };
+    const sprite = CW.sprite(w + ',' + h + ',' + r + ',' + rgba + ',' + width, w, h, function(g) {
+      g.fillStyle = s;
+      ring(g, 0, 0);
+    });
+    if (sprite) {
+      CW.ctx.drawImage(sprite, x, y);
+      return;
+    }
     if (s !== CW.fill) {
       CW.ctx.fillStyle = s;
       CW.fill = s;
     }
-    CW.path(x, y, w, h, r);
-    if (w > 2 * width && h > 2 * width) {
-      CW.subpath(x + width, y + width, w - 2 * width, h - 2 * width, Math.max(0, r - width));
-      CW.ctx.fill('evenodd');
-    } else {
-      CW.ctx.fill();
-    }
+    ring(CW.ctx, x, y);
   },
 
   cw_fill_text__deps: ['$CW'],

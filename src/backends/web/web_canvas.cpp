@@ -146,8 +146,17 @@ void WebCanvas::clear(Color c) {
     begin_frame();
     c.a = 255;
     if (letterbox_.has_bars()) {
-        cw_fill_rect(0, 0, letterbox_.output_w, letterbox_.output_h, pack(Color{0, 0, 0, 255}));
+        // Only the bars are black: filling the whole output first would
+        // write every pixel of a phone's screen twice, a cost software
+        // raster feels.
         Rect p = cover(letterbox_.picture());
+        auto ow = static_cast<float>(letterbox_.output_w);
+        auto oh = static_cast<float>(letterbox_.output_h);
+        std::uint32_t black = pack(Color{0, 0, 0, 255});
+        if (p.y > 0) cw_fill_rect(0, 0, ow, p.y, black);
+        if (p.y + p.h < oh) cw_fill_rect(0, p.y + p.h, ow, oh - (p.y + p.h), black);
+        if (p.x > 0) cw_fill_rect(0, p.y, p.x, p.h, black);
+        if (p.x + p.w < ow) cw_fill_rect(p.x + p.w, p.y, ow - (p.x + p.w), p.h, black);
         cw_fill_rect(p.x, p.y, p.w, p.h, pack(c));
         // Nothing of the picture reaches into the bars.
         clips_.push_back(Clip{p, false});
