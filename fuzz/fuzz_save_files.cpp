@@ -7,6 +7,7 @@
 
 #include "app/headless_game.h"
 #include "engine/storage.h"
+#include "game/clips.h"
 #include "game/save_files.h"
 
 namespace {
@@ -25,7 +26,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::Storage::split_entries(bytes);
 
     // In memory: the readers see the same bytes without a disk in the loop.
-    app::HeadlessGame session({});
+    // The sounds are made once: no file changes them, and synthesising them
+    // would cost each run more than all the rest.
+    static const game::SoundBank sounds;
+    app::HeadlessGame::Setup setup;
+    setup.sounds = &sounds;
+    app::HeadlessGame session(std::move(setup));
     session.store().write(kFiles[data[0] % 6], bytes);
     session.start(std::nullopt);
     session.frames(1);

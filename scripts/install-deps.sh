@@ -42,6 +42,8 @@ need espeak-ng-data has_file /usr/lib/*/espeak-ng-data/ru_dict
 # The web build and its browser tests.
 need emscripten has_cmd emcc
 need python3 has_cmd python3
+need python3-fonttools has_file /usr/lib/python3/dist-packages/fontTools/subset/__init__.py
+need python3-brotli has_cmd /usr/bin/python3 -c "import brotli"
 need nodejs has_cmd node
 need npm has_cmd npm
 need chromium has_cmd chromium

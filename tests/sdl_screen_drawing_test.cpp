@@ -5,7 +5,9 @@
 // backend's fonts), and the learner's forms keep their stress marks and ё.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,12 @@ void one_solved(fixture::Game& g) {
     g.storage.write_lines("savegame.save", {"1002", ""});
 }
 
+// A hand-edited balance at the largest value the coins file can hold.
+void huge_balance(fixture::Game& g) {
+    quiet_home(g);
+    g.storage.write_value("coins.save", std::numeric_limits<std::int64_t>::max());
+}
+
 void solve(fixture::Game& g) {
     auto& cw = g.crossword();
     for (std::size_t i = 0; i < cw.squares().size(); ++i) {
@@ -80,7 +88,9 @@ const std::vector<State>& states() {
              quiet_home(g);
              g.storage.write_lines("saved_puzzle.save", {"2012", "0", "1", ""});
          }},
+        {"Home, huge balance", std::nullopt, [](fixture::Game&) {}, nullptr, huge_balance},
         {"Crossword", 1001, [](fixture::Game&) {}},
+        {"Crossword, huge balance", 1001, [](fixture::Game&) {}, nullptr, huge_balance},
         {"Crossword, largest board", 1030, [](fixture::Game&) {}},
         {"Crossword, pause", 3001, [](fixture::Game& g) { g.press("MenuKey"); }, "PausePopup"},
         {"Crossword, hints", 1001,

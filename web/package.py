@@ -13,6 +13,29 @@ sys.path.insert(0, str(Path(__file__).parent))
 import make_icons  # noqa: E402
 
 FONT_FAMILY = "'Crossword Sans', sans-serif"
+# What the game writes: Latin with its accents, Cyrillic, the combining marks
+# (the stress mark U+0301 among them), punctuation, arrows and the few
+# symbols of its buttons.
+FONT_UNICODES = ("U+0020-007E,U+00A0-00FF,U+0300-036F,U+0400-045F,U+2010-2027,U+2030-203A,"
+                 "U+2190-21FF,U+2212,U+2022,U+232B,U+25B6,U+2630,U+2713")
+
+
+def cut_font(source, target):
+    """The face cut to FONT_UNICODES, as WOFF2, with its positioning of marks."""
+    try:
+        from fontTools import subset
+    except ImportError:
+        sys.exit("the web font needs fontTools and brotli (Debian: python3-fonttools python3-brotli)")
+    options = subset.Options()
+    options.flavor = "woff2"
+    options.layout_features = ["*"]
+    options.name_IDs = ["*"]
+    options.notdef_outline = True
+    font = subset.load_font(str(source), options)
+    s = subset.Subsetter(options)
+    s.populate(unicodes=subset.parse_unicodes(FONT_UNICODES))
+    s.subset(font)
+    subset.save_font(font, str(target), options)
 
 
 def font_block(fonts):
@@ -46,16 +69,17 @@ def main():
     fonts = []
     for spec in a.font:
         weight, _, path = spec.partition("=")
-        name = "font-%s%s" % (weight, Path(path).suffix)
-        shutil.copyfile(path, out / name)
+        name = "font-%s.woff2" % weight
+        cut_font(path, out / name)
         fonts.append((weight, name))
     html = (page / "index.html").read_text(encoding="utf-8")
     html = html.replace("<!--FONT-->", font_block(fonts) if fonts else "")
     (out / "index.html").write_text(html, encoding="utf-8")
 
-    files = sorted(p.name for p in out.iterdir() if p.is_file())
+    # The page itself is cached under "./", which every visit asks for.
+    files = sorted(p.name for p in out.iterdir() if p.is_file() and p.name != "index.html")
     digest = hashlib.sha256()
-    for name in files:
+    for name in files + ["index.html"]:
         digest.update(name.encode() + b"\0" + (out / name).read_bytes())
     version = digest.hexdigest()[:16]
     worker = (page / "sw.js").read_text(encoding="utf-8")

@@ -4,6 +4,7 @@
 import http from 'node:http';
 import fs from 'node:fs';
 import path from 'node:path';
+import crypto from 'node:crypto';
 import zlib from 'node:zlib';
 
 const TYPES = {
@@ -40,10 +41,18 @@ export function serve(root, port, host = '127.0.0.1') {
         res.writeHead(404, {'Content-Type': 'text/plain'}).end('not found');
         return;
       }
+      // Always asked again, answered in a few bytes when unchanged: the
+      // service worker's first copy then costs no second download.
+      const etag = '"' + crypto.createHash('sha1').update(body).digest('hex') + '"';
       const headers = {
         'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
         'Cache-Control': 'no-cache',
+        'ETag': etag,
       };
+      if (req.headers['if-none-match'] === etag) {
+        res.writeHead(304, headers).end();
+        return;
+      }
       if (/\bgzip\b/.test(req.headers['accept-encoding'] || '')) {
         body = zlib.gzipSync(body, {level: 9});
         headers['Content-Encoding'] = 'gzip';
@@ -51,6 +60,7 @@ export function serve(root, port, host = '127.0.0.1') {
       headers['Content-Length'] = body.length;
       res.writeHead(200, headers);
       res.end(req.method === 'HEAD' ? undefined : body);
+      if (server.onSent) server.onSent(name, body.length);
     });
   });
   return new Promise((resolve) => server.listen(port, host, () => resolve(server)));

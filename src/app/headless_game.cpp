@@ -10,7 +10,10 @@ namespace app {
 namespace {
 
 game::Game make_game(engine::App& app, HeadlessGame::Setup& setup) {
-    if (setup.catalogue) return game::Game(app, std::move(*setup.catalogue), setup.ads);
+    if (setup.catalogue || setup.sounds) {
+        return game::Game(app, setup.catalogue ? std::move(*setup.catalogue) : game::Catalogue(),
+                          setup.ads, setup.sounds);
+    }
     return game::Game(app, setup.ads);
 }
 

@@ -33,6 +33,9 @@ class HeadlessGame {
         // The built-in catalogue when none is given.
         std::optional<game::Catalogue> catalogue;
         engine::Date date{2026, 1, 1};
+        // The sounds of a game made earlier, for a process that plays many
+        // short games (the fuzzer); each game makes its own without them.
+        const game::SoundBank* sounds = nullptr;
     };
 
     explicit HeadlessGame(Setup setup);

@@ -96,6 +96,12 @@ EMSCRIPTEN_KEEPALIVE void web_fonts_changed(WebGame* g) {
     g->loop.redraw();
 }
 
+// A text's width as the labels measure it, in backing store pixels: for the
+// test that holds it to the desktop's.
+EMSCRIPTEN_KEEPALIVE int web_text_width(WebGame* g, const char* utf8, int px, int bold) {
+    return g->canvas.text_width(utf8, px, bold != 0);
+}
+
 // The runner's dump, as JSON text, valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* web_dump(WebGame* g) {
     g->dump = app::make_dump(g->game, g->platform.take_console(), g->platform.take_spoken()).dump();

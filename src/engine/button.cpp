@@ -36,7 +36,8 @@ void Button::draw_face(Canvas& canvas, const Transform& t, bool lit) const {
     if (!text_.empty()) {
         TextStyle s;
         s.size = look_.text_size * t.scale.y;
-        s.min_size = 10 * t.scale.y;
+        s.min_size = look_.min_text_size * t.scale.y;
+        s.wrap = look_.shrink_text;
         s.bold = look_.bold;
         s.color = t.paint(disabled() ? look_.text_disabled : look_.text);
         s.h = look_.text_align;

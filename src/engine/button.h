@@ -18,6 +18,10 @@ struct ButtonLook {
     float text_size = 26;
     bool bold = true;
     HAlign text_align = HAlign::Centre;
+    // A text too wide for the face is drawn smaller, down to min_text_size,
+    // instead of being cut at both ends (a text with spaces wraps first).
+    bool shrink_text = false;
+    float min_text_size = 10;
 };
 
 // A toggle's face, with its label on the left, and the switch at its right.

@@ -17,8 +17,10 @@ namespace game {
 class Game {
   public:
     explicit Game(engine::App& app, ads::Settings ads = {});
-    // A game over another catalogue, for tests.
-    Game(engine::App& app, Catalogue catalogue, ads::Settings ads = {});
+    // A game over another catalogue, for tests; with the sounds of another
+    // game, when a process plays many short games and makes them once.
+    Game(engine::App& app, Catalogue catalogue, ads::Settings ads = {},
+         const SoundBank* shared_sounds = nullptr);
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
@@ -38,7 +40,8 @@ class Game {
     Catalogue catalogue_;
     ads::Settings ad_settings_;
     GameSettings settings_;
-    SoundBank sounds_;
+    std::optional<SoundBank> own_sounds_;
+    const SoundBank& sounds_;
     GameContext context_;
 };
 

@@ -7,7 +7,6 @@ mergeInto(LibraryManager.library, {
     ctx: null,
     family: 'sans-serif',
     fill: '',
-    stroke: '',
     font: '',
     depth: 0,
     // Made at attach time: the library is compiled to text, objects too.
@@ -39,11 +38,20 @@ mergeInto(LibraryManager.library, {
       }
     },
     path: function(x, y, w, h, r) {
+      CW.ctx.beginPath();
+      CW.subpath(x, y, w, h, r);
+    },
+    subpath: function(x, y, w, h, r) {
       const ctx = CW.ctx;
       r = Math.max(0, Math.min(r, w / 2, h / 2));
-      ctx.beginPath();
       if (r <= 0) {
         ctx.rect(x, y, w, h);
+        return;
+      }
+      // The browser's own rounded rectangle is drawn as one shape, much
+      // faster than a path of arcs.
+      if (ctx.roundRect) {
+        ctx.roundRect(x, y, w, h, r);
         return;
       }
       ctx.moveTo(x + r, y);
@@ -57,7 +65,6 @@ mergeInto(LibraryManager.library, {
     // brings back older ones, so they are forgotten then.
     forget: function() {
       CW.fill = '';
-      CW.stroke = '';
       CW.font = '';
     },
   },
@@ -113,18 +120,23 @@ mergeInto(LibraryManager.library, {
     CW.ctx.fill();
   },
 
-  // The border lies inside the rectangle, as on the desktop.
+  // The border lies inside the rectangle, as on the desktop: the ring
+  // between the outline and the outline moved in by the width, filled,
+  // which costs the browser less than a stroke.
   cw_stroke_rounded__deps: ['$CW'],
   cw_stroke_rounded: function(x, y, w, h, r, width, rgba) {
     const s = CW.style(rgba);
-    if (s !== CW.stroke) {
-      CW.ctx.strokeStyle = s;
-      CW.stroke = s;
+    if (s !== CW.fill) {
+      CW.ctx.fillStyle = s;
+      CW.fill = s;
     }
-    const half = width / 2;
-    CW.ctx.lineWidth = width;
-    CW.path(x + half, y + half, w - width, h - width, r - half);
-    CW.ctx.stroke();
+    CW.path(x, y, w, h, r);
+    if (w > 2 * width && h > 2 * width) {
+      CW.subpath(x + width, y + width, w - 2 * width, h - 2 * width, Math.max(0, r - width));
+      CW.ctx.fill('evenodd');
+    } else {
+      CW.ctx.fill();
+    }
   },
 
   cw_fill_text__deps: ['$CW'],

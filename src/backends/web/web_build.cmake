@@ -2,6 +2,26 @@
 # linked into build/web/ with the page, the worker, the manifest and icons.
 # Debian's emscripten has a frozen cache, so nothing here asks for a port.
 set(CROSSWORD_WITH_SDL OFF CACHE BOOL "" FORCE)
+# Small over fast: the page's transfer is what a phone waits for, and the
+# frame's cost lies in the browser's drawing, not in the game's code.
+set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG")
+set(CMAKE_EXE_LINKER_FLAGS_RELEASE "-Os")
+# The text face: DejaVu Sans served with the page (the desktop's face, cut to
+# the scripts the game writes), or "system" for the browser's sans-serif.
+set(CROSSWORD_WEB_FONT dejavu CACHE STRING "dejavu or system")
+foreach(face IN ITEMS DejaVuSans DejaVuSans-Bold)
+    string(MAKE_C_IDENTIFIER "CROSSWORD_WEB_${face}" var)
+    find_file(${var} ${face}.ttf
+        PATHS /usr/share/fonts/truetype/dejavu /usr/share/fonts/TTF /usr/share/fonts/dejavu
+        NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+endforeach()
+if(CROSSWORD_WEB_FONT STREQUAL "dejavu" AND NOT (CROSSWORD_WEB_DejaVuSans AND CROSSWORD_WEB_DejaVuSans_Bold))
+    message(FATAL_ERROR "DejaVu Sans is missing (Debian package fonts-dejavu-core)")
+endif()
+find_program(CROSSWORD_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+if(NOT CROSSWORD_PYTHON)
+    find_program(CROSSWORD_PYTHON python3 REQUIRED)
+endif()
 
 # nlohmann-json from a copy of its own folder: the whole of /usr/include on
 # the path would bring the host's libc headers in.
@@ -45,19 +65,23 @@ target_link_options(crossword_web PRIVATE
     -sALLOW_MEMORY_GROWTH=1
     -sINITIAL_MEMORY=33554432
     -sEXPORTED_FUNCTIONS=_main,_malloc,_free
-    -sEXPORTED_RUNTIME_METHODS=UTF8ToString,stringToUTF8,lengthBytesUTF8
+    -sEXPORTED_RUNTIME_METHODS=UTF8ToString,stringToUTF8,lengthBytesUTF8,addRunDependency,removeRunDependency
     -sMODULARIZE=0
-    -sINCOMING_MODULE_JS_API=arguments,print,printErr,onAbort,locateFile,noInitialRun
+    -sINCOMING_MODULE_JS_API=arguments,print,printErr,onAbort,locateFile,preRun
     -sTEXTDECODER=2
     --closure 0)
 set_property(TARGET crossword_web APPEND PROPERTY LINK_DEPENDS ${web_dir}/library_crossword.js)
 
 file(GLOB web_page_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/web/*)
+set(web_fonts)
+if(CROSSWORD_WEB_FONT STREQUAL "dejavu")
+    set(web_fonts --font normal=${CROSSWORD_WEB_DejaVuSans} --font bold=${CROSSWORD_WEB_DejaVuSans_Bold})
+endif()
 set(web_stamp ${CMAKE_BINARY_DIR}/page.stamp)
 add_custom_command(OUTPUT ${web_stamp}
-    COMMAND python3 ${PROJECT_SOURCE_DIR}/web/package.py
+    COMMAND ${CROSSWORD_PYTHON} ${PROJECT_SOURCE_DIR}/web/package.py
             --built ${CMAKE_BINARY_DIR}/out --page ${PROJECT_SOURCE_DIR}/web
-            --out ${CROSSWORD_WEB_OUT}
+            --out ${CROSSWORD_WEB_OUT} ${web_fonts}
     COMMAND ${CMAKE_COMMAND} -E touch ${web_stamp}
     DEPENDS crossword_web ${web_page_files}
     COMMENT "Writing the page into ${CROSSWORD_WEB_OUT}"

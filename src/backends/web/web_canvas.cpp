@@ -55,11 +55,37 @@ int BrowserTextMeasure::width(std::string_view utf8, int px) {
     key += std::to_string(px);
     if (auto it = widths_.find(key); it != widths_.end()) return it->second;
     if (widths_.size() >= kMaxWidths) widths_.clear();
-    // Rounded like the desktop's whole-pixel advances, so that both break
-    // and shrink a text alike.
-    int w = static_cast<int>(std::lround(cw_text_width(utf8.data(), length(utf8), px, bold_)));
+    // The desktop's face advances by whole pixels, glyph by glyph, so the
+    // sum of each glyph's rounded advance gives the desktop's widths (and so
+    // its line breaks and sizes) far more closely than the browser's own
+    // width of the whole text.
+    int w = 0;
+    for (std::size_t at = 0; at < utf8.size();) {
+        std::size_t n = 1;
+        auto lead = static_cast<unsigned char>(utf8[at]);
+        if (lead >= 0xF0)
+            n = 4;
+        else if (lead >= 0xE0)
+            n = 3;
+        else if (lead >= 0xC0)
+            n = 2;
+        n = std::min(n, utf8.size() - at);
+        w += advance(utf8.substr(at, n), px);
+        at += n;
+    }
     widths_.emplace(std::move(key), w);
     return w;
+}
+
+int BrowserTextMeasure::advance(std::string_view glyph, int px) {
+    std::string key(glyph);
+    key.push_back('\0');
+    key += std::to_string(px);
+    if (auto it = advances_.find(key); it != advances_.end()) return it->second;
+    if (advances_.size() >= kMaxWidths) advances_.clear();
+    int a = static_cast<int>(std::lround(cw_text_width(glyph.data(), length(glyph), px, bold_)));
+    advances_.emplace(std::move(key), a);
+    return a;
 }
 
 const BrowserTextMeasure::Metrics& BrowserTextMeasure::metrics(int px) {
@@ -67,8 +93,9 @@ const BrowserTextMeasure::Metrics& BrowserTextMeasure::metrics(int px) {
     double m[2] = {0, 0};
     cw_font_metrics(px, bold_, m);
     Metrics out;
-    out.ascent = static_cast<int>(std::lround(m[0]));
-    out.height = std::max(1, static_cast<int>(std::ceil(m[0] + m[1])));
+    // Whole pixels rounded up, as the desktop's face gives them.
+    out.ascent = static_cast<int>(std::ceil(m[0] - 1e-3));
+    out.height = std::max(1, static_cast<int>(std::ceil(m[0] + m[1] - 1e-3)));
     return metrics_.emplace(px, out).first->second;
 }
 
@@ -82,6 +109,7 @@ int BrowserTextMeasure::ascent(int px) {
 
 void BrowserTextMeasure::forget() {
     widths_.clear();
+    advances_.clear();
     metrics_.clear();
 }
 

@@ -27,8 +27,10 @@ class BrowserTextMeasure : public sdl::TextMeasure {
         int height = 0;
     };
     const Metrics& metrics(int px);
+    int advance(std::string_view glyph, int px);
     bool bold_;
     std::unordered_map<std::string, int> widths_;
+    std::unordered_map<std::string, int> advances_;
     std::unordered_map<int, Metrics> metrics_;
 };
 
@@ -46,6 +48,9 @@ class WebCanvas : public engine::Canvas {
     void begin_frame();
     // After the page's font changed: measures again.
     void forget_text();
+    int text_width(std::string_view utf8, int px, bool bold) {
+        return measure(bold).width(utf8, px);
+    }
 
     void clear(engine::Color c) override;
     void fill_rect(engine::Rect r, engine::Color c) override;

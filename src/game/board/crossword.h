@@ -178,6 +178,8 @@ class Crossword : public engine::Screen {
     ads::AdService* ads_ = nullptr;
     // Whether the completion record held the puzzle when this visit began.
     bool recorded_at_start_ = false;
+    // Coins that running word hints will take once their last letter is in.
+    std::int64_t owed_coins_ = 0;
 
   public:
     // Controls reached by name.

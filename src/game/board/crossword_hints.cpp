@@ -42,7 +42,10 @@ void Crossword::hide_reveal_popup() {
 
 void Crossword::_on_CoinsButton_pressed() {
     Sounds_.get(SoundId::KeyPress).play();
-    std::int64_t balance = _load_coins();
+    // A word hint still writing its letters has not taken its coins yet; the
+    // popup counts them as gone, so that no hint is offered that the balance
+    // would not cover.
+    std::int64_t balance = add_coins(_load_coins(), -owed_coins_);
     if (_get_selected_square()) {
         RevealPopupg_->open_popup(completed, balance);
     } else {
@@ -79,6 +82,7 @@ void Crossword::_on_RevealWordButton_pressed() {
     for (Square* s : word)
         s->square_reset();
     word.front()->select();
+    owed_coins_ += 3;
     reveal_letter(word, orientation, 0);
 }
 
@@ -95,6 +99,7 @@ void Crossword::reveal_letter(Word word, Orientation orientation, std::size_t i)
             reveal_letter(std::move(word), orientation, i + 1);
             return;
         }
+        owed_coins_ -= 3;
         std::int64_t balance = add_coins(_load_coins(), -3);
         _save_coins(balance);
         CoinsButton->set_text(std::to_string(balance));

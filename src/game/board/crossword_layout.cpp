@@ -55,6 +55,9 @@ void Crossword::build_layout() {
     coins.text = theme::ink;
     coins.text_size = 26;
     coins.radius = 20;
+    // Every digit of even a hand-edited huge balance stays readable.
+    coins.shrink_text = true;
+    coins.min_text_size = 6;
     CoinsButton = &ui.add<engine::Button>("CoinsButton", engine::Vec2{104, 44}, "0", coins);
     CoinsButton->set_position({theme::SCREEN_W - 114, 8});
 

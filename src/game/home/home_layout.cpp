@@ -54,6 +54,9 @@ void Home::build_layout() {
     coins.text = theme::ink;
     coins.radius = 22;
     coins.text_size = 26;
+    // Every digit of even a hand-edited huge balance stays readable.
+    coins.shrink_text = true;
+    coins.min_text_size = 6;
     CoinsButton = &ui.add<engine::Button>("CoinsButton", engine::Vec2{110, 48}, "0", coins);
     CoinsButton->set_position({theme::SCREEN_W - 124, 18});
 
