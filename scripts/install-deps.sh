@@ -11,6 +11,7 @@ need() { # need PACKAGE TEST...
 has_file() { [ -e "$1" ]; }
 has_cmd() { command -v "$1"; }
 has_pc() { pkg-config --exists "$1"; }
+has_py() { /usr/bin/python3 -c "import $1"; }
 
 need build-essential has_cmd g++
 need cmake has_cmd cmake
@@ -41,9 +42,9 @@ need libespeak-ng-dev has_file /usr/include/espeak-ng/speak_lib.h
 need espeak-ng-data has_file /usr/lib/*/espeak-ng-data/ru_dict
 # The web build and its browser tests.
 need emscripten has_cmd emcc
-need python3 has_cmd python3
-need python3-fonttools has_file /usr/lib/python3/dist-packages/fontTools/subset/__init__.py
-need python3-brotli has_cmd /usr/bin/python3 -c "import brotli"
+need python3 has_file /usr/bin/python3
+need python3-fonttools has_py fontTools.subset
+need python3-brotli has_py brotli
 need nodejs has_cmd node
 need npm has_cmd npm
 need chromium has_cmd chromium
