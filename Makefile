@@ -2,7 +2,7 @@
 # and passes the tests. Both install what the machine is missing first.
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deps release dev bench fuzz format web serve-web bench-web test-web
+.PHONY: run test deps release dev bench fuzz format web serve-web bench-web test-web check-recipe
 
 deps:
 	@bash scripts/install-deps.sh
@@ -17,6 +17,11 @@ dev: deps
 
 run: release
 	./build/release/crossword $(ARGS)
+
+# Remakes all 90 puzzles from tools/catalogue_recipe.tsv and compares them with
+# the shipped ones (tools/README.md).
+check-recipe: release
+	tools/compose_catalogue.sh --check
 
 test: dev web node_modules/.package-lock.json
 	ctest --preset dev -j $(JOBS)

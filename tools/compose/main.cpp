@@ -43,6 +43,8 @@ struct Options {
     int across = -1;
     int down = -1;
     std::vector<std::string> exclude_files;
+    std::vector<std::string> pool_files;
+    std::string write_pool_file;
     std::string catalogue_dir;
     bool use_catalogue = true;
     std::uint32_t seed = 0;
@@ -60,6 +62,7 @@ struct Options {
                  "         [--fill-theme T]... [--fill-any] [--band A1..C1] [--keep-shape]\n"
                  "         [--title T] [--size N | --box WxH]\n"
                  "         [--count LO-HI] [--across A --down D] [--exclude FILE]...\n"
+                 "         [--pool FILE]... [--write-pool FILE]\n"
                  "         [--catalogue DIR | --no-catalogue] [--seed S] [--attempts K] [--beam B] "
                  "[--polish P]\n"
                  "         [--out DIR | --stdout] [--forms FILE]\n"
@@ -188,6 +191,12 @@ Options parse(int argc, char** argv) {
             o.down = std::stoi(value());
         } else if (a == "--exclude") {
             o.exclude_files.push_back(value());
+        } else if (a == "--pool") {
+            o.pool_files.push_back(value());
+            // A pinned pool already leaves out what other puzzles held when it was made.
+            o.use_catalogue = false;
+        } else if (a == "--write-pool") {
+            o.write_pool_file = value();
         } else if (a == "--catalogue") {
             o.catalogue_dir = value();
         } else if (a == "--no-catalogue") {
@@ -240,10 +249,9 @@ Options parse(int argc, char** argv) {
     return o;
 }
 
-// Answers already used by other puzzles of the catalogue, or listed to avoid.
-std::set<std::string> excluded_answers(const Options& o) {
-    std::set<std::string> out;
-    for (const std::string& file : o.exclude_files) {
+// The answers of word files: each line's first column, # starting a comment.
+void read_answers(const std::vector<std::string>& files, std::set<std::string>& out) {
+    for (const std::string& file : files) {
         std::istringstream in(read_file(file));
         std::string line;
         while (std::getline(in, line)) {
@@ -253,6 +261,12 @@ std::set<std::string> excluded_answers(const Options& o) {
             }
         }
     }
+}
+
+// Answers already used by other puzzles of the catalogue, or listed to avoid.
+std::set<std::string> excluded_answers(const Options& o) {
+    std::set<std::string> out;
+    read_answers(o.exclude_files, out);
     if (o.use_catalogue) {
         game::Catalogue catalogue(tools::read_catalogue_files(o.catalogue_dir));
         for (int n : catalogue.puzzle_numbers()) {
@@ -327,6 +341,8 @@ int run(const Options& o) {
         }
     }
     std::set<std::string> excluded = excluded_answers(o);
+    std::set<std::string> pinned;
+    read_answers(o.pool_files, pinned);
     std::set<std::string> fill(o.fill_themes.begin(), o.fill_themes.end());
 
     int band = tools::cefr_rank(o.band);
@@ -343,7 +359,9 @@ int run(const Options& o) {
             // A word without a level is taken as the hardest, so a band always holds.
             int rank = e.cefr.empty() ? 4 : tools::cefr_rank(e.cefr);
             if ((!e.level.empty() && e.level != o.level) || rank < 0 || rank > band ||
-                excluded.contains(e.answer) || !seen.insert(e.answer).second) {
+                excluded.contains(e.answer) ||
+                (!o.pool_files.empty() && !pinned.contains(e.answer)) ||
+                !seen.insert(e.answer).second) {
                 continue;
             }
             std::u32string letters = tools::decode_utf8(e.answer);
@@ -352,6 +370,21 @@ int run(const Options& o) {
             }
             pool.push_back({letters, preferred, rank});
             entries.push_back(std::move(e));
+        }
+    }
+
+    if (!o.write_pool_file.empty()) {
+        // Pinning the pool makes a remake independent of what the rest of the
+        // catalogue holds by then, and of the order puzzles are remade in.
+        std::ofstream out(o.write_pool_file);
+        out << "# The words " << o.number
+            << " may use, as its pool was when it was made (tools/README.md).\n";
+        for (const tools::WordEntry& e : entries) {
+            out << e.answer << '\n';
+        }
+        if (!out.flush()) {
+            std::cerr << "crossword_compose: cannot write " << o.write_pool_file << '\n';
+            return 2;
         }
     }
 
