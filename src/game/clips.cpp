@@ -12,16 +12,27 @@ namespace {
 constexpr float kTau = 2 * std::numbers::pi_v<float>;
 
 // A decaying sine with a soft attack: the building block of every clip.
+// The phase turns and the envelope shrinks by one multiply a sample: a sin
+// and an exp for every sample cost more than all the rest of the game's start.
 void add_tone(std::vector<float>& out, int rate, float start_s, float freq, float length_s,
               float amp, float decay) {
     auto first = static_cast<std::size_t>(start_s * rate);
     auto n = static_cast<std::size_t>(length_s * rate);
     if (out.size() < first + n) out.resize(first + n, 0.f);
+    const double step = static_cast<double>(kTau) * freq / rate;
+    const double turn_cos = std::cos(step);
+    const double turn_sin = std::sin(step);
+    const double shrink = std::exp(-static_cast<double>(decay) / rate);
+    double cos_phase = 1;
+    double sin_phase = 0;
+    double env = amp;
     for (std::size_t i = 0; i < n; ++i) {
-        float t = static_cast<float>(i) / rate;
-        float attack = std::min(1.f, t * 400.f);
-        float env = attack * std::exp(-decay * t);
-        out[first + i] += amp * env * std::sin(kTau * freq * t);
+        double attack = std::min(1.0, static_cast<double>(i) * 400.0 / rate);
+        out[first + i] += static_cast<float>(env * attack * sin_phase);
+        double next_cos = cos_phase * turn_cos - sin_phase * turn_sin;
+        sin_phase = sin_phase * turn_cos + cos_phase * turn_sin;
+        cos_phase = next_cos;
+        env *= shrink;
     }
 }
 

@@ -21,7 +21,9 @@ engine::Sound synthesise(Clip clip, int sample_rate);
 // references into it.
 class SoundBank {
   public:
-    static constexpr int SAMPLE_RATE = 48000;
+    // Every clip's tones lie below 3 kHz, so half the device's 48 kHz holds
+    // them whole at half the memory; the mixer doubles it exactly.
+    static constexpr int SAMPLE_RATE = 24000;
 
     explicit SoundBank(int sample_rate = SAMPLE_RATE);
     SoundBank(const SoundBank&) = delete;
