@@ -2,8 +2,9 @@
 
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
+
+#include "tools/common/dictd_file.h"
 
 namespace tools {
 
@@ -20,24 +21,16 @@ class GlossDictionary {
     // translation, or an empty string if none does.
     std::string confirming_headword(std::string_view clue, std::string_view answer) const;
 
-    std::size_t headword_count() const { return entries_.size(); }
+    std::size_t headword_count() const { return file_.headword_count(); }
 
   private:
-    struct Span {
-        std::size_t offset;
-        std::size_t length;
-    };
     bool entry_mentions(const std::string& headword, const std::u32string& answer) const;
 
-    std::string text_;
-    std::unordered_map<std::string, std::vector<Span>> entries_;  // lower-case headword
+    DictdFile file_;
 };
 
 // The English words a clue may be looked up under, most likely first:
 // "to read" -> read; "red (colour)" -> red; "cook, chef" -> cook, chef.
 std::vector<std::string> clue_headwords(std::string_view clue);
-
-// dictd's base64 numbers: A-Z a-z 0-9 + / as digits 0 to 63, most significant first.
-std::size_t decode_dictd_number(std::string_view digits);
 
 }  // namespace tools

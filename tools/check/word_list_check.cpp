@@ -1,7 +1,6 @@
 #include "tools/check/word_list_check.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -11,6 +10,8 @@
 #include "tools/check/russian_dictionary.h"
 #include "tools/check/same_gloss.h"
 #include "tools/check/utf8.h"
+#include "tools/common/tab_separated.h"
+#include "tools/common/text_file.h"
 #include "tools/compose/word_list.h"
 
 namespace tools {
@@ -31,19 +32,6 @@ int words_per_grid(const std::string& size) {
 int width_of(const std::string& size) {
     auto x = size.find('x');
     return std::max(std::stoi(size.substr(0, x)), std::stoi(size.substr(x + 1)));
-}
-
-std::vector<std::string> split_tabs(const std::string& line) {
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    while (true) {
-        auto tab = line.find('\t', start);
-        fields.push_back(line.substr(start, tab - start));
-        if (tab == std::string::npos) {
-            return fields;
-        }
-        start = tab + 1;
-    }
 }
 
 // Rows of a TSV with this header, or a problem for each malformed row.
@@ -266,15 +254,7 @@ WordListReport check_word_lists(const WordListInputs& in) {
 }
 
 WordListInputs read_word_lists(const std::string& words_dir) {
-    auto read = [&](const std::string& name) {
-        std::ifstream file(words_dir + "/" + name);
-        if (!file) {
-            throw std::runtime_error("cannot read " + words_dir + "/" + name);
-        }
-        std::ostringstream text;
-        text << file.rdbuf();
-        return text.str();
-    };
+    auto read = [&](const std::string& name) { return read_text_file(words_dir + "/" + name); };
     WordListInputs in;
     in.themes_text = read("themes.tsv");
     for (const char* d : {"easy", "normal", "hard"}) {

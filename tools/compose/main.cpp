@@ -16,6 +16,7 @@
 #include "tools/check/grid_rules.h"
 #include "tools/check/puzzle_grid.h"
 #include "tools/check/utf8.h"
+#include "tools/common/text_file.h"
 #include "tools/compose/definition_writer.h"
 #include "tools/compose/grid_composer.h"
 #include "tools/compose/layout_composer.h"
@@ -123,16 +124,6 @@ std::pair<int, int> default_counts(int size) {
         default:
             return {16, 22};
     }
-}
-
-std::string read_file(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
-        throw std::runtime_error("cannot read " + path);
-    }
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
 }
 
 Options parse(int argc, char** argv) {
@@ -252,7 +243,7 @@ Options parse(int argc, char** argv) {
 // The answers of word files: each line's first column, # starting a comment.
 void read_answers(const std::vector<std::string>& files, std::set<std::string>& out) {
     for (const std::string& file : files) {
-        std::istringstream in(read_file(file));
+        std::istringstream in(tools::read_text_file(file));
         std::string line;
         while (std::getline(in, line)) {
             std::string answer = line.substr(0, line.find('\t'));
@@ -335,7 +326,7 @@ int run(const Options& o) {
     }
     std::string theme = o.theme;
     if (theme.empty()) {
-        theme = tools::theme_of_puzzle(read_file(o.themes_file), o.number);
+        theme = tools::theme_of_puzzle(tools::read_text_file(o.themes_file), o.number);
         if (theme.empty()) {
             usage("no theme for " + std::to_string(o.number) + " in " + o.themes_file);
         }

@@ -1,54 +1,22 @@
 #include "tools/compose/word_list.h"
 
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
+#include "tools/common/tab_separated.h"
+#include "tools/common/text_file.h"
+
 namespace tools {
-namespace {
-
-std::vector<std::string> split_tabs(const std::string& line) {
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    while (true) {
-        auto tab = line.find('\t', start);
-        fields.push_back(line.substr(start, tab - start));
-        if (tab == std::string::npos) {
-            return fields;
-        }
-        start = tab + 1;
-    }
-}
-
-std::string read_file(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
-        throw std::runtime_error("cannot read " + path);
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-}  // namespace
 
 std::vector<WordEntry> parse_word_list(const std::string& text) {
     std::vector<WordEntry> words;
-    std::istringstream in(text);
-    std::string line;
     bool header = true;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
-        if (line.empty() || line[0] == '#') {
-            continue;
-        }
+    for_each_content_line(text, [&](int, const std::string& line) {
         auto fields = split_tabs(line);
         if (header) {
             header = false;
             if (fields[0] == "answer") {
-                continue;
+                return;
             }
         }
         if (fields.size() < 4) {
@@ -56,7 +24,7 @@ std::vector<WordEntry> parse_word_list(const std::string& text) {
         }
         words.push_back(
             {fields[0], fields[1], fields[2], fields[3], fields.size() > 4 ? fields[4] : ""});
-    }
+    });
     return words;
 }
 
@@ -75,7 +43,7 @@ std::string cefr_band(std::string_view difficulty) {
 }
 
 std::vector<WordEntry> read_word_list(const std::string& path) {
-    return parse_word_list(read_file(path));
+    return parse_word_list(read_text_file(path));
 }
 
 std::string theme_of_puzzle(const std::string& themes_text, int puzzle_number) {

@@ -1,10 +1,6 @@
 #include "tools/forms/accent_dictionary.h"
 
-#include <zlib.h>
-
 #include <algorithm>
-#include <fstream>
-#include <stdexcept>
 
 #include "tools/check/gloss_dictionary.h"
 #include "tools/check/utf8.h"
@@ -26,16 +22,6 @@ char32_t lower(char32_t c) {
         return U'ё';
     }
     return is_upper_russian(c) ? c + (U'а' - U'А') : c;
-}
-
-std::string lower_ascii(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return out;
 }
 
 // Calls f on every run of Russian letters in text.
@@ -124,36 +110,9 @@ bool read_accented_word(std::u32string_view token, AccentVariant& out) {
     return true;
 }
 
-AccentDictionary::AccentDictionary(const std::string& index_path, const std::string& dict_dz_path) {
-    std::ifstream index(index_path);
-    if (!index) {
-        throw std::runtime_error("cannot open " + index_path);
-    }
-    std::string line;
-    while (std::getline(index, line)) {
-        auto tab1 = line.find('\t');
-        auto tab2 = line.find('\t', tab1 + 1);
-        if (tab1 == std::string::npos || tab2 == std::string::npos) {
-            continue;
-        }
-        Span span{decode_dictd_number(std::string_view(line).substr(tab1 + 1, tab2 - tab1 - 1)),
-                  decode_dictd_number(std::string_view(line).substr(tab2 + 1))};
-        entries_[lower_ascii(std::string_view(line).substr(0, tab1))].push_back(span);
-    }
-    gzFile file = gzopen(dict_dz_path.c_str(), "rb");
-    if (file == nullptr) {
-        throw std::runtime_error("cannot open " + dict_dz_path);
-    }
-    char buffer[1 << 16];
-    int got = 0;
-    while ((got = gzread(file, buffer, sizeof buffer)) > 0) {
-        text_.append(buffer, static_cast<std::size_t>(got));
-    }
-    gzclose(file);
-    if (got < 0 || entries_.empty()) {
-        throw std::runtime_error("cannot read the dictionary " + dict_dz_path);
-    }
-    for_each_russian_word(decode_utf8(text_), [&](std::u32string_view token) {
+AccentDictionary::AccentDictionary(const std::string& index_path, const std::string& dict_dz_path)
+    : file_(index_path, dict_dz_path) {
+    for_each_russian_word(decode_utf8(file_.text()), [&](std::u32string_view token) {
         AccentVariant v;
         if (read_accented_word(token, v)) {
             add_variant(words_[fold_russian(v.spelling)], v);
@@ -174,22 +133,13 @@ std::vector<AccentVariant> AccentDictionary::variants_for_clue(std::u32string_vi
     std::u32string folded = fold_russian(word);
     std::vector<AccentVariant> found;
     for (const std::string& headword : clue_headwords(clue)) {
-        auto it = entries_.find(headword);
-        if (it == entries_.end()) {
-            continue;
-        }
-        for (const Span& span : it->second) {
-            if (span.offset >= text_.size()) {
-                continue;
-            }
-            for_each_russian_word(
-                decode_utf8(std::string_view(text_).substr(span.offset, span.length)),
-                [&](std::u32string_view token) {
-                    AccentVariant v;
-                    if (read_accented_word(token, v) && fold_russian(v.spelling) == folded) {
-                        add_variant(found, v);
-                    }
-                });
+        for (std::string_view text : file_.entries(headword)) {
+            for_each_russian_word(decode_utf8(text), [&](std::u32string_view token) {
+                AccentVariant v;
+                if (read_accented_word(token, v) && fold_russian(v.spelling) == folded) {
+                    add_variant(found, v);
+                }
+            });
         }
     }
     sort_commonest_first(found);

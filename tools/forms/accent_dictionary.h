@@ -5,6 +5,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "tools/common/dictd_file.h"
+
 namespace tools {
 
 // One way the dictionary writes a word: its spelling (lower case, ё where it
@@ -37,12 +39,7 @@ class AccentDictionary {
                                                  std::string_view clue) const;
 
   private:
-    struct Span {
-        std::size_t offset;
-        std::size_t length;
-    };
-    std::string text_;
-    std::unordered_map<std::string, std::vector<Span>> entries_;            // lower-case headword
+    DictdFile file_;
     std::unordered_map<std::u32string, std::vector<AccentVariant>> words_;  // folded word
 };
 

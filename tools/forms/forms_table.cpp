@@ -1,41 +1,9 @@
 #include "tools/forms/forms_table.h"
 
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
+#include "tools/common/tab_separated.h"
+#include "tools/common/text_file.h"
 
 namespace tools {
-namespace {
-
-// Non-comment lines split at tabs, with their line numbers.
-template <typename F>
-void for_each_row(const std::string& text, F&& f) {
-    std::istringstream in(text);
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
-        if (line.empty() || line[0] == '#') {
-            continue;
-        }
-        std::vector<std::string> cells;
-        std::size_t start = 0;
-        while (true) {
-            std::size_t tab = line.find('\t', start);
-            cells.push_back(line.substr(start, tab - start));
-            if (tab == std::string::npos) {
-                break;
-            }
-            start = tab + 1;
-        }
-        f(number, cells);
-    }
-}
-
-}  // namespace
 
 FormsTable parse_forms_table(const std::string& text, const std::string& name) {
     FormsTable table;
@@ -61,15 +29,13 @@ FormsTable parse_forms_table(const std::string& text, const std::string& name) {
 }
 
 FormsTable read_forms_table(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
+    auto text = try_read_text_file(path);
+    if (!text) {
         FormsTable table;
         table.problems.push_back("cannot read " + path);
         return table;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse_forms_table(text.str(), path);
+    return parse_forms_table(*text, path);
 }
 
 std::string forms_table_text(const std::map<std::string, LearnerForm>& rows) {
@@ -110,16 +76,6 @@ std::map<std::string, std::string> parse_note_decisions(const std::string& text,
         }
     });
     return notes;
-}
-
-std::string read_text_file(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
-        throw std::runtime_error("cannot read " + path);
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 }  // namespace tools

@@ -44,6 +44,4 @@ std::map<std::string, std::string> parse_note_decisions(const std::string& text,
                                                         const std::string& name,
                                                         std::vector<std::string>& problems);
 
-std::string read_text_file(const std::string& path);  // throws if unreadable
-
 }  // namespace tools

@@ -1,4 +1,5 @@
 #include "tools/forms/vocabulary_forms.h"
+#include "tools/common/text_file.h"
 
 #include <set>
 

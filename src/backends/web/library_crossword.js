@@ -112,6 +112,9 @@ mergeInto(LibraryManager.library, {
     CW.ctx = CW.canvas.getContext('2d', {alpha: false});
     CW.family = (Module['fontFamily'] || 'sans-serif');
     CW.forget();
+    // Browsers list their voices only some time after the first ask: asked
+    // now, the Russian one is known by the first word a player taps.
+    if (window.speechSynthesis) speechSynthesis.getVoices();
   },
 
   cw_output_size__deps: ['$CW'],

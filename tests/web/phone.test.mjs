@@ -1,0 +1,120 @@
+// What a phone's browser must not do to the game: act on touches in the
+// letterbox bars, open a long-press menu, select text, or zoom the page on
+// a double tap or a pinch. And the ad network chosen in the address.
+import assert from 'node:assert/strict';
+import {test} from 'node:test';
+import {session} from './game_page.mjs';
+
+// What a stray touch could change: the screen, its popups, the selection,
+// the camera, the files.
+function state(d) {
+  return JSON.stringify({
+    screen: d.screen, popups: d.popups, camera: d.camera, files: d.files,
+    selected: d.board ? d.board.squares.map((q) => q.selected) : null,
+  });
+}
+
+test('touches outside the picture, long presses and double taps leave the page as it is',
+  async (t) => {
+    const s = await session(t);
+    const game = await s.open();
+    const page = game.page;
+    await page.evaluate(() => {
+      window.menus = 0;
+      window.addEventListener('contextmenu', (e) => {
+        if (!e.defaultPrevented) window.menus++;
+      }, {capture: false});
+    });
+    let d = await game.until((d) => d.popups[0] === 'DailyRewardsPopup', 'the daily reward');
+    await game.press('DRCCloseButton', d);
+    d = await game.until((d) => d.popups.length === 0, 'the popup to close');
+    await game.press('PuzzleButton1001', d);
+    d = await game.until((d) => d.screen === 'Crossword' && d.board, 'the board of 1001');
+
+    await t.test('taps in the bars above and below the picture do nothing', async () => {
+      const top = await game.toPage(0, 0);
+      const bottom = await game.toPage(0, 960);
+      assert.ok(top.y > 20, 'a phone in portrait has bars');
+      const before = state(await game.dump());
+      for (const x of [30, 195, 360]) {
+        for (const y of [top.y / 2, (bottom.y + 844) / 2]) {
+          await game.touch('touchStart', [{x, y}]);
+          await page.waitForTimeout(30);
+          await game.touch('touchEnd', []);
+        }
+      }
+      // A finger that lands in a bar and slides into the picture is no drag.
+      const inside = await game.toPage(270, 400);
+      await game.touch('touchStart', [{x: inside.x, y: top.y / 2}]);
+      await game.touch('touchMove', [inside]);
+      await game.touch('touchEnd', []);
+      await page.waitForTimeout(100);
+      assert.equal(state(await game.dump()), before);
+    });
+
+    await t.test('a long press opens no menu and selects no text', async () => {
+      // A letter key, held as a learner thinking over a letter would.
+      const r = Object.entries(d.controls).find(([name, c]) => /^Key\d*$/.test(name) && c.visible)[1].rect;
+      const p = await game.toPage(r.x + r.width / 2, r.y + r.height / 2);
+      await game.touch('touchStart', [p]);
+      await page.waitForTimeout(1200);
+      await game.touch('touchEnd', []);
+      // The page's own handler has the last word on a menu, whatever the
+      // headless browser makes of the hold.
+      await page.dispatchEvent('#game', 'contextmenu');
+      assert.equal(await page.evaluate(() => window.menus), 0);
+      assert.equal(await page.evaluate(() => String(getSelection())), '');
+    });
+
+    await t.test('double taps and pinches zoom the board, never the page', async () => {
+      d = await game.dump();
+      for (let k = 0; k < 2; k++) {
+        await game.tapSquare(0, d);
+        await page.waitForTimeout(60);
+      }
+      const a = await game.toPage(220, 400);
+      const b = await game.toPage(320, 400);
+      await game.touch('touchStart', [{...a, id: 1}, {...b, id: 2}]);
+      for (let k = 1; k <= 8; k++) {
+        await game.touch('touchMove',
+            [{x: a.x - 8 * k, y: a.y, id: 1}, {x: b.x + 8 * k, y: b.y, id: 2}]);
+        await page.waitForTimeout(20);
+      }
+      await game.touch('touchEnd', []);
+      await page.waitForTimeout(300);
+      const view = await page.evaluate(() => ({
+        scale: visualViewport.scale, x: scrollX, y: scrollY,
+      }));
+      assert.deepEqual(view, {scale: 1, x: 0, y: 0});
+    });
+    s.assertCleanConsole();
+  });
+
+// The reward video as each network setting gives it, a second after the
+// first start; an unknown setting is the default.
+const networks = [
+  ['', 'loaded', true],
+  ['?ads=fill', 'loaded', true],
+  ['?ads=none', 'failed', false],
+  ['?ads=off', 'loading', false],
+  ['?ads=nonsense', 'loaded', true],
+];
+
+test('the ad network is chosen in the address', async (t) => {
+  const s = await session(t);
+  for (const [query, video, offered] of networks) {
+    await t.test(query || 'no setting', async () => {
+      await s.context.clearCookies();
+      const game = await s.open(query);
+      await game.page.evaluate(() => localStorage.clear());
+      await game.reload();
+      await game.page.waitForTimeout(1000);
+      const d = await game.until((d) => d.popups[0] === 'DailyRewardsPopup', 'the daily reward');
+      assert.equal(d.ads.rewarded_video, video);
+      assert.equal(Boolean(d.controls.DRCVideoButton && d.controls.DRCVideoButton.visible),
+          offered);
+      await game.page.close();
+    });
+  }
+  s.assertCleanConsole();
+});
