@@ -86,6 +86,10 @@ async function largestBoard(browser, dir) {
         Module._web_redraw(Module.game);
         record.push(performance.now() - t);
         // Reading a pixel back waits for the drawing to reach the pixels.
+        // The frame recorded above is read back first, untimed: the browser
+        // keeps unread drawing, so it would be rastered inside the timed
+        // frame and make it two.
+        ctx.getImageData(0, 0, 1, 1);
         t = performance.now();
         Module._web_redraw(Module.game);
         ctx.getImageData(0, 0, 1, 1);

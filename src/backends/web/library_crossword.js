@@ -19,6 +19,7 @@ mergeInto(LibraryManager.library, {
     buffers: null,
     sprites: null,
     spritePixels: 0,
+    held: null,
     style: function(rgba) {
       let s = CW.styles.get(rgba);
       if (s === undefined) {
@@ -64,14 +65,16 @@ mergeInto(LibraryManager.library, {
     },
     // Software raster spends most of a frame turning the same small rounded
     // shapes (squares, keys, their borders) into coverage again and again.
-    // Each is drawn once into a canvas of its own and then copied, which is
+    // Each is drawn once into a bitmap of its own and then copied, which is
     // a plain blit: shapes sit on whole pixels (see web_canvas.cpp), so the
-    // copy has the very pixels the fill would have had. Large shapes are
-    // filled directly, as their edges cost little beside their area.
-    sprite: function(key, w, h, draw) {
+    // copy has the pixels the fill would have had. Large shapes are filled
+    // directly, as their edges cost little beside their area.
+    small: function(w, h) {
+      return w >= 1 && h >= 1 && w * h <= 160 * 160;
+    },
+    drawSprite: function(key, x, y, w, h, draw) {
       let c = CW.sprites.get(key);
       if (c === undefined) {
-        if (w * h > 160 * 160 || w < 1 || h < 1) return null;
         if (CW.spritePixels + w * h > 4000000) {
           CW.sprites.clear();
           CW.spritePixels = 0;
@@ -91,7 +94,27 @@ mergeInto(LibraryManager.library, {
         CW.sprites.set(key, c);
         CW.spritePixels += w * h;
       }
-      return c;
+      CW.ctx.drawImage(c, x, y);
+    },
+    faceKey: function(f) {
+      return f.w + ',' + f.h + ',' + f.r + ',' + f.rgba;
+    },
+    drawFace: function(g, f) {
+      g.fillStyle = CW.style(f.rgba);
+      g.beginPath();
+      CW.subpath(0, 0, f.w, f.h, f.r, g);
+      g.fill();
+    },
+    // A small face is held back until the next call, which is most often
+    // its own border: the pair is then copied as one. Every other call
+    // that draws, and the frame's end, draws a held face first.
+    release: function() {
+      const f = CW.held;
+      if (f === null) return;
+      CW.held = null;
+      CW.drawSprite(CW.faceKey(f), f.x, f.y, f.w, f.h, function(g) {
+        CW.drawFace(g, f);
+      });
     },
     // Styles and fonts are kept to skip needless context changes; a restore
     // brings back older ones, so they are forgotten then.
@@ -106,6 +129,7 @@ mergeInto(LibraryManager.library, {
     CW.styles = new Map();
     CW.sprites = new Map();
     CW.spritePixels = 0;
+    CW.held = null;
     CW.decoder = new TextDecoder('utf-8');
     CW.buffers = new Map();
     CW.canvas = document.getElementById('game');
@@ -125,6 +149,7 @@ mergeInto(LibraryManager.library, {
 
   cw_begin__deps: ['$CW'],
   cw_begin: function() {
+    CW.release();
     while (CW.depth > 0) {
       CW.ctx.restore();
       CW.depth--;
@@ -135,6 +160,7 @@ mergeInto(LibraryManager.library, {
 
   cw_fill_rect__deps: ['$CW'],
   cw_fill_rect: function(x, y, w, h, rgba) {
+    CW.release();
     const s = CW.style(rgba);
     if (s !== CW.fill) {
       CW.ctx.fillStyle = s;
@@ -145,17 +171,12 @@ mergeInto(LibraryManager.library, {
 
   cw_fill_rounded__deps: ['$CW'],
   cw_fill_rounded: function(x, y, w, h, r, rgba) {
-    const s = CW.style(rgba);
-    const sprite = CW.sprite(w + ',' + h + ',' + r + ',' + rgba, w, h, function(g) {
-      g.fillStyle = s;
-      g.beginPath();
-      CW.subpath(0, 0, w, h, r, g);
-      g.fill();
-    });
-    if (sprite) {
-      CW.ctx.drawImage(sprite, x, y);
+    CW.release();
+    if (CW.small(w, h)) {
+      CW.held = {x: x, y: y, w: w, h: h, r: r, rgba: rgba};
       return;
     }
+    const s = CW.style(rgba);
     if (s !== CW.fill) {
       CW.ctx.fillStyle = s;
       CW.fill = s;
@@ -171,6 +192,7 @@ mergeInto(LibraryManager.library, {
   cw_stroke_rounded: function(x, y, w, h, r, width, rgba) {
     const s = CW.style(rgba);
     const ring = function(g, x, y) {
+      g.fillStyle = s;
       g.beginPath();
       CW.subpath(x, y, w, h, r, g);
       if (w > 2 * width && h > 2 * width) {
@@ -180,23 +202,33 @@ mergeInto(LibraryManager.library, {
         g.fill();
       }
     };
-    const sprite = CW.sprite(w + ',' + h + ',' + r + ',' + rgba + ',' + width, w, h, function(g) {
-      g.fillStyle = s;
-      ring(g, 0, 0);
-    });
-    if (sprite) {
-      CW.ctx.drawImage(sprite, x, y);
+    const key = w + ',' + h + ',' + r + ',' + rgba + ',' + width;
+    const face = CW.held;
+    CW.held = null;
+    if (face && face.x === x && face.y === y && face.w === w && face.h === h) {
+      // A face and its border, the commonest pair, make one copy.
+      CW.drawSprite(CW.faceKey(face) + ';' + key, x, y, w, h, function(g) {
+        CW.drawFace(g, face);
+        ring(g, 0, 0);
+      });
       return;
     }
-    if (s !== CW.fill) {
-      CW.ctx.fillStyle = s;
-      CW.fill = s;
+    if (face) CW.drawSprite(CW.faceKey(face), face.x, face.y, face.w, face.h, function(g) {
+      CW.drawFace(g, face);
+    });
+    if (CW.small(w, h)) {
+      CW.drawSprite(key, x, y, w, h, function(g) {
+        ring(g, 0, 0);
+      });
+      return;
     }
     ring(CW.ctx, x, y);
+    CW.fill = s;
   },
 
   cw_fill_text__deps: ['$CW'],
   cw_fill_text: function(ptr, len, x, baseline, px, bold, rgba) {
+    CW.release();
     const s = CW.style(rgba);
     if (s !== CW.fill) {
       CW.ctx.fillStyle = s;
@@ -225,6 +257,7 @@ mergeInto(LibraryManager.library, {
 
   cw_push_clip__deps: ['$CW'],
   cw_push_clip: function(x, y, w, h) {
+    CW.release();
     const ctx = CW.ctx;
     ctx.save();
     CW.depth++;
@@ -235,6 +268,7 @@ mergeInto(LibraryManager.library, {
 
   cw_pop_clip__deps: ['$CW'],
   cw_pop_clip: function() {
+    CW.release();
     if (CW.depth > 0) {
       CW.ctx.restore();
       CW.depth--;
@@ -406,7 +440,9 @@ mergeInto(LibraryManager.library, {
     if (Module['onStorageFailed']) Module['onStorageFailed']();
   },
 
+  cw_drawn__deps: ['$CW'],
   cw_drawn: function() {
+    CW.release();
     Module['framesDrawn'] = (Module['framesDrawn'] || 0) + 1;
     if (Module['framesDrawn'] === 1) {
       Module['firstFrameMs'] = performance.now();
