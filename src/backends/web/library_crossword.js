@@ -76,6 +76,9 @@ mergeInto(LibraryManager.library, {
       let c = CW.sprites.get(key);
       if (c === undefined) {
         if (CW.spritePixels + w * h > 4000000) {
+          CW.sprites.forEach(function(b) {
+            if (b.close) b.close();
+          });
           CW.sprites.clear();
           CW.spritePixels = 0;
         }
