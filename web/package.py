@@ -67,8 +67,8 @@ def main():
     shutil.copyfile(page / "manifest.webmanifest", out / "manifest.webmanifest")
     make_icons.main(out)
     fonts = []
-    for spec in a.font:
-        weight, _, path = spec.partition("=")
+    for font_arg in a.font:
+        weight, _, path = font_arg.partition("=")
         name = "font-%s.woff2" % weight
         cut_font(path, out / name)
         fonts.append((weight, name))

@@ -20,14 +20,7 @@ Vec2 InputTranslator::from_window(int x, int y) const {
 }
 
 PointerEvent InputTranslator::pointer(PointerEvent::Kind kind, Vec2 at, int button) {
-    PointerEvent p;
-    p.kind = kind;
-    p.position = at;
-    p.button = button;
-    p.relative = pointer_seen_ ? at - last_pointer_ : Vec2{};
-    last_pointer_ = at;
-    pointer_seen_ = true;
-    return p;
+    return track_.make(kind, at, button);
 }
 
 InputTranslator::Finger* InputTranslator::find_finger(SDL_TouchID touch, SDL_FingerID id) {

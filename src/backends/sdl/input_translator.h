@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "backends/sdl/letterbox.h"
+#include "backends/sdl/pointer_track.h"
 #include "engine/input_event.h"
 
 namespace sdl {
@@ -44,8 +45,7 @@ class InputTranslator {
     float pixels_per_point_ = 1;
     unsigned buttons_ = 0;  // one bit per mouse button pressed in the picture
     std::vector<Finger> fingers_;
-    engine::Vec2 last_pointer_;
-    bool pointer_seen_ = false;
+    PointerTrack track_;
 };
 
 }  // namespace sdl

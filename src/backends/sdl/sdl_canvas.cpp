@@ -157,19 +157,10 @@ void SdlCanvas::draw_text(std::string_view utf8, Rect box, const TextStyle& styl
 
     FontMeasure measure(fonts_, style.bold);
     int skip = measure.line_skip(l.px);
-    float top = p.y;
-    if (style.v == engine::VAlign::Centre)
-        top = p.y + (p.h - static_cast<float>(l.height)) / 2;
-    else if (style.v == engine::VAlign::Bottom)
-        top = p.y + p.h - static_cast<float>(l.height);
-    int y = static_cast<int>(std::lround(top));
+    int y = static_cast<int>(std::lround(text_top(p, l.height, style.v)));
     for (const std::string& line : l.lines) {
         if (const TextTexture* t = texts_.get(line, l.px, style.bold, to_sdl(style.color))) {
-            float left = p.x;
-            if (style.h == engine::HAlign::Centre)
-                left = p.x + (p.w - static_cast<float>(t->w)) / 2;
-            else if (style.h == engine::HAlign::Right)
-                left = p.x + p.w - static_cast<float>(t->w);
+            float left = line_left(p, static_cast<float>(t->w), style.h);
             // Whole pixels: glyphs are drawn one to one, never resampled.
             SDL_Rect dst{static_cast<int>(std::lround(left)), y, t->w, t->h};
             SDL_SetTextureAlphaMod(t->texture, style.color.a);

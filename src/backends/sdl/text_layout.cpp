@@ -91,4 +91,16 @@ TextLayout layout_text(std::string_view utf8, int box_w, int box_h, int px, int 
     return best;
 }
 
+float text_top(engine::Rect box, int height, engine::VAlign v) {
+    if (v == engine::VAlign::Centre) return box.y + (box.h - static_cast<float>(height)) / 2;
+    if (v == engine::VAlign::Bottom) return box.y + box.h - static_cast<float>(height);
+    return box.y;
+}
+
+float line_left(engine::Rect box, float width, engine::HAlign h) {
+    if (h == engine::HAlign::Centre) return box.x + (box.w - width) / 2;
+    if (h == engine::HAlign::Right) return box.x + box.w - width;
+    return box.x;
+}
+
 }  // namespace sdl

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/canvas.h"
+
 namespace sdl {
 
 // Sizes of text, in pixels, at a font's pixel size.
@@ -36,5 +38,11 @@ TextLayout layout_text(std::string_view utf8, int box_w, int box_h, int px, int 
 // Greedy breaking at spaces; a word wider than the width keeps a line of its own.
 std::vector<std::string> wrap_words(std::string_view paragraph, int width, int px,
                                     TextMeasure& measure);
+
+// Where laid-out text stands in its box (all in pixels): the top of its
+// first line, for lines `height` tall in all, and the left end of a line
+// `width` wide.
+float text_top(engine::Rect box, int height, engine::VAlign v);
+float line_left(engine::Rect box, float width, engine::HAlign h);
 
 }  // namespace sdl

@@ -14,14 +14,7 @@ void PointerTranslator::set_geometry(const sdl::Letterbox& lb, float pixels_per_
 }
 
 PointerEvent PointerTranslator::pointer(PointerEvent::Kind kind, Vec2 at, int button) {
-    PointerEvent p;
-    p.kind = kind;
-    p.position = at;
-    p.button = button;
-    p.relative = pointer_seen_ ? at - last_pointer_ : Vec2{};
-    last_pointer_ = at;
-    pointer_seen_ = true;
-    return p;
+    return track_.make(kind, at, button);
 }
 
 void PointerTranslator::translate(const BrowserPointer& p, std::vector<engine::InputEvent>& out) {

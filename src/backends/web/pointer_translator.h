@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "backends/sdl/letterbox.h"
+#include "backends/sdl/pointer_track.h"
 #include "engine/input_event.h"
 
 namespace web {
@@ -45,8 +46,7 @@ class PointerTranslator {
     float pixels_per_css_ = 1;
     unsigned buttons_ = 0;  // one bit per engine button pressed in the picture
     std::vector<Finger> fingers_;
-    engine::Vec2 last_pointer_;
-    bool pointer_seen_ = false;
+    sdl::PointerTrack track_;
 };
 
 }  // namespace web

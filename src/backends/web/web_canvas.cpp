@@ -217,20 +217,11 @@ void WebCanvas::draw_text(std::string_view utf8, Rect box, const TextStyle& styl
     BrowserTextMeasure& m = measure(style.bold);
     int skip = m.line_skip(l.px);
     int ascent = m.ascent(l.px);
-    float top = p.y;
-    if (style.v == engine::VAlign::Centre)
-        top = p.y + (p.h - static_cast<float>(l.height)) / 2;
-    else if (style.v == engine::VAlign::Bottom)
-        top = p.y + p.h - static_cast<float>(l.height);
-    int y = static_cast<int>(std::lround(top));
+    int y = static_cast<int>(std::lround(sdl::text_top(p, l.height, style.v)));
     for (const std::string& line : l.lines) {
         if (!line.empty()) {
             float w = static_cast<float>(m.width(line, l.px));
-            float left = p.x;
-            if (style.h == engine::HAlign::Centre)
-                left = p.x + (p.w - w) / 2;
-            else if (style.h == engine::HAlign::Right)
-                left = p.x + p.w - w;
+            float left = sdl::line_left(p, w, style.h);
             cw_fill_text(line.data(), length(line), std::round(left), y + ascent, l.px, style.bold,
                          pack(style.color));
         }
