@@ -20,7 +20,13 @@ std::vector<game::LearnerWord> fixture_words(std::size_t count) {
     std::vector<game::LearnerWord> words;
     for (const auto& e : tools::read_word_list(std::string(CROSSWORD_SOURCE_DIR) +
                                                "/tests/fixtures/catalogue/words.tsv")) {
-        words.push_back({e.answer, e.answer + "-form", e.clue, "note of " + e.answer, 0});
+        game::LearnerWord w;
+        w.word = e.answer;
+        w.form = e.answer + "-form";
+        w.gloss = e.clue;
+        w.note = "note of " + e.answer;
+        w.example = "example of " + e.answer;
+        words.push_back(w);
     }
     // Not the file's order, which groups the words by theme.
     for (std::size_t i = 0; i < words.size(); ++i) {
@@ -88,6 +94,7 @@ TEST(PracticeComposer, GridsKeepTheRulesAndHoldTheFirstWords) {
             const auto& w = d.accross_words[i].answer;
             EXPECT_EQ(d.accross_forms[i], w + "-form");
             EXPECT_EQ(d.accross_notes[i], "note of " + w);
+            EXPECT_EQ(d.accross_examples[i], "example of " + w);
         }
         for (const auto& p : grid.words) {
             const auto& list = p.across ? d.accross_words : d.down_words;
@@ -130,7 +137,10 @@ TEST(PracticeComposer, BudgetEndsTheSearchWithTheBestGridSoFar) {
 
 TEST(PracticeComposer, PoolsItCannotFillGiveCleanGridsOrNone) {
     const auto word = [](const char* answer, const char* gloss) {
-        return game::LearnerWord{answer, "", gloss, "", 0};
+        game::LearnerWord w;
+        w.word = answer;
+        w.gloss = gloss;
+        return w;
     };
     const struct {
         const char* name;

@@ -52,6 +52,8 @@ PuzzleDefinition practice_definition(const compose::PracticeGrid& grid,
         (p.across ? d.accross_clue_list : d.down_clue_list).push_back(w.gloss);
         (p.across ? d.accross_forms : d.down_forms).push_back(w.form);
         (p.across ? d.accross_notes : d.down_notes).push_back(w.note);
+        (p.across ? d.accross_examples : d.down_examples).push_back(w.example);
+        (p.across ? d.accross_examples_en : d.down_examples_en).push_back(w.example_en);
     }
     d.auto_fill_size = GridSize{grid.size, grid.size};
     const Placement place = placement_for(grid.size);
