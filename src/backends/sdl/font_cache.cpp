@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string>
 
+#include "backends/sdl/install_paths.h"
+
 namespace sdl {
 
 namespace {
@@ -18,7 +20,7 @@ int guess_width(std::string_view utf8, int px) {
 }  // namespace
 
 FontFiles default_font_files() {
-    return {CROSSWORD_FONT, CROSSWORD_FONT_BOLD};
+    return font_files_in(installed_data_dir(program_dir()), {CROSSWORD_FONT, CROSSWORD_FONT_BOLD});
 }
 
 FontCache::FontCache(FontFiles files) : files_(std::move(files)) {

@@ -15,7 +15,8 @@ struct FontFiles {
     std::string bold;
 };
 
-// DejaVu Sans and its bold, where the build found them.
+// DejaVu Sans and its bold: an installed game's own, else where the build
+// found them.
 FontFiles default_font_files();
 
 // One face per weight, opened on first use and set to each pixel size as it
