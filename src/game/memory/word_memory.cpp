@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <tuple>
 
 #include "game/memory/day_number.h"
@@ -26,11 +29,23 @@ bool fields(std::string_view line, std::array<std::string_view, N>& out) {
     return i == N;
 }
 
-template <typename T>
-bool number(std::string_view s, T& out) {
+bool number(std::string_view s, int& out) {
     if (s.empty()) return false;
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc{} && p == s.data() + s.size();
+}
+
+// Plain decimals only ("2.3065", "1e-3"): no "nan", "inf" or hex. The web
+// build's library has no floating from_chars, so strtod reads a copy.
+bool number(std::string_view s, double& out) {
+    if (s.empty() || s.size() > 40 || s.find_first_not_of("0123456789.-+eE") != std::string_view::npos)
+        return false;
+    char buf[48];
+    s.copy(buf, s.size());
+    buf[s.size()] = '\0';
+    char* end = nullptr;
+    out = std::strtod(buf, &end);
+    return end == buf + s.size() && std::isfinite(out);
 }
 
 bool day(std::string_view s, int& out) {
@@ -40,10 +55,15 @@ bool day(std::string_view s, int& out) {
     return true;
 }
 
+// The shortest decimal that reads back as the same double.
 void append_number(std::string& out, double v) {
-    char buf[32];
-    auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    out.append(buf, p);
+    char buf[40];
+    int n = 0;
+    for (int digits = 15; digits <= 17; ++digits) {
+        n = std::snprintf(buf, sizeof buf, "%.*g", digits, v);
+        if (std::strtod(buf, nullptr) == v) break;
+    }
+    out.append(buf, static_cast<std::size_t>(n));
 }
 
 // A word as the game types it: 2 to 12 lowercase Cyrillic letters, no tab.
