@@ -101,6 +101,9 @@ void Session::press(const std::string& name) {
 void Session::touch(engine::TouchEvent::Kind kind, int finger, engine::Vec2 p) {
     if (!game_.touch(kind, finger, p)) {
         bool down = game_.finger_down(finger);
+        if (kind == engine::TouchEvent::Kind::Press && !down) {
+            throw Failure{"finger " + std::to_string(finger) + " pressed outside the picture"};
+        }
         throw Failure{"finger " + std::to_string(finger) +
                       (down ? " is already down" : " is not down")};
     }
@@ -175,12 +178,10 @@ bool Session::run(const std::string& cmd, const std::vector<std::string>& args) 
         using Kind = engine::PointerEvent::Kind;
         game_.pointer(Kind::Press, a);
         game_.frames(1);
-        engine::Vec2 last = a;
         for (int k = 1; k <= steps; ++k) {
             float t = static_cast<float>(k) / static_cast<float>(steps);
             engine::Vec2 p = a + (b - a) * t;
-            game_.pointer(Kind::Motion, p, p - last);
-            last = p;
+            game_.pointer(Kind::Motion, p);
             game_.frames(1);
         }
         game_.pointer(Kind::Release, b);
