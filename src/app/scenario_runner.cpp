@@ -169,6 +169,16 @@ bool Session::run(const std::string& cmd, const std::vector<std::string>& args) 
         }
         if (!at) throw Failure{"word " + args[0] + " is not in view"};
         game_.tap(*at);
+    } else if (cmd == "tap-example") {
+        need(args, 1, "tap-example I");
+        double i = num(args[0]);
+        if (i < 0 || i != std::floor(i)) throw Failure{"no word " + args[0]};
+        std::optional<engine::Vec2> at;
+        if (auto* w = dynamic_cast<game::Words*>(game_.app.screen())) {
+            at = w->example_centre(static_cast<std::size_t>(i));
+        }
+        if (!at) throw Failure{"the sentence of word " + args[0] + " is not shown"};
+        game_.tap(*at);
     } else if (cmd == "drag") {
         if (args.size() != 4 && args.size() != 5) throw Failure{"usage: drag X1 Y1 X2 Y2 [S]"};
         engine::Vec2 a = at(args[0], args[1]);
