@@ -229,7 +229,8 @@ json make_dump(game::Game& game, std::vector<std::string> console,
     if (engine::Screen* s = app.screen()) {
         d["controls"] = controls(*s);
         d["popups"] = popups(*s);
-        if (auto* cw = dynamic_cast<game::Crossword*>(s); cw && cw->puzzle()) d["board"] = board(*cw);
+        if (auto* cw = dynamic_cast<game::Crossword*>(s); cw && cw->puzzle())
+            d["board"] = board(*cw);
         if (auto* h = dynamic_cast<game::Home*>(s)) d["home"] = home(*h);
         if (auto* w = dynamic_cast<game::Words*>(s)) d["words"] = listed_words(*w);
         d["sounds"] = sounds(*s);
