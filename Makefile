@@ -2,7 +2,7 @@
 # and passes the tests. Both install what the machine is missing first.
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deps release dev bench fuzz format web serve-web bench-web test-web check-recipe
+.PHONY: run test deps release dev bench fuzz format web serve-web bench-web test-web check-recipe install package
 
 deps:
 	@bash scripts/install-deps.sh
@@ -17,6 +17,15 @@ dev: deps
 
 run: release
 	./build/release/crossword $(ARGS)
+
+# The desktop install (PREFIX=/usr/local by default; DESTDIR is honoured) and
+# its .deb, written to build/release/package/.
+PREFIX ?= /usr/local
+install: release
+	cmake --install build/release --prefix $(PREFIX)
+
+package: release
+	cd build/release && cpack -G DEB -B package
 
 # Remakes all 90 puzzles from tools/catalogue_recipe.tsv and compares them with
 # the shipped ones (tools/README.md).

@@ -40,6 +40,10 @@ need mueller7-dict has_file /usr/share/dictd/mueller7.index
 need mueller7accent-dict has_file /usr/share/dictd/mueller7accent.index
 need libespeak-ng-dev has_file /usr/include/espeak-ng/speak_lib.h
 need espeak-ng-data has_file /usr/lib/*/espeak-ng-data/ru_dict
+# The desktop install's checks and its .deb.
+need desktop-file-utils has_cmd desktop-file-validate
+need appstream has_cmd appstreamcli
+need dpkg-dev has_cmd dpkg-shlibdeps
 # The web build and its browser tests.
 need emscripten has_cmd emcc
 need python3 has_file /usr/bin/python3

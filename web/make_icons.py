@@ -75,6 +75,10 @@ def png(pixels):
             + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
 
+# The sizes a desktop's icon theme looks for, each in its own folder.
+HICOLOR_SIZES = (16, 22, 24, 32, 48, 64, 128, 256, 512)
+
+
 def main(out):
     out = Path(out)
     out.mkdir(parents=True, exist_ok=True)
@@ -83,5 +87,16 @@ def main(out):
         (out / name).write_bytes(png(draw(size, maskable)))
 
 
+def hicolor(out, name):
+    """The desktop's icons: OUT/NxN/apps/NAME.png for every size."""
+    for size in HICOLOR_SIZES:
+        folder = Path(out) / f"{size}x{size}" / "apps"
+        folder.mkdir(parents=True, exist_ok=True)
+        (folder / f"{name}.png").write_bytes(png(draw(size, False)))
+
+
 if __name__ == "__main__":
-    main(sys.argv[1])
+    if len(sys.argv) == 4 and sys.argv[1] == "--hicolor":
+        hicolor(sys.argv[2], sys.argv[3])
+    else:
+        main(sys.argv[1])

@@ -1,24 +1,24 @@
 #include "backends/sdl/font_cache.h"
+#include "engine/utf8.h"
 
 #include <cstdio>
 #include <string>
+
+#include "backends/sdl/install_paths.h"
 
 namespace sdl {
 
 namespace {
 // Without a face, sizes are guessed from DejaVu's proportions so that layout
 // still works (and nothing is drawn).
-int guess_width(std::string_view utf8, int px) {
-    int glyphs = 0;
-    for (unsigned char c : utf8) {
-        if ((c & 0xC0) != 0x80) ++glyphs;
-    }
+int guess_width(std::string_view text, int px) {
+    auto glyphs = static_cast<int>(utf8::char_count(text));
     return glyphs * px * 6 / 10;
 }
 }  // namespace
 
 FontFiles default_font_files() {
-    return {CROSSWORD_FONT, CROSSWORD_FONT_BOLD};
+    return font_files_in(installed_data_dir(program_dir()), {CROSSWORD_FONT, CROSSWORD_FONT_BOLD});
 }
 
 FontCache::FontCache(FontFiles files) : files_(std::move(files)) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "backends/sdl/text_layout.h"
+#include "backends/core/text_layout.h"
 
 namespace sdl {
 
@@ -15,7 +15,8 @@ struct FontFiles {
     std::string bold;
 };
 
-// DejaVu Sans and its bold, where the build found them.
+// DejaVu Sans and its bold: an installed game's own, else where the build
+// found them.
 FontFiles default_font_files();
 
 // One face per weight, opened on first use and set to each pixel size as it
@@ -52,7 +53,7 @@ class FontCache {
 };
 
 // Measures through the cache's faces of one weight.
-class FontMeasure : public TextMeasure {
+class FontMeasure : public core::TextMeasure {
   public:
     FontMeasure(FontCache& fonts, bool bold) : fonts_(fonts), bold_(bold) {}
     int width(std::string_view utf8, int px) override;

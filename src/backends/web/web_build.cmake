@@ -42,11 +42,11 @@ add_library(crossword_web_backend STATIC
     ${web_dir}/web_platform.cpp
     # Plain C++ shared with the desktop: the letterbox and the
     # wrap-then-shrink rule of labels, so both lay text out alike.
-    ${PROJECT_SOURCE_DIR}/src/backends/sdl/letterbox.cpp
-    ${PROJECT_SOURCE_DIR}/src/backends/sdl/text_layout.cpp
+    ${PROJECT_SOURCE_DIR}/src/backends/core/letterbox.cpp
+    ${PROJECT_SOURCE_DIR}/src/backends/core/text_layout.cpp
 )
 target_include_directories(crossword_web_backend PUBLIC ${PROJECT_SOURCE_DIR}/src)
-target_link_libraries(crossword_web_backend PUBLIC crossword_engine)
+target_link_libraries(crossword_web_backend PUBLIC crossword_engine crossword_backend_core)
 
 add_executable(crossword_web
     src/app/web_main.cpp
@@ -59,8 +59,15 @@ set_target_properties(crossword_web PROPERTIES
     OUTPUT_NAME crossword
     SUFFIX .js
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/out)
+# The JavaScript side, one file a concern; library_crossword.js is its core.
+set(web_js_libraries)
+foreach(part IN ITEMS crossword canvas sprites timers audio speech storage)
+    list(APPEND web_js_libraries ${web_dir}/library_${part}.js)
+endforeach()
+# SHELL: keeps each --js-library with its file (options are otherwise deduplicated).
+list(TRANSFORM web_js_libraries PREPEND "SHELL:--js-library " OUTPUT_VARIABLE web_js_options)
 target_link_options(crossword_web PRIVATE
-    --js-library ${web_dir}/library_crossword.js
+    ${web_js_options}
     -sENVIRONMENT=web
     -sALLOW_MEMORY_GROWTH=1
     -sINITIAL_MEMORY=33554432
@@ -70,7 +77,7 @@ target_link_options(crossword_web PRIVATE
     -sINCOMING_MODULE_JS_API=arguments,print,printErr,onAbort,locateFile,preRun
     -sTEXTDECODER=2
     --closure 0)
-set_property(TARGET crossword_web APPEND PROPERTY LINK_DEPENDS ${web_dir}/library_crossword.js)
+set_property(TARGET crossword_web APPEND PROPERTY LINK_DEPENDS ${web_js_libraries})
 
 file(GLOB web_page_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/web/*)
 set(web_fonts)

@@ -2,7 +2,7 @@
 
 #include "engine/geometry.h"
 
-namespace sdl {
+namespace core {
 
 // Where the logical picture (540 x 960) sits in a drawing surface: scaled
 // uniformly to fit, centred, with bars on the two other sides. Physical
@@ -29,4 +29,4 @@ Letterbox fit_letterbox(int output_w, int output_h);
 // Whether a logical point lies in the picture rather than in a bar.
 bool in_picture(engine::Vec2 logical);
 
-}  // namespace sdl
+}  // namespace core

@@ -1,0 +1,188 @@
+// The 2D context: fills, borders, text and clips, all in physical canvas
+// pixels. Small rounded shapes go through the sprite cache
+// (library_sprites.js).
+mergeInto(LibraryManager.library, {
+  $CWCanvas: {
+    canvas: null,
+    ctx: null,
+    family: 'sans-serif',
+    fill: '',
+    font: '',
+    depth: 0,
+    styles: null,
+    attach: function(canvas, family) {
+      CWCanvas.styles = new Map();
+      CWCanvas.canvas = canvas;
+      CWCanvas.ctx = canvas.getContext('2d', {alpha: false});
+      CWCanvas.family = family;
+      CWCanvas.forget();
+    },
+    style: function(rgba) {
+      let s = CWCanvas.styles.get(rgba);
+      if (s === undefined) {
+        const r = rgba >>> 24, g = (rgba >>> 16) & 255, b = (rgba >>> 8) & 255, a = rgba & 255;
+        s = a === 255 ? 'rgb(' + r + ',' + g + ',' + b + ')'
+                      : 'rgba(' + r + ',' + g + ',' + b + ',' + (a / 255) + ')';
+        CWCanvas.styles.set(rgba, s);
+      }
+      return s;
+    },
+    useFill: function(rgba) {
+      const s = CWCanvas.style(rgba);
+      if (s !== CWCanvas.fill) {
+        CWCanvas.ctx.fillStyle = s;
+        CWCanvas.fill = s;
+      }
+    },
+    setFont: function(px, bold) {
+      const f = (bold ? 'bold ' : '') + px + 'px ' + CWCanvas.family;
+      if (f !== CWCanvas.font) {
+        CWCanvas.ctx.font = f;
+        CWCanvas.font = f;
+      }
+    },
+    path: function(x, y, w, h, r) {
+      CWCanvas.ctx.beginPath();
+      CWCanvas.subpath(x, y, w, h, r, CWCanvas.ctx);
+    },
+    subpath: function(x, y, w, h, r, ctx) {
+      r = Math.max(0, Math.min(r, w / 2, h / 2));
+      if (r <= 0) {
+        ctx.rect(x, y, w, h);
+        return;
+      }
+      // The browser's own rounded rectangle is drawn as one shape, much
+      // faster than a path of arcs.
+      if (ctx.roundRect) {
+        ctx.roundRect(x, y, w, h, r);
+        return;
+      }
+      ctx.moveTo(x + r, y);
+      ctx.arcTo(x + w, y, x + w, y + h, r);
+      ctx.arcTo(x + w, y + h, x, y + h, r);
+      ctx.arcTo(x, y + h, x, y, r);
+      ctx.arcTo(x, y, x + w, y, r);
+      ctx.closePath();
+    },
+    // The border lies inside the rectangle, as on the desktop: the ring
+    // between the outline and the outline moved in by the width, filled,
+    // which costs the browser less than a stroke.
+    ring: function(g, x, y, w, h, r, width, style) {
+      g.fillStyle = style;
+      g.beginPath();
+      CWCanvas.subpath(x, y, w, h, r, g);
+      if (w > 2 * width && h > 2 * width) {
+        CWCanvas.subpath(x + width, y + width, w - 2 * width, h - 2 * width, Math.max(0, r - width), g);
+        g.fill('evenodd');
+      } else {
+        g.fill();
+      }
+    },
+    // Styles and fonts are kept to skip needless context changes; a restore
+    // brings back older ones, so they are forgotten then.
+    forget: function() {
+      CWCanvas.fill = '';
+      CWCanvas.font = '';
+    },
+  },
+
+  cw_output_size__deps: ['$CWCanvas'],
+  cw_output_size: function(out) {
+    HEAP32[out >> 2] = CWCanvas.canvas.width;
+    HEAP32[(out >> 2) + 1] = CWCanvas.canvas.height;
+  },
+
+  cw_begin__deps: ['$CWCanvas', '$CWSprites'],
+  cw_begin: function() {
+    CWSprites.release();
+    while (CWCanvas.depth > 0) {
+      CWCanvas.ctx.restore();
+      CWCanvas.depth--;
+    }
+    CWCanvas.ctx.setTransform(1, 0, 0, 1, 0, 0);
+    CWCanvas.forget();
+  },
+
+  cw_fill_rect__deps: ['$CWCanvas', '$CWSprites'],
+  cw_fill_rect: function(x, y, w, h, rgba) {
+    CWSprites.release();
+    CWCanvas.useFill(rgba);
+    CWCanvas.ctx.fillRect(x, y, w, h);
+  },
+
+  cw_fill_rounded__deps: ['$CWCanvas', '$CWSprites'],
+  cw_fill_rounded: function(x, y, w, h, r, rgba) {
+    CWSprites.release();
+    if (CWSprites.small(w, h)) {
+      CWSprites.hold(x, y, w, h, r, rgba);
+      return;
+    }
+    CWCanvas.useFill(rgba);
+    CWCanvas.path(x, y, w, h, r);
+    CWCanvas.ctx.fill();
+  },
+
+  cw_stroke_rounded__deps: ['$CWCanvas', '$CWSprites'],
+  cw_stroke_rounded: function(x, y, w, h, r, width, rgba) {
+    if (CWSprites.border(x, y, w, h, r, width, rgba)) return;
+    const s = CWCanvas.style(rgba);
+    CWCanvas.ring(CWCanvas.ctx, x, y, w, h, r, width, s);
+    CWCanvas.fill = s;
+  },
+
+  cw_fill_text__deps: ['$CWCanvas', '$CWSprites', '$CWText'],
+  cw_fill_text: function(ptr, len, x, baseline, px, bold, rgba) {
+    CWSprites.release();
+    CWCanvas.useFill(rgba);
+    CWCanvas.setFont(px, bold);
+    CWCanvas.ctx.fillText(CWText.text(ptr, len), x, baseline);
+  },
+
+  cw_text_width__deps: ['$CWCanvas', '$CWText'],
+  cw_text_width: function(ptr, len, px, bold) {
+    CWCanvas.setFont(px, bold);
+    return CWCanvas.ctx.measureText(CWText.text(ptr, len)).width;
+  },
+
+  // Ascent and descent of the face at a size, from a text that reaches both.
+  cw_font_metrics__deps: ['$CWCanvas'],
+  cw_font_metrics: function(px, bold, out) {
+    CWCanvas.setFont(px, bold);
+    const m = CWCanvas.ctx.measureText('Ёйg');
+    const ascent = m.fontBoundingBoxAscent !== undefined ? m.fontBoundingBoxAscent : px * 0.93;
+    const descent = m.fontBoundingBoxDescent !== undefined ? m.fontBoundingBoxDescent : px * 0.24;
+    HEAPF64[out >> 3] = ascent;
+    HEAPF64[(out >> 3) + 1] = descent;
+  },
+
+  cw_push_clip__deps: ['$CWCanvas', '$CWSprites'],
+  cw_push_clip: function(x, y, w, h) {
+    CWSprites.release();
+    const ctx = CWCanvas.ctx;
+    ctx.save();
+    CWCanvas.depth++;
+    ctx.beginPath();
+    ctx.rect(x, y, w, h);
+    ctx.clip();
+  },
+
+  cw_pop_clip__deps: ['$CWCanvas', '$CWSprites'],
+  cw_pop_clip: function() {
+    CWSprites.release();
+    if (CWCanvas.depth > 0) {
+      CWCanvas.ctx.restore();
+      CWCanvas.depth--;
+      CWCanvas.forget();
+    }
+  },
+
+  cw_drawn__deps: ['$CWSprites'],
+  cw_drawn: function() {
+    CWSprites.release();
+    Module['framesDrawn'] = (Module['framesDrawn'] || 0) + 1;
+    if (Module['framesDrawn'] === 1) {
+      Module['firstFrameMs'] = performance.now();
+      if (Module['onFirstFrame']) Module['onFirstFrame']();
+    }
+  },
+});
