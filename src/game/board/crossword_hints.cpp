@@ -62,6 +62,18 @@ void Crossword::_save_coins(std::int64_t balance) {
     files_.write_coins(balance);
 }
 
+void Crossword::charge_hint(std::int64_t price) {
+    const bool kept = board_.completed() || _save_puzzle(_get_completed_squares());
+    if (!kept) {
+        CoinsButton->set_text(std::to_string(_load_coins()));
+        return;
+    }
+    std::int64_t balance = add_coins(_load_coins(), -price);
+    _save_coins(balance);
+    // The label shows what the file holds, so a failed write shows no spend.
+    CoinsButton->set_text(std::to_string(_load_coins()));
+}
+
 void Crossword::_on_RevealLetterButton_pressed() {
     Sounds_.get(SoundId::UnclockHint).play();
     // The button is enabled only with a selection. The letter goes in as a
@@ -69,9 +81,7 @@ void Crossword::_on_RevealLetterButton_pressed() {
     auto result = board_.reveal_letter();
     if (!result) return;
     after_letter(*result, false);
-    std::int64_t balance = add_coins(_load_coins(), -1);
-    _save_coins(balance);
-    CoinsButton->set_text(std::to_string(balance));
+    charge_hint(1);
 }
 
 void Crossword::_on_RevealWordButton_pressed() {
@@ -93,9 +103,8 @@ void Crossword::reveal_word_letter(WordReveal reveal, std::size_t i) {
             return;
         }
         owed_coins_ -= 3;
-        std::int64_t balance = add_coins(_load_coins(), -3);
-        _save_coins(balance);
-        CoinsButton->set_text(std::to_string(balance));
+        // The pass since the last letter has locked the word.
+        charge_hint(3);
     });
 }
 

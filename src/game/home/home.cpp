@@ -28,6 +28,9 @@ void Home::ready() {
     _create_video_ads_file();
     _load_video_ad_setting();
     _create_coins_file();
+    // A finish that the board could not record is recorded here, if the
+    // files can be written again, before the record is read.
+    files_.settle(ctx_.global.unrecorded());
     CoinsButton->set_text(std::to_string(_load_coins()));
     load_game();
     update_completed_puzzle();
@@ -70,8 +73,9 @@ void Home::connect_controls() {
     ads_->on_rewarded_video_failed_to_load.connect(
         [this](int) { app()->print("error loading reward video"); });
     ads_->on_rewarded.connect([this](const std::string&, int) {
-        _increase_coins(3);
-        _save_reward_date(_get_todays_date());
+        // The day first, as with the daily reward: a kill between the two
+        // must not leave a second paid video open today.
+        if (_save_reward_date(_get_todays_date())) _increase_coins(3);
     });
 }
 
