@@ -3,6 +3,7 @@
 #include "ads/ad_service.h"
 #include "game/global.h"
 #include "game/home/puzzle_button.h"
+#include "game/memory/memory_file.h"
 #include "game/screen_id.h"
 #include "game/theme.h"
 
@@ -146,6 +147,8 @@ void Home::_on_RCCResetDataButton_pressed() {
     for (const char* f : {SAVED_PUZZLE_FILE, SAVEGAME_FILE, PLAYED_DATES_FILE, REWARD_DATE_FILE}) {
         files_.remove(f);
     }
+    // The words met go with the record of the puzzles they were met in.
+    files_.remove(MEMORY_FILE);
     wait(0.1, [this] { app()->reload_screen(); });
 }
 
