@@ -247,6 +247,15 @@ json make_dump(game::Game& game, std::vector<std::string> console,
     }
     d["camera"] =
         json{{"position", point(app.camera().position)}, {"zoom", number(app.camera().zoom)}};
+    const engine::View& view = app.view();
+    d["view"] = json{{"width", number(view.size.x)},
+                     {"height", number(view.size.y)},
+                     {"orientation", view.landscape() ? "landscape" : "portrait"},
+                     {"scale", number(view.scale)},
+                     {"safe", json{{"top", number(view.safe.top)},
+                                   {"right", number(view.safe.right)},
+                                   {"bottom", number(view.safe.bottom)},
+                                   {"left", number(view.safe.left)}}}};
     d["console"] = std::move(console);
     d["spoken"] = std::move(spoken);
     d["files"] = files(app.storage());

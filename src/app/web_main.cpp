@@ -79,8 +79,9 @@ EMSCRIPTEN_KEEPALIVE void web_text(WebGame* g, const char* utf8) {
     g->loop.input(engine::TextEvent{utf8});
 }
 
-EMSCRIPTEN_KEEPALIVE void web_resized(WebGame* g, float pixels_per_css) {
-    g->loop.resized(pixels_per_css);
+EMSCRIPTEN_KEEPALIVE void web_resized(WebGame* g, float pixels_per_css, float top, float right,
+                                      float bottom, float left) {
+    g->loop.resized(pixels_per_css, engine::Insets{top, right, bottom, left});
 }
 
 EMSCRIPTEN_KEEPALIVE void web_visibility(WebGame* g, int hidden) {

@@ -64,7 +64,7 @@ void InputTranslator::mouse_button(const SDL_MouseButtonEvent& b,
     unsigned bit = 1u << b.button;
     Vec2 at = from_window(b.x, b.y);
     if (b.type == SDL_MOUSEBUTTONDOWN) {
-        if (!in_picture(at)) return;
+        if (!letterbox_.contains(at)) return;
         buttons_ |= bit;
         out.push_back(pointer(PointerEvent::Kind::Press, at, b.button));
     } else {
@@ -78,7 +78,7 @@ void InputTranslator::mouse_motion(const SDL_MouseMotionEvent& m,
                                    std::vector<engine::InputEvent>& out) {
     if (m.which == SDL_TOUCH_MOUSEID) return;
     Vec2 at = from_window(m.x, m.y);
-    if (buttons_ == 0 && !in_picture(at)) return;
+    if (buttons_ == 0 && !letterbox_.contains(at)) return;
     int button = 1;
     for (int b = 1; b <= 3; ++b) {
         if (buttons_ & (1u << b)) {
@@ -95,7 +95,7 @@ void InputTranslator::touch(const SDL_TouchFingerEvent& t, Uint32 type,
     Vec2 at = letterbox_.normalised_to_logical(t.x, t.y);
     Finger* f = find_finger(t.touchId, t.fingerId);
     if (type == SDL_FINGERDOWN) {
-        if (f || !in_picture(at)) return;
+        if (f || !letterbox_.contains(at)) return;
         // The lowest free index, so the first finger down is 0 and a finger
         // keeps its index until it lifts.
         int index = 0;

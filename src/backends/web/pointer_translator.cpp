@@ -32,7 +32,7 @@ void PointerTranslator::mouse(const BrowserPointer& p, Vec2 at,
     int button = p.button + 1;
     switch (p.kind) {
         case BrowserPointer::Kind::Down: {
-            if (button < 1 || button > 3 || !sdl::in_picture(at)) return;
+            if (button < 1 || button > 3 || !letterbox_.contains(at)) return;
             buttons_ |= 1u << button;
             out.push_back(pointer(PointerEvent::Kind::Press, at, button));
             return;
@@ -45,7 +45,7 @@ void PointerTranslator::mouse(const BrowserPointer& p, Vec2 at,
             return;
         }
         case BrowserPointer::Kind::Move: {
-            if (buttons_ == 0 && !sdl::in_picture(at)) return;
+            if (buttons_ == 0 && !letterbox_.contains(at)) return;
             int held = 1;
             for (int b = 1; b <= 3; ++b) {
                 if (buttons_ & (1u << b)) {
@@ -64,7 +64,7 @@ void PointerTranslator::finger(const BrowserPointer& p, Vec2 at,
     auto f = std::find_if(fingers_.begin(), fingers_.end(),
                           [&](const Finger& g) { return g.id == p.id; });
     if (p.kind == BrowserPointer::Kind::Down) {
-        if (f != fingers_.end() || !sdl::in_picture(at)) return;
+        if (f != fingers_.end() || !letterbox_.contains(at)) return;
         int index = 0;
         while (std::any_of(fingers_.begin(), fingers_.end(),
                            [&](const Finger& g) { return g.index == index; })) {

@@ -118,10 +118,10 @@ WebCanvas::WebCanvas() {
     fit_output();
 }
 
-void WebCanvas::fit_output() {
+void WebCanvas::fit_output(engine::Vec2 logical) {
     int size[2] = {0, 0};
     cw_output_size(size);
-    letterbox_ = sdl::fit_letterbox(size[0], size[1]);
+    letterbox_ = sdl::fit_letterbox(size[0], size[1], logical);
     // Pixel sizes change with the scale, so the laid out lines do too.
     layouts_.clear();
 }

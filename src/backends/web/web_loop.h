@@ -22,7 +22,9 @@ class WebLoop {
     void wake();
     void pointer(const BrowserPointer& p);
     void input(engine::InputEvent e);
-    void resized(float pixels_per_css);
+    // The page resized the canvas: its backing store pixels per CSS pixel,
+    // and the safe-area insets in CSS pixels.
+    void resized(float pixels_per_css, engine::Insets safe_css = {});
     void visibility(bool hidden);
     // Draws now (for the frame time measure), whatever else is due.
     void redraw();
