@@ -73,6 +73,22 @@ TEST(LearnerForm, PuzzleFilesReadTheLearnerListsAndSurviveBadOnes) {
     EXPECT_EQ(game::puzzle_words(*short_list)[1].note, "");
 }
 
+TEST(LearnerForm, ExampleSentencesComeWithTheirEnglishOrNotAtAll) {
+    auto d = game::parse_puzzle_definition(
+        puzzle_json(R"(, "accross_examples": ["Орёл летит.", "Кот спит."],
+                       "accross_examples_en": ["The eagle flies.", ""],
+                       "down_examples": ["Оса жужжит."])"),
+        nullptr);
+    ASSERT_TRUE(d);
+    auto words = game::puzzle_words(*d);
+    EXPECT_EQ(words[0].example, "Орёл летит.");
+    EXPECT_EQ(words[0].example_en, "The eagle flies.");
+    // A sentence whose English is missing is not shown half way.
+    EXPECT_EQ(words[1].example, "");
+    EXPECT_EQ(words[2].example, "");
+    EXPECT_EQ(words[2].example_en, "");
+}
+
 TEST(LearnerForm, EveryPuzzlesWordsAreItsBoardsWordsInClueOrder) {
     // The word book reads puzzles without building them; a prebuilt grid
     // names its words only through its squares.

@@ -99,15 +99,16 @@ TEST(ScenarioCamera, PinchStepsFivePercentPerTenPixelsWithinItsLimits) {
         double zoom;
     };
     // The first pinch compares with a distance of 0, so it steps at once.
+    // Pinches are centred, so both fingers stay on the screen.
     const Case cases[] = {
-        {"pinch 420 480 100 300 1\n", 0.95 * 0.95},
-        {"pinch 420 480 100 300 1\npinch 420 480 300 100 1\n", 0.95 * 0.95 * 1.05 * 1.05},
+        {"pinch 270 480 100 300 1\n", 0.95 * 0.95},
+        {"pinch 270 480 100 300 1\npinch 270 480 300 100 1\n", 0.95 * 0.95 * 1.05 * 1.05},
         // A later pinch that starts where the last ended, moving each finger
         // by 5: 10 px in all is no step, the next 10 make one.
-        {"pinch 420 480 100 300 1\npinch 420 480 300 310 1\n", 0.95 * 0.95},
-        {"pinch 420 480 100 300 1\npinch 420 480 300 320 2\n", 0.95 * 0.95 * 0.95},
-        {"pinch 420 480 20 500 60\n", 0.5},
-        {"pinch 420 480 20 500 60\npinch 420 480 500 20 60\npinch 420 480 500 20 60\n", 4},
+        {"pinch 270 480 100 300 1\npinch 270 480 300 310 1\n", 0.95 * 0.95},
+        {"pinch 270 480 100 300 1\npinch 270 480 300 320 2\n", 0.95 * 0.95 * 0.95},
+        {"pinch 270 480 20 500 60\n", 0.5},
+        {"pinch 270 480 20 500 60\npinch 270 480 500 20 60\npinch 270 480 500 20 60\n", 4},
     };
     for (const Case& c : cases) {
         scenario::DataDir dir;

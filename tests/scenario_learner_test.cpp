@@ -1,5 +1,6 @@
 // The learner's side of the game as a player meets it: the review of a
 // solved puzzle, words heard with a tap, and the word book.
+#include <optional>
 #include <set>
 
 #include "game/catalogue/catalogue.h"
@@ -16,13 +17,19 @@ std::vector<game::LearnerWord> words_of(int puzzle) {
     return d ? game::puzzle_words(*d) : std::vector<game::LearnerWord>{};
 }
 
-json as_dump(const std::vector<game::LearnerWord>& words) {
+// `open`: the entry whose sentence shows, if any.
+json as_dump(const std::vector<game::LearnerWord>& words,
+             std::optional<std::size_t> open = std::nullopt) {
     json out = json::array();
-    for (const auto& w : words) {
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const auto& w = words[i];
         out.push_back(json{{"word", w.word},
                            {"form", w.form},
                            {"gloss", w.gloss},
                            {"note", w.note},
+                           {"example", w.example},
+                           {"example_en", w.example_en},
+                           {"open", open == i},
                            {"puzzle", w.puzzle}});
     }
     return out;
@@ -148,7 +155,10 @@ TEST(ScenarioLearner, WordBookListsTheSolvedPuzzlesInEitherOrderAndWritesNothing
     EXPECT_EQ(book["words"], as_dump(by_puzzle));
     EXPECT_EQ(book["controls"]["WordsCountLabel"]["text"],
               std::to_string(distinct.size()) + " words met");
-    EXPECT_EQ(r.dumps[2]["words"], as_dump(alphabet));
+    // A tapped word opens its sentence, if it has one.
+    EXPECT_EQ(r.dumps[2]["words"],
+              as_dump(alphabet,
+                      alphabet[0].example.empty() ? std::nullopt : std::optional<std::size_t>(0)));
     EXPECT_EQ(r.dumps[2]["spoken"], json{alphabet[0].form});
     EXPECT_EQ(r.dumps[3]["words"], as_dump(by_puzzle));
     // A drag scrolls the list and speaks nothing; the first word has gone
@@ -165,6 +175,38 @@ TEST(ScenarioLearner, WordBookListsTheSolvedPuzzlesInEitherOrderAndWritesNothing
     for (const auto& [name, value] : r.dumps[0]["files"].items())
         names.insert(name);
     EXPECT_EQ(file_names(dir), names);
+}
+
+TEST(ScenarioLearner, AWordOpensItsSentenceWhichIsHeardOnRequest) {
+    scenario::DataDir dir;
+    ASSERT_EQ(
+        scenario::run(dir, scenario::solve_script(1013) + "wait 0.5\n", scenario::puzzle(1013))
+            .code,
+        0);
+    ASSERT_EQ(scenario::run(dir, "wait 1.1\n").code, 0);
+    auto words = words_of(1013);
+    ASSERT_GE(words.size(), 2u);
+    ASSERT_FALSE(words[0].example.empty());
+    ASSERT_FALSE(words[1].example.empty());
+    auto r = scenario::run(dir,
+                           "press MenuButton\npress WordsButton\ntap-word 0\ndump\n"
+                           "tap-example 0\ndump\ntap-word 1\ndump\ntap-word 0\n"
+                           "tap-word 2\ndump\n");
+    ASSERT_EQ(r.code, 0) << r.err;
+    // The word is spoken as before; its sentence only when asked for.
+    EXPECT_EQ(r.dumps[0]["spoken"], json{words[0].form});
+    EXPECT_EQ(r.dumps[0]["words"], as_dump(words, 0));
+    EXPECT_EQ(r.dumps[1]["spoken"], json{words[0].example});
+    // One sentence shows at a time, and the rows below it stay where a tap finds them.
+    EXPECT_EQ(r.dumps[2]["spoken"], json{words[1].form});
+    EXPECT_EQ(r.dumps[2]["words"], as_dump(words, 1));
+    EXPECT_EQ(r.dumps[3]["spoken"], (json{words[0].form, words[2].form}));
+    EXPECT_EQ(r.dumps[3]["words"], as_dump(words, 2));
+
+    auto closed = scenario::run(dir, "press MenuButton\npress WordsButton\ntap-example 0\n");
+    EXPECT_EQ(closed.code, 2);
+    EXPECT_NE(closed.err.find("the sentence of word 0 is not shown"), std::string::npos)
+        << closed.err;
 }
 
 TEST(ScenarioLearner, BackFromTheWordBookStartsHomeAsAlways) {

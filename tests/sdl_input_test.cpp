@@ -6,8 +6,8 @@
 #include <variant>
 #include <vector>
 
+#include "backends/core/letterbox.h"
 #include "backends/sdl/input_translator.h"
-#include "backends/sdl/letterbox.h"
 
 namespace {
 
@@ -40,14 +40,14 @@ TEST(Letterbox, FitsThePictureAndMapsPointsBothWays) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()
                      << c.w << "x" << c.h << " at " << c.window_point.x << "," << c.window_point.y);
-        sdl::Letterbox lb = sdl::fit_letterbox(c.w, c.h);
+        core::Letterbox lb = core::fit_letterbox(c.w, c.h);
         EXPECT_FLOAT_EQ(lb.scale, c.scale);
         EXPECT_FLOAT_EQ(lb.x, c.x);
         EXPECT_FLOAT_EQ(lb.y, c.y);
         Vec2 l = lb.to_logical(c.window_point);
         EXPECT_NEAR(l.x, c.logical.x, 1e-3);
         EXPECT_NEAR(l.y, c.logical.y, 1e-3);
-        EXPECT_EQ(sdl::in_picture(l), c.inside);
+        EXPECT_EQ(core::in_picture(l), c.inside);
         Vec2 back = lb.to_physical(l);
         EXPECT_NEAR(back.x, c.window_point.x, 1e-3);
         EXPECT_NEAR(back.y, c.window_point.y, 1e-3);
@@ -55,8 +55,8 @@ TEST(Letterbox, FitsThePictureAndMapsPointsBothWays) {
 }
 
 TEST(Letterbox, TouchFractionsMapThroughTheBars) {
-    sdl::Letterbox lb = sdl::fit_letterbox(1080, 960);
-    EXPECT_FALSE(sdl::in_picture(lb.normalised_to_logical(0.1f, 0.5f)));
+    core::Letterbox lb = core::fit_letterbox(1080, 960);
+    EXPECT_FALSE(core::in_picture(lb.normalised_to_logical(0.1f, 0.5f)));
     Vec2 centre = lb.normalised_to_logical(0.5f, 0.5f);
     EXPECT_FLOAT_EQ(centre.x, 270);
     EXPECT_FLOAT_EQ(centre.y, 480);
@@ -104,7 +104,7 @@ SDL_Event key(SDL_Scancode sc, SDL_Keycode sym, bool repeat = false) {
 class Translate : public ::testing::Test {
   protected:
     sdl::InputTranslator input;
-    void SetUp() override { input.set_geometry(sdl::fit_letterbox(1080, 960)); }
+    void SetUp() override { input.set_geometry(core::fit_letterbox(1080, 960)); }
     std::vector<InputEvent> feed(std::initializer_list<SDL_Event> events) {
         std::vector<InputEvent> out;
         for (const SDL_Event& e : events)
@@ -220,7 +220,7 @@ TEST_F(Translate, KeysAndRequests) {
 TEST(TranslateHighDensity, MousePointsBecomePixelsFirst) {
     // A 540 x 960 window in points drawn at twice the pixels.
     sdl::InputTranslator input;
-    input.set_geometry(sdl::fit_letterbox(1080, 1920), 2);
+    input.set_geometry(core::fit_letterbox(1080, 1920), 2);
     std::vector<InputEvent> out;
     input.translate(mouse_button(true, 100, 200), out);
     ASSERT_EQ(out.size(), 1u);

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "backends/core/text_layout.h"
 #include "backends/headless/recording_canvas.h"
 #include "backends/sdl/font_cache.h"
-#include "backends/sdl/text_layout.h"
 #include "engine/button.h"
 #include "game/home/home.h"
 #include "game/theme.h"
@@ -182,10 +182,10 @@ std::string label(const engine::Control& c) {
 bool fits(sdl::FontCache& fonts, const Op& op) {
     sdl::FontMeasure measure(fonts, op.style.bold);
     auto px = [](float size) { return std::max(1, static_cast<int>(std::lround(size))); };
-    sdl::TextLayout l =
-        sdl::layout_text(op.text, static_cast<int>(std::floor(op.rect.w + 0.5f)),
-                         static_cast<int>(std::floor(op.rect.h + 0.5f)), px(op.style.size),
-                         px(op.style.min_size), op.style.wrap, measure);
+    core::TextLayout l =
+        core::layout_text(op.text, static_cast<int>(std::floor(op.rect.w + 0.5f)),
+                          static_cast<int>(std::floor(op.rect.h + 0.5f)), px(op.style.size),
+                          px(op.style.min_size), op.style.wrap, measure);
     return l.fits;
 }
 

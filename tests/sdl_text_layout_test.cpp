@@ -1,13 +1,13 @@
 // Fitting text into boxes: breaking at spaces and line breaks, shrinking to
 // the largest size that fits, and giving up (for clipping) at the smallest.
-#include "backends/sdl/text_layout.h"
+#include "backends/core/text_layout.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 // Every byte is half the pixel size wide; a line is as tall as the size.
-class FixedMeasure : public sdl::TextMeasure {
+class FixedMeasure : public core::TextMeasure {
   public:
     int width(std::string_view s, int px) override { return static_cast<int>(s.size()) * px / 2; }
     int line_height(int px) override { return px; }
@@ -41,7 +41,7 @@ TEST(TextLayout, FitsBreaksAndShrinks) {
     FixedMeasure m;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        sdl::TextLayout l = sdl::layout_text(c.text, c.box_w, c.box_h, c.px, c.min_px, c.wrap, m);
+        core::TextLayout l = core::layout_text(c.text, c.box_w, c.box_h, c.px, c.min_px, c.wrap, m);
         EXPECT_EQ(l.px, c.want_px);
         EXPECT_EQ(l.lines, c.want_lines);
         EXPECT_EQ(l.fits, c.want_fits);

@@ -67,6 +67,19 @@ TEST(EspeakVoice, SpeaksTheFormAsMarkedAndStartsWithTheWord) {
     EXPECT_LT(first - castle->samples.begin(), castle->sample_rate / 50);
 }
 
+TEST(EspeakVoice, ReadsASentenceAsWritten) {
+    speech::EspeakVoice voice;
+    ASSERT_TRUE(voice.load()) << "the Russian voice of espeak-ng-data is missing";
+    auto marked = voice.say("Я пью молоко́ с мёдом.");
+    auto plain = voice.say("Я пью молоко с мёдом.");
+    auto word = voice.say("молоко́");
+    ASSERT_TRUE(marked && plain && word);
+    // The whole sentence is heard, and a mark in it changes nothing much.
+    EXPECT_GT(marked->samples.size(), 2 * word->samples.size());
+    EXPECT_NEAR(static_cast<double>(marked->samples.size()),
+                static_cast<double>(plain->samples.size()), marked->sample_rate / 10.0);
+}
+
 TEST(Speaker, KeepsEachWordSoItsSoundOutlivesThePlay) {
     speech::Speaker speaker;
     const engine::Sound* a = speaker.say("молоко́", 0);

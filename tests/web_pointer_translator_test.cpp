@@ -18,7 +18,7 @@ using Kind = BrowserPointer::Kind;
 // picture (scale 2.1667) has bars above and below it.
 struct Phone {
     web::PointerTranslator t;
-    Phone() { t.set_geometry(sdl::fit_letterbox(1170, 2532), 3); }
+    Phone() { t.set_geometry(core::fit_letterbox(1170, 2532), 3); }
     std::vector<InputEvent> send(Kind kind, int id, float x, float y, bool mouse = false) {
         std::vector<InputEvent> out;
         t.translate(BrowserPointer{kind, id, mouse, 0, x, y}, out);

@@ -211,11 +211,16 @@ json home(game::Home& h) {
 
 json listed_words(const game::Words& w) {
     json out = json::array();
-    for (const game::LearnerWord& e : w.listed()) {
+    const auto& listed = w.listed();
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        const game::LearnerWord& e = listed[i];
         out.push_back(json{{"word", e.word},
                            {"form", e.form},
                            {"gloss", e.gloss},
                            {"note", e.note},
+                           {"example", e.example},
+                           {"example_en", e.example_en},
+                           {"open", w.open_word() == i},
                            {"puzzle", e.puzzle}});
     }
     return out;

@@ -41,9 +41,22 @@ void HeadlessGame::frames(int n) {
     }
 }
 
-void HeadlessGame::pointer(engine::PointerEvent::Kind kind, engine::Vec2 at,
-                           engine::Vec2 relative) {
-    app.push_input(engine::PointerEvent{kind, at, 1, relative});
+bool HeadlessGame::feed(const core::RawPointer& p) {
+    std::vector<engine::InputEvent> out;
+    gestures_.set_picture(app.view().size);
+    bool taken = gestures_.feed(p, out);
+    for (auto& e : out)
+        app.push_input(std::move(e));
+    return taken;
+}
+
+void HeadlessGame::pointer(engine::PointerEvent::Kind kind, engine::Vec2 at) {
+    using P = engine::PointerEvent::Kind;
+    using R = core::RawPointer::Kind;
+    core::RawPointer p;
+    p.kind = kind == P::Press ? R::Down : kind == P::Motion ? R::Move : R::Up;
+    p.at = at;
+    feed(p);
 }
 
 void HeadlessGame::tap(engine::Vec2 at) {
@@ -87,24 +100,14 @@ HeadlessGame::Press HeadlessGame::press(const std::string& name) {
 }
 
 bool HeadlessGame::touch(engine::TouchEvent::Kind kind, int finger, engine::Vec2 at) {
-    using Kind = engine::TouchEvent::Kind;
-    auto down = fingers_.find(finger);
-    if ((kind == Kind::Press) != (down == fingers_.end())) return false;
-    engine::Vec2 relative = kind == Kind::Press ? engine::Vec2{} : at - down->second;
-    app.push_input(engine::TouchEvent{kind, finger, at, relative});
-    if (finger == 0) {
-        using P = engine::PointerEvent::Kind;
-        pointer(kind == Kind::Press  ? P::Press
-                : kind == Kind::Drag ? P::Motion
-                                     : P::Release,
-                at, relative);
-    }
-    if (kind == Kind::Release) {
-        fingers_.erase(finger);
-    } else {
-        fingers_[finger] = at;
-    }
-    return true;
+    using T = engine::TouchEvent::Kind;
+    using R = core::RawPointer::Kind;
+    core::RawPointer p;
+    p.kind = kind == T::Press ? R::Down : kind == T::Drag ? R::Move : R::Up;
+    p.mouse = false;
+    p.id = finger;
+    p.at = at;
+    return feed(p);
 }
 
 game::Crossword* HeadlessGame::crossword() const {

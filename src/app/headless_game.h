@@ -1,11 +1,11 @@
 #pragma once
 
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <string>
 
 #include "ads/ad_service.h"
+#include "backends/core/gesture_tracker.h"
 #include "backends/headless/headless_platform.h"
 #include "engine/app.h"
 #include "engine/canvas.h"
@@ -47,7 +47,9 @@ class HeadlessGame {
     // n frames, the platform's clock following; none once the game quits.
     void frames(int n = 1);
 
-    void pointer(engine::PointerEvent::Kind kind, engine::Vec2 at, engine::Vec2 relative = {});
+    // A mouse press, motion or release of the primary button, through the
+    // backends' gesture tracker, as the window's and the page's go.
+    void pointer(engine::PointerEvent::Kind kind, engine::Vec2 at);
     // Press, one frame, release at the same point, one frame.
     void tap(engine::Vec2 at);
 
@@ -57,12 +59,13 @@ class HeadlessGame {
     Press press(const std::string& name);
     engine::Control* visible_control(const std::string& name) const;
 
-    // One touch event of finger `finger`, with its motion since its last
-    // event. Finger 0 is also the pointer, as on a phone, so its touches are
-    // followed by the pointer's press, motion or release at the same point.
-    // False, and nothing sent, for a finger already down (Press) or not down.
+    // One touch event of the finger named `finger`, through the backends'
+    // gesture tracker: its touch index is the lowest free one, and the
+    // finger of index 0 is also the pointer, as on a phone. False, and
+    // nothing sent, for a finger already down (Press), not down, or pressed
+    // outside the picture.
     bool touch(engine::TouchEvent::Kind kind, int finger, engine::Vec2 at);
-    bool finger_down(int finger) const { return fingers_.count(finger) > 0; }
+    bool finger_down(int finger) const { return gestures_.finger_down(0, finger); }
 
     // The Crossword screen, while it is the one shown.
     game::Crossword* crossword() const;
@@ -81,7 +84,9 @@ class HeadlessGame {
     game::Game game;
 
   private:
-    std::map<int, engine::Vec2> fingers_;  // the fingers down, at their last point
+    bool feed(const core::RawPointer& p);
+
+    core::GestureTracker gestures_;
 };
 
 }  // namespace app

@@ -105,6 +105,9 @@ void Session::press(const std::string& name) {
 void Session::touch(engine::TouchEvent::Kind kind, int finger, engine::Vec2 p) {
     if (!game_.touch(kind, finger, p)) {
         bool down = game_.finger_down(finger);
+        if (kind == engine::TouchEvent::Kind::Press && !down) {
+            throw Failure{"finger " + std::to_string(finger) + " pressed outside the picture"};
+        }
         throw Failure{"finger " + std::to_string(finger) +
                       (down ? " is already down" : " is not down")};
     }
@@ -170,6 +173,16 @@ bool Session::run(const std::string& cmd, const std::vector<std::string>& args) 
         }
         if (!at) throw Failure{"word " + args[0] + " is not in view"};
         game_.tap(*at);
+    } else if (cmd == "tap-example") {
+        need(args, 1, "tap-example I");
+        double i = num(args[0]);
+        if (i < 0 || i != std::floor(i)) throw Failure{"no word " + args[0]};
+        std::optional<engine::Vec2> at;
+        if (auto* w = dynamic_cast<game::Words*>(game_.app.screen())) {
+            at = w->example_centre(static_cast<std::size_t>(i));
+        }
+        if (!at) throw Failure{"the sentence of word " + args[0] + " is not shown"};
+        game_.tap(*at);
     } else if (cmd == "drag") {
         if (args.size() != 4 && args.size() != 5) throw Failure{"usage: drag X1 Y1 X2 Y2 [S]"};
         engine::Vec2 a = at(args[0], args[1]);
@@ -179,12 +192,10 @@ bool Session::run(const std::string& cmd, const std::vector<std::string>& args) 
         using Kind = engine::PointerEvent::Kind;
         game_.pointer(Kind::Press, a);
         game_.frames(1);
-        engine::Vec2 last = a;
         for (int k = 1; k <= steps; ++k) {
             float t = static_cast<float>(k) / static_cast<float>(steps);
             engine::Vec2 p = a + (b - a) * t;
-            game_.pointer(Kind::Motion, p, p - last);
-            last = p;
+            game_.pointer(Kind::Motion, p);
             game_.frames(1);
         }
         game_.pointer(Kind::Release, b);

@@ -1,20 +1,12 @@
 #include "game/letters.h"
 
+#include "engine/utf8.h"
+
 namespace game {
 
 std::vector<std::string> split_letters(const std::string& text) {
     std::vector<std::string> out;
-    for (std::size_t i = 0; i < text.size();) {
-        auto c = static_cast<unsigned char>(text[i]);
-        std::size_t n = c < 0x80         ? 1
-                        : (c >> 5) == 6  ? 2
-                        : (c >> 4) == 14 ? 3
-                        : (c >> 3) == 30 ? 4
-                                         : 1;
-        if (i + n > text.size()) n = text.size() - i;
-        out.push_back(text.substr(i, n));
-        i += n;
-    }
+    utf8::for_each_char(text, [&](std::string_view c) { out.emplace_back(c); });
     return out;
 }
 

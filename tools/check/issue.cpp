@@ -16,6 +16,8 @@ const char* fault_name(Fault fault) {
             return "answer form";
         case Fault::LearnerForm:
             return "learner form";
+        case Fault::Example:
+            return "example";
         case Fault::WordCount:
             return "word count";
         case Fault::LetterCount:

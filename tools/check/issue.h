@@ -11,6 +11,7 @@ enum class Fault {
     UnexpectedPuzzle,
     AnswerForm,
     LearnerForm,
+    Example,
     WordCount,
     LetterCount,
     OutsideArea,

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tools/check/catalogue_check.h"
+#include "tools/check/examples_check.h"
 #include "tools/check/gloss_dictionary.h"
 #include "tools/check/learner_forms_check.h"
 #include "tools/check/russian_dictionary.h"
@@ -18,7 +19,8 @@ void usage() {
     std::cerr << "usage: crossword_check_catalogue [--puzzles DIR] [--allow-list FILE]\n"
                  "                                 [--repeat-list FILE] [--words DIR]\n"
                  "                                 [--no-word-lists] [--no-glosses]\n"
-                 "                                 [--forms FILE] [--no-stress-sources]\n";
+                 "                                 [--forms FILE] [--examples FILE]\n"
+                 "                                 [--no-stress-sources]\n";
 }
 
 }  // namespace
@@ -32,6 +34,7 @@ int main(int argc, char** argv) {
     bool word_lists = true;
     bool glosses = true;
     std::string forms = source + "/puzzles/words/forms.tsv";
+    std::string examples = source + "/puzzles/words/examples.tsv";
     bool stress_sources = true;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
@@ -56,6 +59,8 @@ int main(int argc, char** argv) {
             glosses = false;
         } else if (arg == "--forms") {
             forms = value();
+        } else if (arg == "--examples") {
+            examples = value();
         } else if (arg == "--no-stress-sources") {
             stress_sources = false;
         } else {
@@ -108,7 +113,13 @@ int main(int argc, char** argv) {
         }
         tools::LearnerFormsReport learner_report = tools::check_learner_forms(learner);
         tools::print_learner_forms_report(learner_report, std::cout);
-        return passed && learner_report.passed() ? 0 : 1;
+
+        tools::ExamplesTable examples_table = tools::read_examples_table(examples);
+        tools::ExamplesInputs example_inputs{&files, &examples_table};
+        example_inputs.every_answer = false;
+        tools::ExamplesReport examples_report = tools::check_examples(example_inputs);
+        tools::print_examples_report(examples_report, std::cout);
+        return passed && learner_report.passed() && examples_report.passed() ? 0 : 1;
     } catch (const std::exception& e) {
         std::cerr << "crossword_check_catalogue: " << e.what() << '\n';
         return 2;

@@ -93,6 +93,23 @@ std::string with_learner_fields(const game::PuzzleDefinition& d, const std::stri
         std::cerr << "crossword_compose: " << m << " has no learner form in " << forms_file
                   << "; add it (tools/README.md)\n";
     }
+    // The example sentences sit beside the forms; a forms file alone (as
+    // the tests give) makes a definition without them.
+    std::string examples_file =
+        std::filesystem::path(forms_file).replace_filename("examples.tsv").string();
+    if (std::filesystem::exists(examples_file)) {
+        tools::ExamplesTable examples = tools::read_examples_table(examples_file);
+        for (const std::string& p : examples.problems) {
+            std::cerr << "crossword_compose: " << p << '\n';
+        }
+        std::vector<std::string> without;
+        tools::add_example_fields(answers(d.accross_words), answers(d.down_words), examples.rows,
+                                  fields, without);
+        for (const std::string& m : without) {
+            std::cerr << "crossword_compose: " << m << " has no example sentence in "
+                      << examples_file << "; add one, then run crossword_forms apply\n";
+        }
+    }
     game::PuzzleDefinition written = d;
     if (written.grid_layout) {
         written.accross_words.clear();

@@ -6,7 +6,9 @@
 namespace tools {
 namespace {
 
-constexpr const char* kKeys[] = {"accross_forms", "down_forms", "accross_notes", "down_notes"};
+constexpr const char* kKeys[] = {"accross_forms",       "down_forms",       "accross_notes",
+                                 "down_notes",          "accross_examples", "down_examples",
+                                 "accross_examples_en", "down_examples_en"};
 
 // The index just past the JSON value that opens at text[open] ('[' or '{').
 std::size_t end_of_value(const std::string& text, std::size_t open) {
@@ -90,6 +92,30 @@ LearnerFields learner_fields_for(const std::vector<std::string>& across_answers,
     return f;
 }
 
+void add_example_fields(const std::vector<std::string>& across_answers,
+                        const std::vector<std::string>& down_answers,
+                        const std::map<std::string, ExampleSentence>& examples,
+                        LearnerFields& fields, std::vector<std::string>& missing) {
+    auto fill = [&](const std::vector<std::string>& answers, std::vector<std::string>& sentences,
+                    std::vector<std::string>& translations) {
+        sentences.clear();
+        translations.clear();
+        for (const std::string& answer : answers) {
+            auto it = examples.find(answer);
+            if (it == examples.end()) {
+                missing.push_back(answer);
+                sentences.emplace_back();
+                translations.emplace_back();
+            } else {
+                sentences.push_back(it->second.example);
+                translations.push_back(it->second.example_en);
+            }
+        }
+    };
+    fill(across_answers, fields.accross_examples, fields.accross_examples_en);
+    fill(down_answers, fields.down_examples, fields.down_examples_en);
+}
+
 std::string with_learner_fields(const std::string& definition_text, const LearnerFields& fields) {
     std::string text = definition_text;
     for (const char* key : kKeys) {
@@ -111,6 +137,12 @@ std::string with_learner_fields(const std::string& definition_text, const Learne
                          list_block("down_forms", fields.down_forms) +
                          list_block("accross_notes", fields.accross_notes) +
                          list_block("down_notes", fields.down_notes);
+    if (!fields.accross_examples.empty() || !fields.down_examples.empty()) {
+        blocks += list_block("accross_examples", fields.accross_examples) +
+                  list_block("down_examples", fields.down_examples) +
+                  list_block("accross_examples_en", fields.accross_examples_en) +
+                  list_block("down_examples_en", fields.down_examples_en);
+    }
     text.insert(end, blocks);
     return text;
 }

@@ -11,6 +11,7 @@
 #include "tools/forms/accent_dictionary.h"
 #include "tools/forms/catalogue_answers.h"
 #include "tools/forms/espeak_stress.h"
+#include "tools/forms/examples_table.h"
 #include "tools/forms/form_derivation.h"
 #include "tools/forms/forms_table.h"
 #include "tools/forms/learner_fields.h"
@@ -70,15 +71,23 @@ int apply(const std::string& source) {
     for (const std::string& p : forms.problems) {
         std::cerr << "error: " << p << '\n';
     }
-    if (!forms.problems.empty()) {
+    tools::ExamplesTable examples =
+        tools::read_examples_table(source + "/puzzles/words/examples.tsv");
+    for (const std::string& p : examples.problems) {
+        std::cerr << "error: " << p << '\n';
+    }
+    if (!forms.problems.empty() || !examples.problems.empty()) {
         return 1;
     }
     std::vector<game::CatalogueFile> files = tools::read_catalogue_files(source + "/puzzles");
     std::vector<std::pair<std::string, std::string>> rewritten;
     std::vector<std::string> missing;
+    std::vector<std::string> without_example;
     for (const tools::PuzzleAnswers& p : tools::catalogue_answers(files)) {
         tools::LearnerFields fields = tools::learner_fields_for(
             tools::answers_of(p.across), tools::answers_of(p.down), forms.rows, missing);
+        tools::add_example_fields(tools::answers_of(p.across), tools::answers_of(p.down),
+                                  examples.rows, fields, without_example);
         for (const game::CatalogueFile& f : files) {
             if (f.path == p.path) {
                 std::string text = tools::with_learner_fields(f.text, fields);
@@ -94,6 +103,9 @@ int apply(const std::string& source) {
         }
         std::cerr << "no puzzle file written\n";
         return 1;
+    }
+    for (const std::string& m : without_example) {
+        std::cerr << "warning: " << m << " has no row in examples.tsv (the checker names it)\n";
     }
     for (const auto& [path, text] : rewritten) {
         std::ofstream(source + "/puzzles/" + path) << text;

@@ -1,4 +1,5 @@
 #include "backends/headless/recording_canvas.h"
+#include "engine/utf8.h"
 
 namespace headless {
 
@@ -40,11 +41,8 @@ void RecordingCanvas::pop_clip() {
     if (!clips_.empty()) clips_.pop_back();
 }
 
-engine::Vec2 RecordingCanvas::measure_text(std::string_view utf8, float size, bool) {
-    int glyphs = 0;
-    for (unsigned char c : utf8) {
-        if ((c & 0xC0) != 0x80) ++glyphs;
-    }
+engine::Vec2 RecordingCanvas::measure_text(std::string_view text, float size, bool) {
+    auto glyphs = static_cast<int>(utf8::char_count(text));
     return {0.56f * size * static_cast<float>(glyphs), 1.2f * size};
 }
 

@@ -1,4 +1,5 @@
 #include "backends/sdl/font_cache.h"
+#include "engine/utf8.h"
 
 #include <cstdio>
 #include <string>
@@ -10,11 +11,8 @@ namespace sdl {
 namespace {
 // Without a face, sizes are guessed from DejaVu's proportions so that layout
 // still works (and nothing is drawn).
-int guess_width(std::string_view utf8, int px) {
-    int glyphs = 0;
-    for (unsigned char c : utf8) {
-        if ((c & 0xC0) != 0x80) ++glyphs;
-    }
+int guess_width(std::string_view text, int px) {
+    auto glyphs = static_cast<int>(utf8::char_count(text));
     return glyphs * px * 6 / 10;
 }
 }  // namespace

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "backends/sdl/text_layout.h"
+#include "backends/core/text_layout.h"
 
 namespace sdl {
 
@@ -53,7 +53,7 @@ class FontCache {
 };
 
 // Measures through the cache's faces of one weight.
-class FontMeasure : public TextMeasure {
+class FontMeasure : public core::TextMeasure {
   public:
     FontMeasure(FontCache& fonts, bool bold) : fonts_(fonts), bold_(bold) {}
     int width(std::string_view utf8, int px) override;

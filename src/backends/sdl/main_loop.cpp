@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "backends/core/frame_pacing.h"
 #include "backends/sdl/input_translator.h"
 #include "backends/sdl/sdl_canvas.h"
 
@@ -65,7 +66,7 @@ void Loop::refit() {
         engine::fit_view(static_cast<float>(window_w), static_cast<float>(window_h));
     app_.set_view(view);
     canvas_.fit_output(view.size);
-    const Letterbox& lb = canvas_.letterbox();
+    const core::Letterbox& lb = canvas_.letterbox();
     input_.set_geometry(lb, window_w > 0 ? lb.output_w / static_cast<float>(window_w) : 1.f);
 }
 
@@ -135,10 +136,9 @@ void Loop::run_paced() {
 
 void Loop::sleep_until_needed() {
     double due = app_.next_wait_due();
-    double until_due = -1;  // game seconds left, from the last frame
     int timeout_ms = -1;
     if (due >= 0) {
-        until_due = std::max(0.0, due - app_.time());
+        double until_due = std::max(0.0, due - app_.time());  // game seconds, from the last frame
         double left = until_due - (seconds_now() - last_frame_);
         timeout_ms = static_cast<int>(std::ceil(std::max(0.0, left) * 1000));
     }
@@ -157,18 +157,8 @@ void Loop::sleep_until_needed() {
         if (redraw_) show();
         return;
     }
-    // Game time follows real time through the sleep, but in a frame of its
-    // own that comes before the input and before the wait falls due: what
-    // the input or the wait starts then runs its first frame with a frame's
-    // time, not with the whole sleep.
     double now = seconds_now();
-    double elapsed = now - last_frame_;
-    double lead = std::min(elapsed, kFrame);
-    double catch_up = elapsed - lead;
-    if (until_due >= 0) catch_up = std::min(catch_up, std::max(0.0, until_due - 1e-3));
-    if (catch_up > 0) app_.frame(catch_up);
-    send_pending();
-    app_.frame(lead);
+    core::run_wake_frames(app_, now - last_frame_, kFrame, [&] { send_pending(); });
     last_frame_ = now;
     next_frame_ = now + kFrame;
     show();

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "backends/sdl/lru_cache.h"
+#include "backends/core/lru_cache.h"
 #include "backends/sdl/solid_fill.h"
 #include "engine/geometry.h"
 
@@ -50,7 +50,7 @@ class RoundedRects {
     SDL_Renderer* renderer_;
     SolidFill& solid_;
     // Key: the radius in quarter pixels, and the border width.
-    LruCache<long long, Corners> corners_{64};
+    core::LruCache<long long, Corners> corners_{64};
 };
 
 }  // namespace sdl

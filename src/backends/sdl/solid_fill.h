@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "backends/sdl/lru_cache.h"
+#include "backends/core/lru_cache.h"
 
 namespace sdl {
 
@@ -53,7 +53,7 @@ class SolidFill {
     SDL_Renderer* renderer_;
     bool software_ = false;
     SDL_Surface* target_ = nullptr;
-    LruCache<Uint32, TexturePtr> swatches_{64};  // key: 0xRRGGBB
+    core::LruCache<Uint32, TexturePtr> swatches_{64};  // key: 0xRRGGBB
 };
 
 template <class Draw>

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "backends/core/lru_cache.h"
 #include "backends/sdl/font_cache.h"
-#include "backends/sdl/lru_cache.h"
 
 namespace sdl {
 
@@ -71,7 +71,7 @@ class TextCache {
     FontCache& fonts_;
     std::size_t max_bytes_;
     std::size_t bytes_ = 0;
-    LruCache<Key, Entry, KeyHash> entries_;
+    core::LruCache<Key, Entry, KeyHash> entries_;
 };
 
 }  // namespace sdl

@@ -136,8 +136,11 @@ std::optional<engine::Sound> EspeakVoice::say(std::string_view form) {
     std::string input = plain;
     unsigned flags = espeakCHARS_UTF8;
     // Where the voice's own dictionary stresses another vowel than the form
-    // marks, it is given the word's phonemes with the stress put right.
-    if (auto stress = marked_stress(form)) {
+    // marks, it is given the word's phonemes with the stress put right. A
+    // sentence is read as written: one mark cannot place the stresses of
+    // all its words, and the voice stresses whole sentences well.
+    const bool sentence = plain.find(' ') != std::string::npos;
+    if (auto stress = sentence ? std::nullopt : marked_stress(form)) {
         if (auto fixed = restressed(phonemes(plain), *stress, vowel_letters(plain))) {
             input = "[[" + *fixed + "]]";
             flags |= espeakPHONEMES;

@@ -1,4 +1,5 @@
 #include "backends/speech/stress_phonemes.h"
+#include "engine/utf8.h"
 
 #include <array>
 #include <vector>
@@ -32,13 +33,6 @@ const VowelLetter* vowel_at(std::string_view s) {
         if (s.starts_with(kVowels[i].letter) || s.starts_with(kUpper[i])) return &kVowels[i];
     }
     return nullptr;
-}
-
-std::size_t char_length(unsigned char lead) {
-    if (lead < 0x80) return 1;
-    if ((lead & 0xe0) == 0xc0) return 2;
-    if ((lead & 0xf0) == 0xe0) return 3;
-    return 4;
 }
 
 bool is_vowel_symbol(char c) {
@@ -95,7 +89,8 @@ std::string reduced(const std::string& vowel) {
 
 int vowel_letters(std::string_view word) {
     int n = 0;
-    for (std::size_t i = 0; i < word.size(); i += char_length(static_cast<unsigned char>(word[i])))
+    for (std::size_t i = 0; i < word.size();
+         i += utf8::sequence_length(static_cast<unsigned char>(word[i])))
         if (vowel_at(word.substr(i))) ++n;
     return n;
 }
@@ -116,7 +111,7 @@ std::optional<MarkedStress> marked_stress(std::string_view form) {
             ++vowel;
             if (last->letter == "ё" && !yo) yo = MarkedStress{vowel, std::string(last->sound)};
         }
-        i += char_length(static_cast<unsigned char>(form[i]));
+        i += utf8::sequence_length(static_cast<unsigned char>(form[i]));
     }
     return yo;
 }

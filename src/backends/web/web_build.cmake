@@ -42,11 +42,11 @@ add_library(crossword_web_backend STATIC
     ${web_dir}/web_platform.cpp
     # Plain C++ shared with the desktop: the letterbox and the
     # wrap-then-shrink rule of labels, so both lay text out alike.
-    ${PROJECT_SOURCE_DIR}/src/backends/sdl/letterbox.cpp
-    ${PROJECT_SOURCE_DIR}/src/backends/sdl/text_layout.cpp
+    ${PROJECT_SOURCE_DIR}/src/backends/core/letterbox.cpp
+    ${PROJECT_SOURCE_DIR}/src/backends/core/text_layout.cpp
 )
 target_include_directories(crossword_web_backend PUBLIC ${PROJECT_SOURCE_DIR}/src)
-target_link_libraries(crossword_web_backend PUBLIC crossword_engine)
+target_link_libraries(crossword_web_backend PUBLIC crossword_engine crossword_backend_core)
 
 add_executable(crossword_web
     src/app/web_main.cpp

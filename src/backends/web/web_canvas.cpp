@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "backends/web/web_js.h"
+#include "engine/utf8.h"
 
 namespace web {
 
@@ -14,9 +15,7 @@ using engine::Vec2;
 
 namespace {
 
-// Enough for every label of a screen and the board's letters and numbers;
-// when full, the cache starts again rather than growing without end.
-constexpr std::size_t kMaxLayouts = 600;
+// When full, a cache of widths starts again rather than growing without end.
 constexpr std::size_t kMaxWidths = 4000;
 
 std::uint32_t pack(Color c) {
@@ -24,23 +23,17 @@ std::uint32_t pack(Color c) {
            static_cast<std::uint32_t>(c.b) << 8 | c.a;
 }
 
-// Shapes sit on whole pixels, each edge rounded to the nearest, so that
-// shapes that touch in logical units touch on the screen too.
-Rect snap(Rect r) {
-    float x0 = std::round(r.x);
-    float y0 = std::round(r.y);
-    float x1 = std::round(r.x + r.w);
-    float y1 = std::round(r.y + r.h);
-    return {x0, y0, x1 - x0, y1 - y0};
+Rect to_rect(core::PixelRect r) {
+    return {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w),
+            static_cast<float>(r.h)};
 }
 
-// The pixels a rectangle covers, rounded outwards.
+Rect snap(Rect r) {
+    return to_rect(core::snap(r));
+}
+
 Rect cover(Rect r) {
-    float x0 = std::floor(r.x);
-    float y0 = std::floor(r.y);
-    float x1 = std::ceil(r.x + std::max(r.w, 0.f));
-    float y1 = std::ceil(r.y + std::max(r.h, 0.f));
-    return {x0, y0, x1 - x0, y1 - y0};
+    return to_rect(core::cover(r));
 }
 
 int length(std::string_view s) {
@@ -49,8 +42,8 @@ int length(std::string_view s) {
 
 }  // namespace
 
-int BrowserTextMeasure::width(std::string_view utf8, int px) {
-    std::string key(utf8);
+int BrowserTextMeasure::width(std::string_view text, int px) {
+    std::string key(text);
     key.push_back('\0');
     key += std::to_string(px);
     if (auto it = widths_.find(key); it != widths_.end()) return it->second;
@@ -60,19 +53,7 @@ int BrowserTextMeasure::width(std::string_view utf8, int px) {
     // its line breaks and sizes) far more closely than the browser's own
     // width of the whole text.
     int w = 0;
-    for (std::size_t at = 0; at < utf8.size();) {
-        std::size_t n = 1;
-        auto lead = static_cast<unsigned char>(utf8[at]);
-        if (lead >= 0xF0)
-            n = 4;
-        else if (lead >= 0xE0)
-            n = 3;
-        else if (lead >= 0xC0)
-            n = 2;
-        n = std::min(n, utf8.size() - at);
-        w += advance(utf8.substr(at, n), px);
-        at += n;
-    }
+    utf8::for_each_char(text, [&](std::string_view glyph) { w += advance(glyph, px); });
     widths_.emplace(std::move(key), w);
     return w;
 }
@@ -121,25 +102,19 @@ WebCanvas::WebCanvas() {
 void WebCanvas::fit_output(engine::Vec2 logical) {
     int size[2] = {0, 0};
     cw_output_size(size);
-    letterbox_ = sdl::fit_letterbox(size[0], size[1], logical);
-    // Pixel sizes change with the scale, so the laid out lines do too.
-    layouts_.clear();
+    set_letterbox_geometry(core::fit_letterbox(size[0], size[1], logical));
 }
 
 void WebCanvas::forget_text() {
     regular_.forget();
     bold_.forget();
-    layouts_.clear();
+    forget_layouts();
 }
 
 void WebCanvas::begin_frame() {
     clips_.clear();
     picture_clipped_ = false;
     cw_begin();
-}
-
-int WebCanvas::pixel_size(float size) const {
-    return std::max(1, static_cast<int>(std::lround(size * letterbox_.scale)));
 }
 
 void WebCanvas::clear(Color c) {
@@ -182,59 +157,17 @@ void WebCanvas::fill_rounded_rect(Rect r, float radius, Color c) {
 
 void WebCanvas::stroke_rounded_rect(Rect r, float radius, float width, Color c) {
     if (c.a == 0 || r.w <= 0 || r.h <= 0 || width <= 0 || clipped_out()) return;
-    // Borders are whole pixels wide; a thinner one is drawn one pixel wide
-    // and fainter, as on the desktop.
-    float w = width * letterbox_.scale;
-    if (w < 1) c.a = static_cast<std::uint8_t>(std::lround(c.a * w));
-    int pixels = std::max(1, static_cast<int>(std::lround(w)));
+    core::PixelBorder b = core::pixel_border(width, letterbox_.scale, c);
     Rect p = snap(letterbox_.to_physical(r));
-    cw_stroke_rounded(p.x, p.y, p.w, p.h, radius * letterbox_.scale, pixels, pack(c));
+    cw_stroke_rounded(p.x, p.y, p.w, p.h, radius * letterbox_.scale, b.pixels, pack(b.color));
 }
 
-const sdl::TextLayout& WebCanvas::layout(std::string_view utf8, int box_w, int box_h, int px,
-                                         int min_px, bool bold, bool wrap) {
-    std::string key(utf8);
-    for (int v : {box_w, box_h, px, min_px, bold ? 1 : 0, wrap ? 1 : 0}) {
-        key.push_back('\0');
-        key += std::to_string(v);
-    }
-    if (auto it = layouts_.find(key); it != layouts_.end()) return it->second;
-    if (layouts_.size() >= kMaxLayouts) layouts_.clear();
-    sdl::TextLayout l = sdl::layout_text(utf8, box_w, box_h, px, min_px, wrap, measure(bold));
-    return layouts_.emplace(std::move(key), std::move(l)).first->second;
-}
-
-void WebCanvas::draw_text(std::string_view utf8, Rect box, const TextStyle& style) {
-    if (utf8.empty() || style.color.a == 0 || box.w <= 0 || box.h <= 0 || clipped_out()) return;
-    Rect p = letterbox_.to_physical(box);
-    // Half a pixel of slack, so that a box sized to its text in logical
-    // units is not found too small by rounding.
-    int box_w = static_cast<int>(std::floor(p.w + 0.5f));
-    int box_h = static_cast<int>(std::floor(p.h + 0.5f));
-    const sdl::TextLayout& l = layout(utf8, box_w, box_h, pixel_size(style.size),
-                                      pixel_size(style.min_size), style.bold, style.wrap);
-    if (!l.fits) push_clip(box);
-    BrowserTextMeasure& m = measure(style.bold);
-    int skip = m.line_skip(l.px);
-    int ascent = m.ascent(l.px);
-    int y = static_cast<int>(std::lround(sdl::text_top(p, l.height, style.v)));
-    for (const std::string& line : l.lines) {
-        if (!line.empty()) {
-            float w = static_cast<float>(m.width(line, l.px));
-            float left = sdl::line_left(p, w, style.h);
-            cw_fill_text(line.data(), length(line), std::round(left), y + ascent, l.px, style.bold,
-                         pack(style.color));
-        }
-        y += skip;
-    }
-    if (!l.fits) pop_clip();
-}
-
-Vec2 WebCanvas::measure_text(std::string_view utf8, float size, bool bold) {
-    BrowserTextMeasure& m = measure(bold);
-    int px = pixel_size(size);
-    return Vec2{static_cast<float>(m.width(utf8, px)), static_cast<float>(m.line_height(px))} /
-           letterbox_.scale;
+void WebCanvas::draw_line(const Line& line) {
+    BrowserTextMeasure& m = measure(line.bold);
+    float w = static_cast<float>(m.width(line.text, line.px));
+    float left = core::line_left(line.box, w, line.h);
+    cw_fill_text(line.text.data(), length(line.text), std::round(left),
+                 line.top + m.ascent(line.px), line.px, line.bold, pack(line.color));
 }
 
 void WebCanvas::push_clip(Rect r) {

@@ -4,15 +4,13 @@
 #include <unordered_map>
 #include <vector>
 
-#include "backends/sdl/letterbox.h"
-#include "backends/sdl/text_layout.h"
-#include "engine/canvas.h"
+#include "backends/core/pixel_canvas.h"
 
 namespace web {
 
 // Widths and line heights from the browser's own text engine, at whole pixel
 // sizes, remembered: measuring crosses into JavaScript.
-class BrowserTextMeasure : public sdl::TextMeasure {
+class BrowserTextMeasure : public core::TextMeasure {
   public:
     explicit BrowserTextMeasure(bool bold) : bold_(bold) {}
     int width(std::string_view utf8, int px) override;
@@ -37,14 +35,13 @@ class BrowserTextMeasure : public sdl::TextMeasure {
 // The engine's canvas over the page's <canvas> and its 2D context. The
 // logical picture is letterboxed into the backing store, whose pixels are
 // the screen's own (devicePixelRatio), so text is sharp on a phone.
-class WebCanvas : public engine::Canvas {
+class WebCanvas : public core::PixelCanvas {
   public:
     WebCanvas();
 
     // Reads the backing store's size again, after the page resized it, for a
     // picture of that logical size.
     void fit_output(engine::Vec2 logical = {540, 960});
-    const sdl::Letterbox& letterbox() const { return letterbox_; }
     // Before each frame's drawing: drops any clip a previous frame left.
     void begin_frame();
     // After the page's font changed: measures again.
@@ -57,9 +54,6 @@ class WebCanvas : public engine::Canvas {
     void fill_rect(engine::Rect r, engine::Color c) override;
     void fill_rounded_rect(engine::Rect r, float radius, engine::Color c) override;
     void stroke_rounded_rect(engine::Rect r, float radius, float width, engine::Color c) override;
-    void draw_text(std::string_view utf8, engine::Rect box,
-                   const engine::TextStyle& style) override;
-    engine::Vec2 measure_text(std::string_view utf8, float size, bool bold) override;
     void push_clip(engine::Rect r) override;
     void pop_clip() override;
 
@@ -68,18 +62,14 @@ class WebCanvas : public engine::Canvas {
         engine::Rect r;
         bool empty = false;
     };
-    int pixel_size(float size) const;
-    bool clipped_out() const { return !clips_.empty() && clips_.back().empty; }
-    const sdl::TextLayout& layout(std::string_view utf8, int box_w, int box_h, int px, int min_px,
-                                  bool bold, bool wrap);
-    BrowserTextMeasure& measure(bool bold) { return bold ? bold_ : regular_; }
+    bool clipped_out() const override { return !clips_.empty() && clips_.back().empty; }
+    BrowserTextMeasure& measure(bool bold) override { return bold ? bold_ : regular_; }
+    void draw_line(const Line& line) override;
 
-    sdl::Letterbox letterbox_;
     std::vector<Clip> clips_;
     bool picture_clipped_ = false;
     BrowserTextMeasure regular_{false};
     BrowserTextMeasure bold_{true};
-    std::unordered_map<std::string, sdl::TextLayout> layouts_;
 };
 
 }  // namespace web

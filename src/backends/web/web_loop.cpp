@@ -4,6 +4,7 @@
 #include <cmath>
 #include <variant>
 
+#include "backends/core/frame_pacing.h"
 #include "backends/web/web_js.h"
 
 namespace web {
@@ -59,20 +60,9 @@ void WebLoop::animation_frame(double now_ms) {
     schedule();
 }
 
-// Game time follows real time through the sleep, but in a frame of its own
-// that comes before the input and before the wait falls due: what the input
-// or the wait starts then runs its first frame with a frame's time, not with
-// the whole sleep.
 void WebLoop::woken() {
     double now = seconds_now();
-    double elapsed = std::max(0.0, now - last_frame_);
-    double lead = std::min(elapsed, kFrame);
-    double catch_up = elapsed - lead;
-    double due = app_.next_wait_due();
-    if (due >= 0) catch_up = std::min(catch_up, std::max(0.0, due - app_.time() - 1e-3));
-    if (catch_up > 0) app_.frame(catch_up);
-    send_pending();
-    app_.frame(lead);
+    core::run_wake_frames(app_, now - last_frame_, kFrame, [&] { send_pending(); });
     last_frame_ = now;
     show();
     schedule();

@@ -75,6 +75,12 @@ struct PuzzleDefinition {
     std::vector<std::string> down_forms;
     std::vector<std::string> accross_notes;
     std::vector<std::string> down_notes;
+    // A short sentence with each word in it, and its English, likewise
+    // parallel to the clue lists and empty when the file has none.
+    std::vector<std::string> accross_examples;
+    std::vector<std::string> down_examples;
+    std::vector<std::string> accross_examples_en;
+    std::vector<std::string> down_examples_en;
     int zoom_steps = 0;
     GridPoint grid_position;
     friend bool operator==(const PuzzleDefinition&, const PuzzleDefinition&) = default;

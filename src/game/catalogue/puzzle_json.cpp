@@ -85,6 +85,10 @@ std::optional<PuzzleDefinition> parse_puzzle_definition(std::string_view text,
         d.down_forms = optional_strings(j, "down_forms");
         d.accross_notes = optional_strings(j, "accross_notes");
         d.down_notes = optional_strings(j, "down_notes");
+        d.accross_examples = optional_strings(j, "accross_examples");
+        d.down_examples = optional_strings(j, "down_examples");
+        d.accross_examples_en = optional_strings(j, "accross_examples_en");
+        d.down_examples_en = optional_strings(j, "down_examples_en");
         if (auto it = j.find("grid_layout"); it != j.end()) {
             if (layout_file != nullptr) {
                 *layout_file = it->get<std::string>();

@@ -53,6 +53,8 @@ std::vector<LearnerWord> puzzle_words(const PuzzleDefinition& d) {
         const auto& clues = across ? d.accross_clue_list : d.down_clue_list;
         const auto& forms = across ? d.accross_forms : d.down_forms;
         const auto& notes = across ? d.accross_notes : d.down_notes;
+        const auto& examples = across ? d.accross_examples : d.down_examples;
+        const auto& examples_en = across ? d.accross_examples_en : d.down_examples_en;
         std::vector<std::string> answers;
         if (d.grid_layout) {
             answers = layout_answers(*d.grid_layout, across, clues.size());
@@ -60,8 +62,15 @@ std::vector<LearnerWord> puzzle_words(const PuzzleDefinition& d) {
             for (const PlacedWord& p : across ? d.accross_words : d.down_words)
                 answers.push_back(p.answer);
         }
-        for (std::size_t i = 0; i < answers.size(); ++i)
-            out.push_back(learner_word(answers[i], clues, forms, notes, i, d.puzzle_number));
+        for (std::size_t i = 0; i < answers.size(); ++i) {
+            LearnerWord w = learner_word(answers[i], clues, forms, notes, i, d.puzzle_number);
+            // A sentence without its English would leave the learner guessing.
+            if (!at_or_empty(examples_en, i).empty()) {
+                w.example = at_or_empty(examples, i);
+                w.example_en = w.example.empty() ? std::string() : at_or_empty(examples_en, i);
+            }
+            out.push_back(std::move(w));
+        }
     };
     add(true);
     add(false);

@@ -14,6 +14,8 @@ struct LearnerWord {
     std::string gloss;  // the clue
     std::string note;   // grammar, or ""
     int puzzle = 0;
+    std::string example;     // a short sentence with the word in it, or ""
+    std::string example_en;  // its English
     friend bool operator==(const LearnerWord&, const LearnerWord&) = default;
 };
 

@@ -21,21 +21,45 @@ WordList::WordList(std::string name, engine::Vec2 size) : Control(std::move(name
 void WordList::show(const std::vector<WordBookRow>& rows, const std::vector<LearnerWord>& words) {
     rows_ = &rows;
     words_ = &words;
-    tops_.clear();
-    row_of_word_.assign(words.size(), 0);
-    float y = 8;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        tops_.push_back(y);
-        if (rows[i].heading) {
-            y += HEADING_H;
-        } else {
-            if (rows[i].word < row_of_word_.size()) row_of_word_[rows[i].word] = i;
-            y += WORD_H;
-        }
-    }
-    tops_.push_back(y + 24);
+    open_.reset();
+    lay_out();
     velocity_ = 0;
     set_scroll(0);
+}
+
+float WordList::row_h(std::size_t row) const {
+    const WordBookRow& r = (*rows_)[row];
+    if (r.heading) return HEADING_H;
+    return open_ && r.word == *open_ ? WORD_H + EXAMPLE_H : WORD_H;
+}
+
+void WordList::lay_out() {
+    tops_.clear();
+    row_of_word_.assign(words_->size(), 0);
+    float y = 8;
+    for (std::size_t i = 0; i < rows_->size(); ++i) {
+        tops_.push_back(y);
+        const WordBookRow& r = (*rows_)[i];
+        if (!r.heading && r.word < row_of_word_.size()) row_of_word_[r.word] = i;
+        y += row_h(i);
+    }
+    tops_.push_back(y + 24);
+}
+
+void WordList::set_open(std::optional<std::size_t> word) {
+    if (!rows_ || (word && *word >= words_->size())) word.reset();
+    if (word == open_) return;
+    open_ = word;
+    lay_out();
+    set_scroll(scroll_);
+}
+
+std::optional<engine::Vec2> WordList::example_centre(std::size_t word) const {
+    if (!rows_ || !open_ || *open_ != word || !is_visible_in_tree()) return std::nullopt;
+    float top = tops_[row_of_word_[word]] - scroll_ + WORD_H;
+    if (top < 0 || top + EXAMPLE_H > size().y) return std::nullopt;
+    engine::Rect r = screen_rect();
+    return engine::Vec2{r.x + r.w / 2, r.y + top + EXAMPLE_H / 2};
 }
 
 float WordList::max_scroll() const {
@@ -55,15 +79,15 @@ std::optional<engine::Vec2> WordList::word_centre(std::size_t word) const {
     return engine::Vec2{r.x + r.w / 2, r.y + top + WORD_H / 2};
 }
 
-std::optional<std::size_t> WordList::word_at(engine::Vec2 p) const {
+std::optional<WordList::Hit> WordList::hit_at(engine::Vec2 p) const {
     if (!rows_ || !screen_rect().contains(p)) return std::nullopt;
     float y = p.y - screen_rect().y + scroll_;
     auto it = std::upper_bound(tops_.begin(), tops_.end() - 1, y);
     if (it == tops_.begin()) return std::nullopt;
     auto row = static_cast<std::size_t>(it - tops_.begin()) - 1;
     if (row >= rows_->size() || (*rows_)[row].heading) return std::nullopt;
-    if (y >= tops_[row] + WORD_H) return std::nullopt;
-    return (*rows_)[row].word;
+    if (y >= tops_[row] + row_h(row)) return std::nullopt;
+    return Hit{(*rows_)[row].word, y >= tops_[row] + WORD_H};
 }
 
 bool WordList::gui_input(const engine::PointerEvent& e) {
@@ -93,7 +117,13 @@ bool WordList::gui_input(const engine::PointerEvent& e) {
             if (!down_) return false;
             down_ = false;
             if (!dragged_) {
-                if (auto w = word_at(e.position)) on_word_tapped.emit(*w);
+                if (auto hit = hit_at(e.position)) {
+                    if (hit->example) {
+                        on_example_tapped.emit(hit->word);
+                    } else {
+                        on_word_tapped.emit(hit->word);
+                    }
+                }
                 return true;
             }
             // The flick carries on at the speed of the last tenth of a second.
@@ -148,6 +178,33 @@ void WordList::draw_word(engine::Canvas& canvas, const engine::Transform& t, con
                      gloss);
 }
 
+void WordList::draw_example(engine::Canvas& canvas, const engine::Transform& t,
+                            const LearnerWord& w, engine::Rect r) const {
+    canvas.fill_rounded_rect({r.x, r.y - 6, r.w, r.h + 3}, 14, t.paint(engine::rgb(0xffffff)));
+    canvas.fill_rect({r.x + 16, r.y - 2, r.w - 32, 1}, t.paint(theme::square_edge));
+    const float hear_w = 78;
+    engine::TextStyle sentence;
+    sentence.size = 21;
+    sentence.min_size = 12;
+    sentence.wrap = true;
+    sentence.h = engine::HAlign::Left;
+    sentence.color = t.paint(theme::ink);
+    const float text_w = r.w - 32 - hear_w - 10;
+    canvas.draw_text(w.example, {r.x + 16, r.y + 4, text_w, 52}, sentence);
+    engine::TextStyle english = sentence;
+    english.size = 17;
+    english.color = t.paint(theme::ink_soft);
+    canvas.draw_text(w.example_en, {r.x + 16, r.y + 58, text_w, 40}, english);
+    // The whole sentence area is the button; the pill says so.
+    engine::Rect pill{r.x + r.w - 16 - hear_w, r.y + (r.h - 40) / 2 - 3, hear_w, 40};
+    canvas.fill_rounded_rect(pill, 20, t.paint(theme::accent));
+    engine::TextStyle hear;
+    hear.size = 18;
+    hear.bold = true;
+    hear.color = t.paint(engine::rgb(0xffffff));
+    canvas.draw_text("Hear", pill, hear);
+}
+
 void WordList::draw(engine::Canvas& canvas, const engine::Transform& t) const {
     engine::Rect view = t.map(local_rect());
     if (!rows_ || rows_->empty()) {
@@ -180,8 +237,13 @@ void WordList::draw(engine::Canvas& canvas, const engine::Transform& t) const {
                               HEADING_H - 10},
                              heading);
         } else if (row.word < words_->size()) {
-            draw_word(canvas, t, (*words_)[row.word],
-                      {view.x + kSideMargin, view.y + top, view.w - 2 * kSideMargin, WORD_H});
+            const float left = view.x + kSideMargin;
+            const float width = view.w - 2 * kSideMargin;
+            const LearnerWord& w = (*words_)[row.word];
+            draw_word(canvas, t, w, {left, view.y + top, width, WORD_H});
+            if (open_ && *open_ == row.word) {
+                draw_example(canvas, t, w, {left, view.y + top + WORD_H, width, EXAMPLE_H});
+            }
         }
     }
     canvas.pop_clip();

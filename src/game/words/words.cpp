@@ -52,6 +52,7 @@ void Words::build_layout() {
     background_ = &ui.add<engine::Panel>("Background", engine::Vec2{}, theme::background);
     list_ = &ui.add<WordList>("WordList", engine::Vec2{});
     list_->on_word_tapped.connect([this](std::size_t i) { say(i); });
+    list_->on_example_tapped.connect([this](std::size_t i) { say_example(i); });
 
     top_bar_ = &ui.add<engine::Panel>("TopBar", engine::Vec2{}, theme::bar);
     engine::TextStyle title;
@@ -129,6 +130,14 @@ void Words::say(std::size_t i) {
     const auto& words = listed();
     if (i >= words.size()) return;
     WordsNoteLabel->set_text(spoken_note(say_word(ctx_.app, ctx_.global, words[i].form)));
+    // The word opens its sentence, to be heard with a tap of its own.
+    if (!words[i].example.empty()) list_->set_open(i);
+}
+
+void Words::say_example(std::size_t i) {
+    const auto& words = listed();
+    if (i >= words.size() || words[i].example.empty()) return;
+    WordsNoteLabel->set_text(spoken_note(say_word(ctx_.app, ctx_.global, words[i].example)));
 }
 
 void Words::back_requested() {

@@ -25,6 +25,11 @@ class Words : public engine::Screen {
     const std::vector<LearnerWord>& listed() const { return book_.words(order_); }
     const WordBook& book() const { return book_; }
     std::optional<engine::Vec2> word_centre(std::size_t i) const { return list_->word_centre(i); }
+    std::optional<engine::Vec2> example_centre(std::size_t i) const {
+        return list_->example_centre(i);
+    }
+    // The entry whose sentence shows, if one does.
+    std::optional<std::size_t> open_word() const { return list_->open(); }
 
     void back_requested() override;
     engine::Color clear_color() const override;
@@ -40,6 +45,7 @@ class Words : public engine::Screen {
   private:
     void build_layout();
     void say(std::size_t i);
+    void say_example(std::size_t i);
 
     GameContext& ctx_;
     WordBook book_;

@@ -1,11 +1,11 @@
-#include "backends/sdl/letterbox.h"
+#include "backends/core/letterbox.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/app.h"
 
-namespace sdl {
+namespace core {
 
 using engine::App;
 using engine::Rect;
@@ -58,4 +58,4 @@ bool in_picture(Vec2 logical) {
     return logical.x >= 0 && logical.y >= 0 && logical.x < App::kWidth && logical.y < App::kHeight;
 }
 
-}  // namespace sdl
+}  // namespace core

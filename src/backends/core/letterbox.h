@@ -2,7 +2,7 @@
 
 #include "engine/geometry.h"
 
-namespace sdl {
+namespace core {
 
 // Where the logical picture sits in a drawing surface: scaled uniformly to
 // fit, centred, with bars on the two other sides where its proportions
@@ -34,4 +34,4 @@ Letterbox fit_letterbox(int output_w, int output_h, engine::Vec2 logical = {540,
 // Whether a logical point lies in a 540 x 960 picture.
 bool in_picture(engine::Vec2 logical);
 
-}  // namespace sdl
+}  // namespace core

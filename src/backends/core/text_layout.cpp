@@ -1,8 +1,8 @@
-#include "backends/sdl/text_layout.h"
+#include "backends/core/text_layout.h"
 
 #include <algorithm>
 
-namespace sdl {
+namespace core {
 
 namespace {
 
@@ -103,4 +103,4 @@ float line_left(engine::Rect box, float width, engine::HAlign h) {
     return box.x;
 }
 
-}  // namespace sdl
+}  // namespace core

@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <utility>
 
-namespace sdl {
+namespace core {
 
 // A map that keeps its most recently used entries up to a fixed count: the
 // least recently used one makes room for a new one. Values may own resources;
@@ -54,4 +54,4 @@ class LruCache {
     std::unordered_map<Key, typename std::list<Entry>::iterator, Hash> index_;
 };
 
-}  // namespace sdl
+}  // namespace core

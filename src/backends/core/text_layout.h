@@ -6,7 +6,7 @@
 
 #include "engine/canvas.h"
 
-namespace sdl {
+namespace core {
 
 // Sizes of text, in pixels, at a font's pixel size.
 class TextMeasure {
@@ -45,4 +45,4 @@ std::vector<std::string> wrap_words(std::string_view paragraph, int width, int p
 float text_top(engine::Rect box, int height, engine::VAlign v);
 float line_left(engine::Rect box, float width, engine::HAlign h);
 
-}  // namespace sdl
+}  // namespace core
