@@ -115,6 +115,52 @@ TEST_F(StorageTest, AFolderThatCannotBeWrittenReportsEveryWriteAsFailed) {
     EXPECT_FALSE(s.file_exists("coins.save"));
 }
 
+TEST_F(StorageTest, WhateverLiesAtTheTemporaryPathIsNeverWrittenThrough) {
+    const std::filesystem::path outside = dir.string() + "-outside";
+    std::filesystem::create_directories(outside);
+    std::ofstream(outside / "victim") << "untouched";
+    // A planted link, a folder with something in it, and a file left by a
+    // kill, each at the temporary name of one file.
+    std::filesystem::create_symlink(outside / "victim", dir / ".coins.save.tmp");
+    std::filesystem::create_directories(dir / ".savegame.save.tmp" / "inside");
+    raw(".saved_puzzle.save.tmp", "half a write");
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_TRUE(storage.write_value("coins.save", Value{std::int64_t{7 + round}}));
+        EXPECT_TRUE(storage.write_lines("savegame.save", {"1001"}));
+        EXPECT_TRUE(storage.write_lines("saved_puzzle.save", {"1001", "3"}));
+    }
+    EXPECT_EQ(storage.read_value("coins.save"), Value{std::int64_t{8}});
+    EXPECT_EQ(storage.read_lines("savegame.save"), (std::vector<std::string>{"1001", ""}));
+    std::ifstream victim(outside / "victim");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(victim), {}), "untouched");
+    EXPECT_TRUE(std::filesystem::exists(dir / ".savegame.save.tmp" / "inside"));
+    for (const auto& e : std::filesystem::directory_iterator(dir)) {
+        const std::string name = e.path().filename().string();
+        EXPECT_TRUE(name.ends_with(".save") || name == ".savegame.save.tmp") << name;
+    }
+    std::filesystem::remove_all(outside);
+}
+
+TEST_F(StorageTest, ALinkOrFolderInPlaceOfAFileIsThereButUnreadable) {
+    const std::filesystem::path outside = dir.string() + "-outside";
+    std::filesystem::create_directories(outside);
+    std::ofstream(outside / "secret") << "{\"format\":1,\"int\":99}";
+    std::filesystem::create_symlink(outside / "secret", dir / "coins.save");
+    std::filesystem::create_directories(dir / "game_played_dates.save");
+    for (const char* name : {"coins.save", "game_played_dates.save"}) {
+        EXPECT_TRUE(storage.file_exists(name)) << name;
+        EXPECT_EQ(storage.read_bytes(name), std::nullopt) << name;
+    }
+    // A write replaces the link itself; the folder stays and the write fails.
+    EXPECT_TRUE(storage.write_value("coins.save", Value{std::int64_t{3}}));
+    EXPECT_FALSE(std::filesystem::is_symlink(dir / "coins.save"));
+    EXPECT_FALSE(storage.write_lines("game_played_dates.save", {"2026-12-30"}));
+    EXPECT_FALSE(storage.remove("game_played_dates.save"));
+    std::ifstream secret(outside / "secret");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(secret), {}), "{\"format\":1,\"int\":99}");
+    std::filesystem::remove_all(outside);
+}
+
 TEST(MemoryStorage, AFailingStoreKeepsWhatItHadAndSaysSo) {
     engine::MemoryStore store;
     Storage s{store};

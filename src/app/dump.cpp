@@ -14,6 +14,8 @@
 #include "game/global.h"
 #include "game/home/home.h"
 #include "game/home/puzzle_button.h"
+#include "game/memory/day_number.h"
+#include "game/memory/memory_file.h"
 #include "game/save_files.h"
 #include "game/words/words.h"
 
@@ -194,6 +196,27 @@ json files(const engine::Storage& storage) {
     return out;
 }
 
+// Read as the game reads it, but without its console line: a damaged file
+// shows as null.
+json memory(const engine::Storage& storage) {
+    auto bytes = storage.read_bytes(game::MEMORY_FILE);
+    if (!bytes) return json::array();
+    auto m = game::WordMemory::parse(*bytes);
+    if (!m) return nullptr;
+    json out = json::array();
+    for (const auto& [word, s] : m->words()) {
+        out.push_back(json{{"word", word},
+                           {"stability", s.card.stability},
+                           {"difficulty", s.card.difficulty},
+                           {"last_review", game::day_text(s.card.last_review)},
+                           {"due", game::day_text(s.card.due)},
+                           {"reps", s.card.reps},
+                           {"lapses", s.card.lapses},
+                           {"last_grade", std::string(game::grade_name(s.last_grade))}});
+    }
+    return out;
+}
+
 json home(game::Home& h) {
     json buttons = json::array();
     for (engine::Node* n : h.collection(game::Collection::Easy)) {
@@ -264,6 +287,7 @@ json make_dump(game::Game& game, std::vector<std::string> console,
     d["console"] = std::move(console);
     d["spoken"] = std::move(spoken);
     d["files"] = files(app.storage());
+    d["memory"] = memory(app.storage());
     return d;
 }
 

@@ -28,6 +28,9 @@ class Screen : public Node {
     using Node::Node;
     // The back button (Escape, the phone's back key).
     virtual void back_requested() {}
+    // The window is closing: the last chance to save, since the game quits
+    // right after.
+    virtual void close_requested() {}
     // A physical keyboard, where there is one.
     virtual void key_input(const KeyEvent&) {}
     virtual void text_input(const TextEvent&) {}

@@ -7,9 +7,11 @@
 namespace engine {
 
 // Files in one folder of the file system, made if missing. Every write goes
-// to a hidden file beside the target, is flushed to disk and then renamed
-// over it, and the folder is flushed too, so the rename itself survives a
-// power cut. Names that are not plain are refused.
+// to a hidden file made new beside the target (never one found there, never
+// through a link), is flushed to disk and then renamed over it, and the
+// folder is flushed too, so the rename itself survives a power cut. Reads
+// take plain files only, never following a link. Names that are not plain
+// are refused.
 class FolderStore : public ByteStore {
   public:
     explicit FolderStore(std::filesystem::path folder);

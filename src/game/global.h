@@ -2,8 +2,21 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace game {
+
+// A finish whose completion record could not be written. Its grant and the
+// removal of its saved progress wait with it, so that the finish takes
+// effect whole, at the first save that works, or not at all.
+struct UnrecordedFinish {
+    int puzzle = 0;
+    // First-completion grants of 3 coins not paid yet.
+    int grants_owed = 0;
+    // Whether the saved progress still waits to be removed; false once the
+    // board saved progress of that puzzle again, after a Reset.
+    bool drop_slot = true;
+};
 
 // The run state: the values every screen shares during one run. Created once
 // before the first screen, never saved; each run starts from these defaults.
@@ -33,6 +46,15 @@ class Global {
     void set_checked_save(bool v) { checked_save_ = v; }
     bool get_checked_save() const { return checked_save_; }
 
+    std::vector<UnrecordedFinish>& unrecorded() { return unrecorded_; }
+    const std::vector<UnrecordedFinish>& unrecorded() const { return unrecorded_; }
+    bool is_unrecorded(int puzzle) const {
+        for (const auto& f : unrecorded_) {
+            if (f.puzzle == puzzle) return true;
+        }
+        return false;
+    }
+
     // Set by the Home screen itself when a banner reports in; nothing reads it.
     bool banner_loaded = false;
 
@@ -46,6 +68,7 @@ class Global {
     std::string puzzle_group_ = "easy";
     bool reward_videos_enabled_ = true;
     bool checked_save_ = false;
+    std::vector<UnrecordedFinish> unrecorded_;
 };
 
 }  // namespace game

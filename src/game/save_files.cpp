@@ -65,4 +65,26 @@ bool SaveFiles::record_completion(int puzzle) {
     return write_entries(SAVEGAME_FILE, record);
 }
 
+bool SaveFiles::settle(std::vector<UnrecordedFinish>& finishes) {
+    bool paid = false;
+    for (auto it = finishes.begin(); it != finishes.end();) {
+        if (!record_completion(it->puzzle)) {
+            ++it;
+            continue;
+        }
+        while (it->grants_owed > 0 && write_coins(add_coins(load_coins(), 3))) {
+            --it->grants_owed;
+            paid = true;
+        }
+        bool done = it->grants_owed == 0;
+        if (done && it->drop_slot) {
+            auto slot = read_entries(SAVED_PUZZLE_FILE);
+            if (slot && slot->front() == std::to_string(it->puzzle))
+                done = storage_.remove(SAVED_PUZZLE_FILE);
+        }
+        it = done ? finishes.erase(it) : it + 1;
+    }
+    return paid;
+}
+
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/storage.h"
+#include "game/global.h"
 
 namespace game {
 
@@ -55,6 +56,12 @@ class SaveFiles {
     // list whose number an entry spells as plain decimal text, in list order.
     // An entry such as "01003" names nothing and so drops out.
     bool record_completion(int puzzle);
+
+    // Carries out the finishes whose record could not be written: record,
+    // then grant, then remove their saved progress, each step only once the
+    // one before it is written. What still fails stays in the list. True when
+    // the balance changed.
+    bool settle(std::vector<UnrecordedFinish>& finishes);
 
   private:
     engine::Storage& storage_;

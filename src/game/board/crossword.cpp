@@ -37,7 +37,9 @@ engine::Node* Crossword::blanks_container() const {
 }
 
 void Crossword::ready() {
-    recorded_at_start_ = is_puzzle_already_completed();
+    settle_unrecorded();
+    recorded_at_start_ =
+        is_puzzle_already_completed() || ctx_.global.is_unrecorded(ctx_.global.get_puzzle_number());
     _load_adverts();
     Sounds_.apply(ctx_.global.get_sound());
     if (!ctx_.global.get_sound()) PausePopup_->SoundsCheckButton.set_pressed(false);

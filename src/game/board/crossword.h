@@ -98,6 +98,8 @@ class Crossword : public engine::Screen {
     void _on_PCBackButton_pressed();
     void _on_LCCBackButton_pressed() { _on_PCBackButton_pressed(); }
     void back_requested() override;
+    // Saves what leaving would save, since nothing runs after it.
+    void close_requested() override;
 
     // Saved progress and the completion record.
     void _saved_game_process();
@@ -108,13 +110,14 @@ class Crossword : public engine::Screen {
     void _auto_complete_puzzle();
     void _load_adverts();
     std::vector<int> _get_completed_squares() const;
-    void _save_puzzle(const std::vector<int>& squares);
+    // True when the saved progress holds the board as given.
+    bool _save_puzzle(const std::vector<int>& squares);
     void _delete_saved_game();
     bool is_puzzle_already_completed() const;
     void _increase_coins();
     // Writes the finished puzzle into the completion record at once, so that
     // quitting at the completion popup keeps it.
-    void _record_completion();
+    bool _record_completion();
 
     // Hints and the reward video.
     void _on_CoinsButton_pressed();
@@ -171,6 +174,11 @@ class Crossword : public engine::Screen {
     bool reveal_popup_visible() const;
     void hide_reveal_popup();
     void reveal_letter(Word word, Orientation orientation, std::size_t i);
+    // Takes a hint's price once what it bought is saved: with the board
+    // finished, or its progress written. Otherwise nothing is taken.
+    void charge_hint(std::int64_t price);
+    // Finishes of earlier visits whose record failed, tried again.
+    void settle_unrecorded();
 
     GameContext& ctx_;
     SaveFiles files_;

@@ -62,15 +62,25 @@ void Crossword::_save_coins(std::int64_t balance) {
     files_.write_coins(balance);
 }
 
+void Crossword::charge_hint(std::int64_t price) {
+    const bool kept = completed || _save_puzzle(_get_completed_squares());
+    if (!kept) {
+        CoinsButton->set_text(std::to_string(_load_coins()));
+        return;
+    }
+    std::int64_t balance = add_coins(_load_coins(), -price);
+    _save_coins(balance);
+    // The label shows what the file holds, so a failed write shows no spend.
+    CoinsButton->set_text(std::to_string(_load_coins()));
+}
+
 void Crossword::_on_RevealLetterButton_pressed() {
     Sounds_.get(SoundId::UnclockHint).play();
     Square* s = _get_selected_square();
     if (!s) return;  // the button is enabled only with a selection
     _virtual_key_press(s->get_letter());
     s->square_complete();
-    std::int64_t balance = add_coins(_load_coins(), -1);
-    _save_coins(balance);
-    CoinsButton->set_text(std::to_string(balance));
+    charge_hint(1);
 }
 
 void Crossword::_on_RevealWordButton_pressed() {
@@ -100,9 +110,8 @@ void Crossword::reveal_letter(Word word, Orientation orientation, std::size_t i)
             return;
         }
         owed_coins_ -= 3;
-        std::int64_t balance = add_coins(_load_coins(), -3);
-        _save_coins(balance);
-        CoinsButton->set_text(std::to_string(balance));
+        // The pass since the last letter has locked the word.
+        charge_hint(3);
     });
 }
 

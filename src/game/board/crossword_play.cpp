@@ -326,9 +326,24 @@ void Crossword::_end_game() {
     completed = true;
     end_game = true;
     save_game();
-    _increase_coins();
-    _record_completion();
-    _delete_saved_game();
+    // The record first: a kill before the grant then costs the grant at
+    // worst, where the other order paid twice on the next finish. The saved
+    // progress goes only once the finish is recorded; until then it waits in
+    // the run state with its grant, for the next save that works.
+    const bool recorded = _record_completion();
+    if (recorded) {
+        _increase_coins();
+        _delete_saved_game();
+        settle_unrecorded();
+    } else {
+        const int number = ctx_.global.get_puzzle_number();
+        auto& waiting = ctx_.global.unrecorded();
+        auto it = std::find_if(waiting.begin(), waiting.end(),
+                               [&](const UnrecordedFinish& f) { return f.puzzle == number; });
+        if (it == waiting.end()) it = waiting.insert(waiting.end(), UnrecordedFinish{number});
+        if (!recorded_at_start_) ++it->grants_owed;
+        it->drop_slot = true;
+    }
     std::vector<LearnerWord> review;
     for (const auto* list : {&accross_words, &down_words}) {
         const bool across = list == &accross_words;
@@ -342,7 +357,7 @@ void Crossword::_end_game() {
                                           ctx_.global.get_puzzle_number()));
         }
     }
-    LevelCompletePopup_->open_popup(theme_, std::move(review));
+    LevelCompletePopup_->open_popup(theme_, std::move(review), recorded);
 }
 
 void Crossword::save_game() {

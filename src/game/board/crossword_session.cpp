@@ -105,6 +105,10 @@ void Crossword::_on_PCBackButton_pressed() {
     }
 }
 
+void Crossword::close_requested() {
+    if (!completed) _save_puzzle(_get_completed_squares());
+}
+
 void Crossword::back_requested() {
     if (PausePopup_->visible()) {
         PausePopup_->hide();
@@ -128,11 +132,19 @@ std::vector<int> Crossword::_get_completed_squares() const {
     return out;
 }
 
-void Crossword::_save_puzzle(const std::vector<int>& positions) {
-    std::vector<std::string> entries{std::to_string(ctx_.global.get_puzzle_number())};
+bool Crossword::_save_puzzle(const std::vector<int>& positions) {
+    const int number = ctx_.global.get_puzzle_number();
+    std::vector<std::string> entries{std::to_string(number)};
     for (int p : positions)
         entries.push_back(std::to_string(p));
-    files_.write_entries(SAVED_PUZZLE_FILE, entries);
+    // Progress played after a Reset is newer than the finish that waits to
+    // remove the slot: the finish leaves it be.
+    for (UnrecordedFinish& f : ctx_.global.unrecorded()) {
+        if (f.puzzle == number) f.drop_slot = false;
+    }
+    const bool saved = files_.write_entries(SAVED_PUZZLE_FILE, entries);
+    if (saved) settle_unrecorded();
+    return saved;
 }
 
 void Crossword::_delete_saved_game() {
@@ -198,8 +210,14 @@ void Crossword::_auto_complete_puzzle() {
         static_cast<Square*>(n)->square_complete();
 }
 
-void Crossword::_record_completion() {
-    files_.record_completion(ctx_.global.get_puzzle_number());
+bool Crossword::_record_completion() {
+    return files_.record_completion(ctx_.global.get_puzzle_number());
+}
+
+void Crossword::settle_unrecorded() {
+    if (ctx_.global.unrecorded().empty()) return;
+    if (files_.settle(ctx_.global.unrecorded()))
+        CoinsButton->set_text(std::to_string(_load_coins()));
 }
 
 void Crossword::_increase_coins() {

@@ -8,6 +8,9 @@
 
 namespace game {
 
+const char* const UNSAVED_FINISH_LINE =
+    "Could not save this yet: it will be saved when storage works again.";
+
 namespace {
 constexpr float kW = 500;
 constexpr float kH = 820;
@@ -51,8 +54,10 @@ LevelCompletePopup::LevelCompletePopup(const Global& global)
     centre();
 }
 
-void LevelCompletePopup::open_popup(const std::string& theme, std::vector<LearnerWord> words) {
+void LevelCompletePopup::open_popup(const std::string& theme, std::vector<LearnerWord> words,
+                                    bool saved) {
     theme_ = theme;
+    saved_ = saved;
     words_ = std::move(words);
     note_.clear();
     float row = row_height(words_.size());
@@ -86,7 +91,15 @@ void LevelCompletePopup::draw(engine::Canvas& canvas, const engine::Transform& t
     canvas.draw_text(theme_.empty() ? "Your words" : "Your words: " + theme_,
                      {r.x + 20, r.y + 68, r.w - 40, 30}, sub);
     sub.size = 17;
-    canvas.draw_text("Tap a word to hear it", {r.x + 20, r.y + 96, r.w - 40, 24}, sub);
+    if (saved_) {
+        canvas.draw_text("Tap a word to hear it", {r.x + 20, r.y + 96, r.w - 40, 24}, sub);
+    } else {
+        engine::TextStyle w = sub;
+        w.bold = true;
+        w.color = t.paint(theme::warning_ink);
+        w.min_size = 11;
+        canvas.draw_text(UNSAVED_FINISH_LINE, {r.x + 20, r.y + 96, r.w - 40, 24}, w);
+    }
     if (!note_.empty()) {
         engine::TextStyle n = sub;
         n.color = t.paint(theme::warning_ink);

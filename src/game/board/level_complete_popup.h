@@ -13,14 +13,19 @@ namespace game {
 
 class Global;
 
+// Shown under the title while a finish could not be written.
+extern const char* const UNSAVED_FINISH_LINE;
+
 // Shown when the last letter is in: the puzzle is solved, and the learner
 // reviews its words as they are read and stressed, with their glosses, and
 // hears each one with a tap.
 class LevelCompletePopup : public engine::Popup {
   public:
     explicit LevelCompletePopup(const Global& global);
-    // Shows the popup centred with the puzzle's theme and its words.
-    void open_popup(const std::string& theme, std::vector<LearnerWord> words);
+    // Shows the popup centred with the puzzle's theme and its words; with
+    // `saved` false, it says that the finish is not saved yet.
+    void open_popup(const std::string& theme, std::vector<LearnerWord> words, bool saved = true);
+    bool saved() const { return saved_; }
 
     engine::Button& LCCCloseButton;
     engine::Button& LCCBackButton;
@@ -41,6 +46,7 @@ class LevelCompletePopup : public engine::Popup {
     std::string theme_;
     std::vector<LearnerWord> words_;
     std::string note_;
+    bool saved_ = true;
 };
 
 }  // namespace game

@@ -14,5 +14,8 @@ struct EmbeddedFile {
 
 // Generated at build time from the files under puzzles/.
 std::span<const EmbeddedFile> embedded_puzzle_files();
+// The word lists the puzzles were made from, with the learner forms:
+// "words/easy.tsv", "words/normal.tsv", "words/hard.tsv", "words/forms.tsv".
+std::span<const EmbeddedFile> embedded_word_lists();
 
 }  // namespace game

@@ -19,34 +19,51 @@ bool Home::_played_already(const std::vector<std::string>& entries) const {
     return false;
 }
 
-void Home::_save_played_dates(const std::vector<std::string>& entries) {
-    files_.write_entries(PLAYED_DATES_FILE, entries);
+bool Home::_save_played_dates(const std::vector<std::string>& entries) {
+    return files_.write_entries(PLAYED_DATES_FILE, entries);
 }
 
 void Home::_daily_reward_check() {
+    // The list is written before the grant and the grant made only once it
+    // is: a kill between the two, or a list that cannot be written, then
+    // costs a reward, where the other order paid it at every start.
     if (!files_.exists(PLAYED_DATES_FILE)) {
-        _save_played_dates({_get_todays_date()});
-        DailyRewardsPopup_->set_message("Welcome! Here are 3 coins to start you off.");
-        DailyRewardsPopup_->open_popup();
-        _increase_coins(3);
+        if (!_save_played_dates({_get_todays_date()})) return;
+        // The popup announces only coins that are on file.
+        if (_increase_coins(3)) {
+            DailyRewardsPopup_->set_message("Welcome! Here are 3 coins to start you off.");
+            DailyRewardsPopup_->open_popup();
+        }
         return;
     }
-    std::vector<std::string> entries =
-        files_.read_entries(PLAYED_DATES_FILE).value_or(std::vector<std::string>{});
-    if (_played_already(entries)) {
+    auto read = files_.read_entries(PLAYED_DATES_FILE);
+    if (!read) {
+        // There but unreadable (a folder in its place, say): whether today
+        // was rewarded cannot be told, so nothing is granted. It is written
+        // anew from today, where it can be.
         _open_saved_puzzle_check();
-    } else {
+        _save_played_dates({_get_todays_date()});
+        return;
+    }
+    std::vector<std::string> entries = std::move(*read);
+    const bool played = _played_already(entries);
+    entries.push_back(_get_todays_date());
+    const bool saved = _save_played_dates(entries);
+    if (played || !saved) {
+        _open_saved_puzzle_check();
+    } else if (_increase_coins(2)) {
         DailyRewardsPopup_->set_message("Welcome back! 2 coins for playing today.");
         DailyRewardsPopup_->open_popup();
-        _increase_coins(2);
+    } else {
+        _open_saved_puzzle_check();
     }
-    entries.push_back(_get_todays_date());
-    _save_played_dates(entries);
 }
 
-void Home::_increase_coins(std::int64_t amount) {
+bool Home::_increase_coins(std::int64_t amount) {
     std::int64_t balance = add_coins(_load_coins(), amount);
-    if (files_.write_coins(balance)) CoinsButton->set_text(std::to_string(balance));
+    if (!files_.write_coins(balance)) return false;
+    CoinsButton->set_text(std::to_string(balance));
+    return true;
 }
 
 std::string Home::_load_reward_date() {
@@ -57,8 +74,8 @@ std::string Home::_load_reward_date() {
     return files_.read_text(REWARD_DATE_FILE).value_or("");
 }
 
-void Home::_save_reward_date(const std::string& date) {
-    files_.write_text(REWARD_DATE_FILE, date);
+bool Home::_save_reward_date(const std::string& date) {
+    return files_.write_text(REWARD_DATE_FILE, date);
 }
 
 void Home::_on_VideoLoadTimer_timeout() {

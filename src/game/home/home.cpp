@@ -3,6 +3,7 @@
 #include "ads/ad_service.h"
 #include "game/global.h"
 #include "game/home/puzzle_button.h"
+#include "game/memory/memory_file.h"
 #include "game/screen_id.h"
 #include "game/theme.h"
 
@@ -28,6 +29,9 @@ void Home::ready() {
     _create_video_ads_file();
     _load_video_ad_setting();
     _create_coins_file();
+    // A finish that the board could not record is recorded here, if the
+    // files can be written again, before the record is read.
+    files_.settle(ctx_.global.unrecorded());
     CoinsButton->set_text(std::to_string(_load_coins()));
     load_game();
     update_completed_puzzle();
@@ -70,8 +74,9 @@ void Home::connect_controls() {
     ads_->on_rewarded_video_failed_to_load.connect(
         [this](int) { app()->print("error loading reward video"); });
     ads_->on_rewarded.connect([this](const std::string&, int) {
-        _increase_coins(3);
-        _save_reward_date(_get_todays_date());
+        // The day first, as with the daily reward: a kill between the two
+        // must not leave a second paid video open today.
+        if (_save_reward_date(_get_todays_date())) _increase_coins(3);
     });
 }
 
@@ -142,6 +147,8 @@ void Home::_on_RCCResetDataButton_pressed() {
     for (const char* f : {SAVED_PUZZLE_FILE, SAVEGAME_FILE, PLAYED_DATES_FILE, REWARD_DATE_FILE}) {
         files_.remove(f);
     }
+    // The words met go with the record of the puzzles they were met in.
+    files_.remove(MEMORY_FILE);
     wait(0.1, [this] { app()->reload_screen(); });
 }
 

@@ -58,11 +58,12 @@ class Home : public engine::Screen {
     std::string _get_todays_date() const;
     void _daily_reward_check();
     bool _played_already(const std::vector<std::string>& entries) const;
-    void _save_played_dates(const std::vector<std::string>& entries);
+    bool _save_played_dates(const std::vector<std::string>& entries);
     std::int64_t _load_coins() const { return files_.load_coins(); }
-    void _increase_coins(std::int64_t amount);
+    // True when the new balance is on file.
+    bool _increase_coins(std::int64_t amount);
     std::string _load_reward_date();
-    void _save_reward_date(const std::string& date);
+    bool _save_reward_date(const std::string& date);
     void _on_VideoLoadTimer_timeout();
     void _on_CoinsButton_pressed();
     void _on_DRCVideoButton_pressed();

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/words/learner_word.h"
+
+namespace game {
+
+// A word of the lists the puzzles were made from: its learner data and its
+// CEFR band (0 for A1 up to 4 for C1).
+struct LexiconWord {
+    LearnerWord learner;
+    int band = 0;
+};
+
+// Every word of the word lists, by answer, with its gloss, learner form,
+// note and band. Read from the lists built into the program.
+class Lexicon {
+  public:
+    // From the embedded lists.
+    static Lexicon built_in();
+    // From list texts (answer, clue, level, theme, cefr) and the forms text
+    // (answer, form, note); a line that does not fit is passed over.
+    static Lexicon from_texts(const std::vector<std::string_view>& lists, std::string_view forms);
+
+    const LexiconWord* find(std::string_view answer) const;
+    // Every word in list order, A1 to C1 alike.
+    const std::vector<LexiconWord>& words() const { return words_; }
+    std::size_t size() const { return words_.size(); }
+
+  private:
+    std::vector<LexiconWord> words_;
+    std::map<std::string, std::size_t, std::less<>> index_;
+};
+
+// "A1" → 0 ... "C1" → 4, "C2" → 5; nothing for anything else.
+std::optional<int> cefr_band(std::string_view level);
+
+}  // namespace game
