@@ -122,7 +122,8 @@ export class GamePage {
     const d = dump || await this.dump();
     const b = d.board;
     const s = b.squares[i];
-    await this.tap(b.position.x + s.position.x * b.scale, b.position.y + s.position.y * b.scale);
+    const k = b.screen_scale;
+    await this.tap(b.position.x + s.position.x * k, b.position.y + s.position.y * k);
   }
 
   // The on-screen key of each letter in turn.

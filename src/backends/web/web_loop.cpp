@@ -35,6 +35,7 @@ void WebLoop::show() {
     app_.draw(canvas_);
     stale_ = false;
     cw_drawn();
+    if (after_show) after_show();
 }
 
 void WebLoop::redraw() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "backends/web/pointer_translator.h"
@@ -28,6 +29,9 @@ class WebLoop {
     void visibility(bool hidden);
     // Draws now (for the frame time measure), whatever else is due.
     void redraw();
+    // Runs after each frame that was drawn: the page's words for a screen
+    // reader are brought up to date there.
+    std::function<void()> after_show;
 
   private:
     double seconds_now() const;
