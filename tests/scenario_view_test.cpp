@@ -170,3 +170,37 @@ TEST(ScenarioView, TheBoardFollowsTheFingerOneToOneOnEveryShape) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a screen reader hears follows the screen: the title, the daily
+// reward's words and button on Home; on the board the clue with its
+// number, direction and length and the square with its place and letter;
+// and the pause menu's buttons with their states once it opens.
+TEST(ScenarioView, TheScreenReadersWordsFollowTheScreen) {
+    scenario::DataDir dir;
+    auto r = scenario::run(dir,
+                           "dump\npress DRCCloseButton\npress PuzzleButton1001\nwait 0.3\n"
+                           "dump\ntype в\ndump\npress MenuKey\ndump\n",
+                           scenario::on(2026, 12, 30));
+    ASSERT_EQ(r.code, 0) << r.err;
+    ASSERT_EQ(r.dumps.size(), 4u);
+    auto words = [&](int i) { return r.dumps[i]["screen_reader"].get<std::string>(); };
+    EXPECT_EQ(words(0).rfind("Russian Crossword, Easy puzzles.", 0), 0u) << words(0);
+    EXPECT_NE(words(0).find("Daily reward."), std::string::npos) << words(0);
+    EXPECT_NE(words(0).find("Buttons: Thanks!"), std::string::npos) << words(0);
+
+    const json& b = r.dumps[1]["board"];
+    const std::string clue = b["down_clues"][0];
+    EXPECT_EQ(words(1).rfind("Easy Puzzle #1. Clue 1 down, 5 letters: " + clue, 0), 0u) << words(1);
+    EXPECT_NE(words(1).find("Square 1 of 5, column 1, row 1: empty."), std::string::npos)
+        << words(1);
+    EXPECT_NE(words(2).find("Square 2 of 5, column 1, row 2: empty."), std::string::npos)
+        << words(2);
+    EXPECT_NE(words(3).find("Buttons: Sound (on), Zoom buttons (on), Black squares (on), "
+                            "Start over (unavailable), Home, Continue."),
+              std::string::npos)
+        << words(3);
+}
+
+}  // namespace

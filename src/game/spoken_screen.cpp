@@ -7,7 +7,7 @@
 #include "engine/label.h"
 #include "engine/popup.h"
 #include "game/board/crossword.h"
-#include "game/board/square.h"
+#include "game/board/model/board.h"
 #include "game/home/home.h"
 #include "game/theme.h"
 #include "game/words/words.h"
@@ -68,30 +68,28 @@ int grid_index(float centre) {
     return static_cast<int>(std::lround((centre - theme::CELL / 2) / theme::CELL)) + 1;
 }
 
-std::string describe_board(Crossword& cw) {
+std::string describe_board(const Board& board) {
     std::string out;
-    Square* s = cw._get_selected_square();
-    const Word* w = cw._get_selected_word();
-    if (!s || !w || w->empty()) {
-        add_sentence(out, cw.completed ? "The puzzle is solved" : "No square is selected");
+    const std::optional<std::size_t> sel = board.selected();
+    const BoardWord* w = board.selected_word();
+    if (!sel || !w || w->cells.empty()) {
+        add_sentence(out, board.completed() ? "The puzzle is solved" : "No square is selected");
         return out;
     }
-    const Orientation o = s->get_orientation();
-    const int n = o == Orientation::Accross ? s->accross_word_number : s->down_word_number;
-    const auto& clues = o == Orientation::Accross ? cw.accross_clues : cw.down_clues;
-    std::string number = w->front()->number_text();
-    if (number.empty()) number = std::to_string(n);
-    std::string clue = n >= 1 && n <= static_cast<int>(clues.size()) ? clues[n - 1] : "";
-    add_sentence(out, "Clue " + number + (o == Orientation::Accross ? " across, " : " down, ") +
-                          std::to_string(w->size()) + " letters: " + clue);
+    std::string number = board.cell(w->cells.front()).number;
+    if (number.empty()) number = std::to_string(w->number);
+    add_sentence(out, "Clue " + number +
+                          (w->orientation == Orientation::Accross ? " across, " : " down, ") +
+                          std::to_string(w->cells.size()) + " letters: " + w->clue.value_or(""));
     std::size_t index = 0;
-    for (std::size_t i = 0; i < w->size(); ++i)
-        if ((*w)[i] == s) index = i;
-    const std::string& letter = s->get_text();
-    add_sentence(out, "Square " + std::to_string(index + 1) + " of " + std::to_string(w->size()) +
-                          ", column " + std::to_string(grid_index(s->position().x)) + ", row " +
-                          std::to_string(grid_index(s->position().y)) + ": " +
-                          (letter.empty() ? "empty" : letter));
+    for (std::size_t i = 0; i < w->cells.size(); ++i)
+        if (w->cells[i] == *sel) index = i;
+    const Cell& c = board.cell(*sel);
+    add_sentence(out, "Square " + std::to_string(index + 1) + " of " +
+                          std::to_string(w->cells.size()) + ", column " +
+                          std::to_string(grid_index(c.position.x)) + ", row " +
+                          std::to_string(grid_index(c.position.y)) + ": " +
+                          (c.entry.empty() ? "empty" : c.entry));
     return out;
 }
 
@@ -104,7 +102,7 @@ std::string spoken_screen(engine::App& app) {
     if (auto* cw = dynamic_cast<Crossword*>(screen)) {
         if (auto* title = cw->find_as<engine::Label>("TitleLabel"))
             add_sentence(out, title->text());
-        if (cw->puzzle) out += ' ' + describe_board(*cw);
+        if (cw->puzzle()) add_sentence(out, describe_board(cw->board()));
         if (cw->CoinsButton) add_sentence(out, "Coins: " + cw->CoinsButton->text());
     } else if (auto* home = dynamic_cast<Home*>(screen)) {
         static constexpr const char* kTabs[] = {"Easy", "Normal", "Hard"};

@@ -45,7 +45,7 @@ engine::ButtonLook key_look() {
     return look;
 }
 
-void place(engine::Control& c, engine::Rect r) {
+void put(engine::Control& c, engine::Rect r) {
     c.set_position({r.x, r.y});
     c.set_size({r.w, r.h});
 }
@@ -162,28 +162,28 @@ void Crossword::layout(const engine::View& view) {
     const float deck_y = landscape ? 0 : clue_y - 6;
 
     auto [bar, title, deck, clue_back] = layout_parts_;
-    place(*bar, {pane_x, 0, W - pane_x, bar_bottom});
-    place(*deck, {pane_x, deck_y, W - pane_x, H - deck_y});
+    put(*bar, {pane_x, 0, W - pane_x, bar_bottom});
+    put(*deck, {pane_x, deck_y, W - pane_x, H - deck_y});
 
     const float button_y = safe.top + (bar_h - kButtonH) / 2;
     const float coins_w = pane_w >= 440 ? 104 : 80;
-    place(*ZoomOutButton, {pane_l + 8, button_y, 48, kButtonH});
-    place(*ZoomInButton, {pane_l + 62, button_y, 48, kButtonH});
+    put(*ZoomOutButton, {pane_l + 8, button_y, 48, kButtonH});
+    put(*ZoomInButton, {pane_l + 62, button_y, 48, kButtonH});
     const Rect coins_r{pane_r - coins_w - 10, button_y, coins_w, kButtonH};
-    place(*CoinsButton, coins_r);
-    place(*title, {pane_l + 120, safe.top, coins_r.x - 6 - (pane_l + 120), bar_h});
+    put(*CoinsButton, coins_r);
+    put(*title, {pane_l + 120, safe.top, coins_r.x - 6 - (pane_l + 120), bar_h});
 
     const float arrow_w = 52;
-    place(*PrevClueButton, {pane_l + 6, clue_y, arrow_w, clue_h});
-    place(*NextClueButton, {pane_r - 6 - arrow_w, clue_y, arrow_w, clue_h});
+    put(*PrevClueButton, {pane_l + 6, clue_y, arrow_w, clue_h});
+    put(*NextClueButton, {pane_r - 6 - arrow_w, clue_y, arrow_w, clue_h});
     const Rect clue_r{pane_l + 64, clue_y, pane_w - 128, clue_h};
-    place(*clue_back, clue_r);
-    place(*ClueLabel, {clue_r.x + 6, clue_y + 2, clue_r.w - 12, clue_h - 4});
+    put(*clue_back, clue_r);
+    put(*ClueLabel, {clue_r.x + 6, clue_y + 2, clue_r.w - 12, clue_h - 4});
 
     for (std::size_t k = 0; k < keys_.size(); ++k)
-        place(*keys_[k], plan.keys[k]);
-    place(*MenuKey, plan.menu);
-    place(*Backspace, plan.backspace);
+        put(*keys_[k], plan.keys[k]);
+    put(*MenuKey, plan.menu);
+    put(*Backspace, plan.backspace);
 
     // The board's area: what the bars and the keyboard leave, with its own
     // units scaled to fit it, centred.

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "engine/geometry.h"
+#include "game/board/model/cell.h"
 
 namespace game {
-
-// The four backgrounds by which a square shows its state.
-enum class SquareColor { Plain, Selected, Highlighted, Locked };
 
 constexpr engine::Color square_fill(SquareColor c) {
     switch (c) {
