@@ -185,7 +185,7 @@ void App::dispatch(const InputEvent& event) {
     } else if (std::holds_alternative<BackRequest>(event)) {
         if (screen_) screen_->back_requested();
     } else if (std::holds_alternative<CloseRequest>(event)) {
-        if (screen_) screen_->close_requested();
+        if (screen_) screen_->keep_progress();
         quit();
     } else if (const auto* k = std::get_if<KeyEvent>(&event)) {
         if (screen_) screen_->key_input(*k);

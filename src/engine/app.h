@@ -29,9 +29,9 @@ class Screen : public Node {
     using Node::Node;
     // The back button (Escape, the phone's back key).
     virtual void back_requested() {}
-    // The window is closing: the last chance to save, since the game quits
-    // right after.
-    virtual void close_requested() {}
+    // The game may stop without a leave: the window is closing, or the page
+    // is hidden and may be killed there. Saves what leaving would save.
+    virtual void keep_progress() {}
     // A physical keyboard, where there is one.
     virtual void key_input(const KeyEvent&) {}
     virtual void text_input(const TextEvent&) {}
