@@ -71,9 +71,11 @@ function killBrowser(profile) {
 }
 
 // Each round on a profile of its own: a word finished, the browser killed
-// a while after its save, and the next start must find the word. Ten rounds
-// a delay with CROSSWORD_KILL_ROUNDS=10; one by default.
-const DELAYS = [0.5, 1, 2, 5];
+// a while after its save, and the next start must find the word if the save
+// was reported done before the kill. Ten rounds a delay with
+// CROSSWORD_KILL_ROUNDS=10, other delays (in seconds) with
+// CROSSWORD_KILL_DELAYS=0,0.05; one round of 0.5, 1, 2 and 5 s by default.
+const DELAYS = (process.env.CROSSWORD_KILL_DELAYS || '0.5,1,2,5').split(',').map(Number);
 const ROUNDS = Number(process.env.CROSSWORD_KILL_ROUNDS || 1);
 
 test('the whole browser killed 0.5 to 5 s after a save keeps every save reported done',
@@ -99,14 +101,17 @@ test('the whole browser killed 0.5 to 5 s after a save keeps every save reported
             await game.type(word.map((i) => d.board.squares[i].letter).join(''), d);
             await game.until((d) => (d.files['saved_puzzle.save'] || []).length > 2, 'the save');
             const saved = Date.now();
-            await game.page.waitForFunction(() => {
-              const s = window.crosswordStore();
-              return s.done === s.asked;
-            }, null, {timeout: 5000}).catch(() => {});
-            const store = await game.page.evaluate(() => window.crosswordStore());
-            slowest = Math.max(slowest, Date.now() - saved);
-            await new Promise((resolve) => setTimeout(resolve, Math.max(0, saved + delay * 1000 - Date.now())));
-            const done = store.done === store.asked;
+            const deadline = saved + delay * 1000;
+            let done = false;
+            for (;;) {
+              const store = await game.page.evaluate(() => window.crosswordStore());
+              if (!done && store.done === store.asked) {
+                done = true;
+                slowest = Math.max(slowest, Date.now() - saved);
+              }
+              if (Date.now() >= deadline) break;
+              await new Promise((resolve) => setTimeout(resolve, Math.min(10, deadline - Date.now())));
+            }
             killBrowser(profile);
             await context.close().catch(() => {});
 
