@@ -245,6 +245,11 @@ json listed_words(const game::Words& w) {
                            {"example_en", e.example_en},
                            {"open", w.open_word() == i},
                            {"puzzle", e.puzzle}});
+        const game::WordStrength* st = w.book().strength(e.word);
+        if (st) {
+            out.back()["recall"] = st->recall;
+            out.back()["due_in"] = st->due_in;
+        }
     }
     return out;
 }

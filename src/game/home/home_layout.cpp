@@ -4,6 +4,7 @@
 
 #include "ads/ad_service.h"
 #include "engine/label.h"
+#include "game/home/due_badge.h"
 #include "game/home/home.h"
 #include "game/home/puzzle_button.h"
 #include "game/home/puzzle_list_scroll.h"
@@ -47,6 +48,8 @@ void Home::build_layout() {
     menu.text_size = 30;
     MenuButton = &ui.add<engine::Button>("MenuButton", engine::Vec2{58, 58}, "☰", menu);
     MenuButton->set_position({14, 13});
+    DueBadge_ = &ui.add<DueBadge>();
+    DueBadge_->set_position({54, 5});
 
     engine::ButtonLook coins = theme::BUTTON;
     coins.fill = theme::gold;

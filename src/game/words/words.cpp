@@ -1,10 +1,13 @@
 #include "game/words/words.h"
 
 #include "game/catalogue/catalogue.h"
+#include "game/memory/day_number.h"
+#include "game/memory/memory_file.h"
 #include "game/save_files.h"
 #include "game/screen_id.h"
 #include "game/styles.h"
 #include "game/theme.h"
+#include "game/words/lexicon.h"
 #include "game/words/say_word.h"
 
 namespace game {
@@ -36,6 +39,9 @@ Words::Words(GameContext& ctx)
     : Screen(screen_key(ScreenId::Words)),
       ctx_(ctx),
       book_(ctx.catalogue, record_of(ctx.app.storage())) {
+    book_.add_memory(
+        load_memory(ctx.app.storage(), [&ctx](const std::string& l) { ctx.app.print(l); }),
+        ctx.lexicon.get(), day_number(ctx.app.platform().local_date()));
     build_layout();
     set_order(WordOrder::ByPuzzle);
 }
@@ -51,6 +57,7 @@ void Words::build_layout() {
                           theme::background);
     list_ = &ui.add<WordList>("WordList", engine::Vec2{theme::SCREEN_W, theme::SCREEN_H - kListY});
     list_->set_position({0, kListY});
+    list_->set_strengths(&book_);
     list_->on_word_tapped.connect([this](std::size_t i) { say(i); });
     list_->on_example_tapped.connect([this](std::size_t i) { say_example(i); });
 
@@ -70,6 +77,15 @@ void Words::build_layout() {
     WordsBackButton = &ui.add<engine::Button>("WordsBackButton", engine::Vec2{58, 58}, "‹", back);
     WordsBackButton->set_position({14, 13});
     WordsBackButton->on_pressed.connect([this] { back_requested(); });
+    engine::ButtonLook practice = back;
+    practice.fill = theme::go;
+    practice.fill_down = theme::go.modulate(theme::pressed_shade);
+    practice.text_size = 22;
+    WordsPracticeButton =
+        &ui.add<engine::Button>("WordsPracticeButton", engine::Vec2{150, 58}, "Practice", practice);
+    WordsPracticeButton->set_position({theme::SCREEN_W - 164, 13});
+    WordsPracticeButton->on_pressed.connect(
+        [this] { ctx_.app.change_screen(screen_key(ScreenId::Practice)); });
 
     engine::TextStyle count;
     count.size = 26;
@@ -85,19 +101,23 @@ void Words::build_layout() {
         &ui.add<engine::Label>("WordsNoteLabel", engine::Vec2{theme::SCREEN_W - 40, 22}, "", note);
     WordsNoteLabel->set_position({20, 126});
 
-    const float w = (theme::SCREEN_W - 60 - 12) / 2;
+    const float w = (theme::SCREEN_W - 60 - 24) / 3;
     ByPuzzleButton = &ui.add<engine::Button>("ByPuzzleButton", engine::Vec2{w, 50}, "By puzzle");
     ByPuzzleButton->set_position({30, kOrderY});
     ByPuzzleButton->on_pressed.connect([this] { set_order(WordOrder::ByPuzzle); });
     AlphabetButton = &ui.add<engine::Button>("AlphabetButton", engine::Vec2{w, 50}, "А – Я");
     AlphabetButton->set_position({30 + w + 12, kOrderY});
     AlphabetButton->on_pressed.connect([this] { set_order(WordOrder::Alphabet); });
+    DueFirstButton = &ui.add<engine::Button>("DueFirstButton", engine::Vec2{w, 50}, "Due first");
+    DueFirstButton->set_position({30 + 2 * (w + 12), kOrderY});
+    DueFirstButton->on_pressed.connect([this] { set_order(WordOrder::DueFirst); });
 }
 
 void Words::set_order(WordOrder order) {
     order_ = order;
     ByPuzzleButton->look() = order_look(order == WordOrder::ByPuzzle);
     AlphabetButton->look() = order_look(order == WordOrder::Alphabet);
+    DueFirstButton->look() = order_look(order == WordOrder::DueFirst);
     rows_ = book_.rows(order);
     list_->show(rows_, book_.words(order));
 }
