@@ -42,7 +42,7 @@ struct Board {
 };
 
 void pass(benchmark::State& state, Board& b) {
-    if (!b.cw().puzzle) {
+    if (!b.cw().puzzle()) {
         state.SkipWithError("no board");
         return;
     }

@@ -2,7 +2,6 @@
 // blanks option, prebuilt layouts and a number without a puzzle.
 #include <gtest/gtest.h>
 
-#include "game/board/puzzle_base.h"
 #include "game/global.h"
 #include "game_fixture.h"
 
@@ -33,10 +32,10 @@ const char* kLayout = R"({"children": [
    "accross_word_number": 0, "accross_word_index": 0, "down_word_number": 1, "down_word_index": 2},
   {"kind": "blanks", "positions": [[96, 96], [96, 160]]}]})";
 
-std::vector<std::string> letters(const game::Word& w) {
+std::vector<std::string> letters(const game::Board& b, const game::BoardWord& w) {
     std::vector<std::string> out;
-    for (auto* s : w)
-        out.push_back(s->get_letter());
+    for (std::size_t s : w.cells)
+        out.push_back(b.cell(s).letter);
     return out;
 }
 
@@ -44,13 +43,14 @@ TEST(CrosswordAssembly, WordListGridGivesWordsInLetterOrderAndCrossingsPointDown
     fixture::Game g(fixture::one_puzzle(2001, kSmall));
     g.start(2001);
     auto& cw = g.crossword();
-    ASSERT_TRUE(cw.puzzle);
-    ASSERT_EQ(cw.accross_words.size(), 2u);
-    ASSERT_EQ(cw.down_words.size(), 2u);
-    EXPECT_EQ(letters(cw.down_words[0]), (std::vector<std::string>{"к", "и", "т"}));
-    EXPECT_EQ(letters(cw.down_words[1]), (std::vector<std::string>{"т", "ы", "к"}));
+    ASSERT_TRUE(cw.puzzle());
+    const game::Board& b = cw.board();
+    ASSERT_EQ(b.across_words().size(), 2u);
+    ASSERT_EQ(b.down_words().size(), 2u);
+    EXPECT_EQ(letters(b, b.down_words()[0]), (std::vector<std::string>{"к", "и", "т"}));
+    EXPECT_EQ(letters(b, b.down_words()[1]), (std::vector<std::string>{"т", "ы", "к"}));
     EXPECT_EQ(cw.squares().size(), 8u);
-    EXPECT_FALSE(cw.puzzle->child(0).in_collection("SQUARES"));
+    EXPECT_FALSE(cw.puzzle()->child(0).in_collection("SQUARES"));
     for (auto* n : cw.squares()) {
         auto* s = static_cast<game::Square*>(n);
         EXPECT_EQ(s->get_text(), "");
@@ -59,8 +59,8 @@ TEST(CrosswordAssembly, WordListGridGivesWordsInLetterOrderAndCrossingsPointDown
             EXPECT_EQ(s->get_orientation(), game::Orientation::Down);
         }
     }
-    EXPECT_EQ(cw.accross_words[0][0]->get_orientation(), game::Orientation::Down);
-    EXPECT_EQ(cw.accross_words[0][1]->get_orientation(), game::Orientation::Accross);
+    EXPECT_EQ(b.cell(b.across_words()[0].cells[0]).orientation, game::Orientation::Down);
+    EXPECT_EQ(b.cell(b.across_words()[0].cells[1]).orientation, game::Orientation::Accross);
     EXPECT_EQ(g.platform.take_console().front(), "blanks_disabled: False");
     EXPECT_TRUE(cw.blanks_container()->visible());
 }
@@ -82,18 +82,19 @@ TEST(CrosswordAssembly, PrebuiltLayoutKeepsItsOrderAndHidesTheBlanksToggle) {
     g.game.global().set_blanks_disabled(true);
     g.start(1002);
     auto& cw = g.crossword();
-    ASSERT_TRUE(cw.puzzle);
+    ASSERT_TRUE(cw.puzzle());
     // The first child is a square and joins; the last one does not.
     ASSERT_EQ(cw.squares().size(), 4u);
-    EXPECT_EQ(cw.squares()[0], &cw.puzzle->child(0));
-    EXPECT_FALSE(cw.puzzle->child(4).in_collection("SQUARES"));
-    EXPECT_EQ(letters(cw.down_words[0]), (std::vector<std::string>{"д", "о", "м"}));
-    EXPECT_EQ(letters(cw.accross_words[0]), (std::vector<std::string>{"д", "а"}));
+    EXPECT_EQ(cw.squares()[0], &cw.puzzle()->child(0));
+    EXPECT_FALSE(cw.puzzle()->child(4).in_collection("SQUARES"));
+    const game::Board& b = cw.board();
+    EXPECT_EQ(letters(b, b.down_words()[0]), (std::vector<std::string>{"д", "о", "м"}));
+    EXPECT_EQ(letters(b, b.across_words()[0]), (std::vector<std::string>{"д", "а"}));
     EXPECT_FALSE(cw.PausePopup_->BlanksCheckButton.visible());
     EXPECT_TRUE(g.game.global().get_blanks_disabled());  // kept for the next puzzle
     EXPECT_TRUE(cw.blanks_container()->visible());
-    EXPECT_EQ(cw.zoom_level, 1);
-    EXPECT_EQ(cw.puzzle->screen_transform().origin, (engine::Vec2{64, 136}));
+    EXPECT_EQ(cw.zoom_level(), 1);
+    EXPECT_EQ(cw.puzzle()->screen_transform().origin, (engine::Vec2{64, 136}));
 }
 
 TEST(CrosswordAssembly, NumberWithoutAPuzzleReturnsHomeAfterAHundredthOfASecond) {
@@ -101,8 +102,8 @@ TEST(CrosswordAssembly, NumberWithoutAPuzzleReturnsHomeAfterAHundredthOfASecond)
         fixture::Game g;
         g.storage.write_lines("saved_puzzle.save", {"1001", "3"});
         g.start(n);
-        EXPECT_EQ(g.crossword().puzzle, nullptr);
-        EXPECT_TRUE(g.crossword().accross_clues.empty());
+        EXPECT_EQ(g.crossword().puzzle(), nullptr);
+        EXPECT_TRUE(g.crossword().board().clue_list(game::Orientation::Accross).empty());
         g.frames(1);
         EXPECT_EQ(g.app.screen_name(), "Home") << n;
         EXPECT_TRUE(g.storage.file_exists("saved_puzzle.save"));

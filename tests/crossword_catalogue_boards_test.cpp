@@ -21,20 +21,23 @@ TEST(CrosswordCatalogueBoards, AllNinetyBuildTheirBoards) {
             g.app.change_screen("Crossword");
             g.app.apply_pending_screen();
             auto& cw = g.crossword();
-            ASSERT_TRUE(cw.puzzle) << n;
-            EXPECT_EQ(cw.accross_clues.size(), cw.accross_words.size()) << n;
-            EXPECT_EQ(cw.down_clues.size(), cw.down_words.size()) << n;
-            EXPECT_EQ(cw.zoom_level, def->zoom_steps) << n;
-            engine::Vec2 at = cw.puzzle->screen_transform().origin;
+            ASSERT_TRUE(cw.puzzle()) << n;
+            const game::Board& board = cw.board();
+            using game::Orientation;
+            EXPECT_EQ(board.clue_list(Orientation::Accross).size(), board.across_words().size())
+                << n;
+            EXPECT_EQ(board.clue_list(Orientation::Down).size(), board.down_words().size()) << n;
+            EXPECT_EQ(cw.zoom_level(), def->zoom_steps) << n;
+            engine::Vec2 at = cw.puzzle()->screen_transform().origin;
             EXPECT_EQ(at, (engine::Vec2{static_cast<float>(def->grid_position.x),
                                         static_cast<float>(def->grid_position.y)}))
                 << n;
             // Every square in exactly the words its numbers say, letters in order.
-            std::set<engine::Node*> in_words;
-            for (const auto* list : {&cw.accross_words, &cw.down_words}) {
+            std::set<std::size_t> in_words;
+            for (const auto* list : {&board.across_words(), &board.down_words()}) {
                 for (const auto& w : *list) {
-                    EXPECT_GE(w.size(), 2u) << n;
-                    for (auto* s : w)
+                    EXPECT_GE(w.cells.size(), 2u) << n;
+                    for (std::size_t s : w.cells)
                         in_words.insert(s);
                 }
             }

@@ -162,8 +162,8 @@ TEST_F(PlayTest, TheLastLetterEndsTheGameAndAChangedBoardCanEndItAgain) {
     }
     select_as(20, game::Orientation::Down);
     cw()._key_press(sq(20).get_letter());
-    EXPECT_TRUE(cw().completed);
-    EXPECT_TRUE(cw().end_game);
+    EXPECT_TRUE(cw().board().completed());
+    EXPECT_TRUE(cw().board().end_game());
     EXPECT_EQ(plays(game::SoundId::PuzzleComplete), 1);
     EXPECT_EQ(plays(game::SoundId::WordComplete), 0);
     EXPECT_EQ(selected(), -1);
@@ -203,17 +203,17 @@ TEST_F(PlayTest, ClueButtonsDoNothingOnAFinishedBoardButPreviousStillClicks) {
 }
 
 TEST_F(PlayTest, ZoomStaysWithinSevenExactLevels) {
-    EXPECT_EQ(cw().zoom_level, 1);
+    EXPECT_EQ(cw().zoom_level(), 1);
     for (int i = 0; i < 4; ++i)
         g.press("ZoomInButton");
-    EXPECT_EQ(cw().zoom_level, 3);
+    EXPECT_EQ(cw().zoom_level(), 3);
     EXPECT_EQ(cw().holder().scale().x, 1.953125f);
     g.press("ZoomOutButton");
     g.press("ZoomInButton");
     EXPECT_EQ(cw().holder().scale().x, 1.953125f);
     for (int i = 0; i < 9; ++i)
         g.press("ZoomOutButton");
-    EXPECT_EQ(cw().zoom_level, -3);
+    EXPECT_EQ(cw().zoom_level(), -3);
     EXPECT_EQ(cw().holder().scale().x, 0.512f);
 }
 

@@ -99,11 +99,12 @@ TEST(LearnerForm, EveryPuzzlesWordsAreItsBoardsWordsInClueOrder) {
         fixture::Game g;
         g.start(number);
         std::vector<std::string> board;
-        for (const auto* list : {&g.crossword().accross_words, &g.crossword().down_words}) {
-            for (const game::Word& w : *list) {
+        const game::Board& b = g.crossword().board();
+        for (const auto* list : {&b.across_words(), &b.down_words()}) {
+            for (const game::BoardWord& w : *list) {
                 std::string answer;
-                for (game::Square* s : w)
-                    answer += s->get_letter();
+                for (std::size_t s : w.cells)
+                    answer += b.cell(s).letter;
                 board.push_back(answer);
             }
         }

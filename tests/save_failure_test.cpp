@@ -84,7 +84,7 @@ struct Life {
     // progress saved, and the last square selected.
     void open_nearly_solved() {
         screen(game::ScreenId::Crossword);
-        if (cw().completed) cw()._on_ResetButton_pressed();
+        if (cw().board().completed()) cw()._on_ResetButton_pressed();
         const std::size_t n = cw().squares().size();
         for (std::size_t i = 0; i + 1 < n; ++i)
             sq(i).set_text(sq(i).get_letter());
@@ -117,7 +117,7 @@ TEST(SaveFailures, AFinishWhoseRecordFailsKeepsTheGameSaysSoAndTakesEffectAtTheN
     const auto slot = r.entries(SAVED_PUZZLE_FILE);
     r.refuse(SAVEGAME_FILE);
     r.type_last_letter();
-    EXPECT_TRUE(r.cw().completed);
+    EXPECT_TRUE(r.cw().board().completed());
     EXPECT_FALSE(r.cw().LevelCompletePopup_->saved());
     EXPECT_FALSE(r.recorded());
     EXPECT_EQ(r.entries(SAVED_PUZZLE_FILE), slot);  // still resumable

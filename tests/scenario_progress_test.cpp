@@ -249,7 +249,7 @@ TEST(ScenarioProgress, BadSlotsAreReadByTheRulesWithoutACrash) {
     }
     g.start(1001);
     EXPECT_TRUE(g.square(20).is_locked());
-    EXPECT_FALSE(g.crossword().completed);
+    EXPECT_FALSE(g.crossword().board().completed());
 }
 
 TEST(ScenarioProgress, WrongKindOrTruncatedCoinsFileReadsAsNothing) {

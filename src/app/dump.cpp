@@ -104,39 +104,32 @@ json popups(engine::Screen& screen) {
     return out;
 }
 
-json word_lists(const std::vector<game::Word>& words, const std::vector<engine::Node*>& squares) {
+json word_lists(const std::vector<game::BoardWord>& words) {
     json out = json::array();
-    for (const auto& w : words) {
-        json indices = json::array();
-        for (game::Square* s : w) {
-            auto it = std::find(squares.begin(), squares.end(), s);
-            indices.push_back(static_cast<int>(it - squares.begin()));
-        }
-        out.push_back(std::move(indices));
-    }
+    for (const auto& w : words)
+        out.push_back(w.cells);
     return out;
 }
 
 json board(game::Crossword& cw) {
-    const auto& squares = cw.squares();
+    const game::Board& board = cw.board();
     json sq = json::array();
-    for (engine::Node* n : squares) {
-        auto* s = static_cast<game::Square*>(n);
-        sq.push_back(
-            json{{"letter", s->get_letter()},
-                 {"text", s->get_text()},
-                 {"locked", s->is_locked()},
-                 {"selected", s->is_selected()},
-                 {"orientation", std::string(game::orientation_name(s->get_orientation()))},
-                 {"color", s->color_hex()},
-                 {"accross_word", s->accross_word()},
-                 {"down_word", s->down_word()},
-                 {"accross_word_number", s->accross_word_number},
-                 {"accross_word_index", s->accross_word_index},
-                 {"down_word_number", s->down_word_number},
-                 {"down_word_index", s->down_word_index},
-                 {"number_text", s->number_text()},
-                 {"position", point(s->position())}});
+    for (const game::Cell& c : board.cells()) {
+        const std::size_t i = sq.size();
+        sq.push_back(json{{"letter", c.letter},
+                          {"text", c.entry},
+                          {"locked", c.locked},
+                          {"selected", board.selected() == i},
+                          {"orientation", std::string(game::orientation_name(c.orientation))},
+                          {"color", game::square_fill(c.color).to_hex()},
+                          {"accross_word", c.in_across},
+                          {"down_word", c.in_down},
+                          {"accross_word_number", c.across_number},
+                          {"accross_word_index", c.across_index},
+                          {"down_word_number", c.down_number},
+                          {"down_word_index", c.down_index},
+                          {"number_text", c.number},
+                          {"position", point(cw.squares().at(i)->position())}});
     }
     json blanks = json::array();
     engine::Node* container = cw.blanks_container();
@@ -144,19 +137,19 @@ json board(game::Crossword& cw) {
         for (const auto& b : container->children())
             blanks.push_back(point(b->position()));
     }
-    return json{{"completed", cw.completed},
-                {"end_game", cw.end_game},
-                {"zoom_level", cw.zoom_level},
+    return json{{"completed", board.completed()},
+                {"end_game", board.end_game()},
+                {"zoom_level", cw.zoom_level()},
                 {"scale", number(cw.holder().scale().x)},
-                {"position", point(cw.puzzle->screen_transform().origin)},
+                {"position", point(cw.puzzle()->screen_transform().origin)},
                 {"blanks_visible", container && container->is_visible_in_tree()},
                 {"blank_count", blanks.size()},
                 {"squares", std::move(sq)},
                 {"blanks", std::move(blanks)},
-                {"accross_words", word_lists(cw.accross_words, squares)},
-                {"down_words", word_lists(cw.down_words, squares)},
-                {"accross_clues", cw.accross_clues},
-                {"down_clues", cw.down_clues}};
+                {"accross_words", word_lists(board.across_words())},
+                {"down_words", word_lists(board.down_words())},
+                {"accross_clues", board.clue_list(game::Orientation::Accross)},
+                {"down_clues", board.clue_list(game::Orientation::Down)}};
 }
 
 json sounds(engine::Screen& screen) {
@@ -269,7 +262,8 @@ json make_dump(game::Game& game, std::vector<std::string> console,
     if (engine::Screen* s = app.screen()) {
         d["controls"] = controls(*s);
         d["popups"] = popups(*s);
-        if (auto* cw = dynamic_cast<game::Crossword*>(s); cw && cw->puzzle) d["board"] = board(*cw);
+        if (auto* cw = dynamic_cast<game::Crossword*>(s); cw && cw->puzzle())
+            d["board"] = board(*cw);
         if (auto* h = dynamic_cast<game::Home*>(s)) d["home"] = home(*h);
         if (auto* w = dynamic_cast<game::Words*>(s)) d["words"] = listed_words(*w);
         d["sounds"] = sounds(*s);

@@ -13,7 +13,6 @@
 #include "app/headless_game.h"
 #include "game/board/crossword.h"
 #include "game/board/keyboard_layout.h"
-#include "game/board/puzzle_base.h"
 #include "game/letters.h"
 #include "game/words/words.h"
 
@@ -149,7 +148,7 @@ bool Session::run(const std::string& cmd, const std::vector<std::string>& args) 
     } else if (cmd == "tap-square") {
         need(args, 1, "tap-square I");
         game::Crossword* cw = game_.crossword();
-        if (!cw || !cw->puzzle) throw Failure{"no board on " + game_.app.screen_name()};
+        if (!cw || !cw->puzzle()) throw Failure{"no board on " + game_.app.screen_name()};
         double i = num(args[0]);
         const auto& squares = cw->squares();
         if (i < 0 || i != std::floor(i) || i >= static_cast<double>(squares.size())) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "game/board/puzzle_base.h"
 #include "game/catalogue/catalogue.h"
 #include "game/collection.h"
 #include "game/global.h"
@@ -27,13 +26,6 @@ engine::Color Crossword::clear_color() const {
 
 const std::vector<engine::Node*>& Crossword::squares() const {
     return app()->collection(std::string(collection_name(Collection::Squares)));
-}
-
-engine::Node* Crossword::blanks_container() const {
-    if (!puzzle || puzzle->child_count() == 0) return nullptr;
-    // A word-list grid keeps its blanks first, a prebuilt one last.
-    if (dynamic_cast<Puzzle_Base*>(puzzle)) return &puzzle->child(0);
-    return &puzzle->child(puzzle->child_count() - 1);
 }
 
 void Crossword::ready() {
@@ -62,86 +54,34 @@ void Crossword::ready() {
 
 // ---- Board assembly --------------------------------------------------------
 
-Word& Crossword::_accross_word_numeric_sort(Word& list) {
-    std::stable_sort(list.begin(), list.end(), [](const Square* a, const Square* b) {
-        return a->accross_word_index < b->accross_word_index;
-    });
-    return list;
+void Crossword::attach_board(const PuzzleDefinition& def) {
+    board_ = Board(def);
+    // A word-list grid keeps its blank cells before its squares, a prebuilt
+    // one after them; the board's square order is the same either way.
+    auto grid = std::make_unique<engine::Node>(def.blanks_first ? "Puzzle_Base" : "Grid");
+    auto add_blanks = [&] {
+        blanks_ = &grid->add<engine::Node>("Blanks");
+        for (const LayoutPosition& p : def.grid.blank_positions)
+            blanks_->add<Blank>().set_position({p.x, p.y});
+    };
+    if (def.blanks_first) add_blanks();
+    for (std::size_t i = 0; i < board_.cells().size(); ++i) {
+        grid->add<Square>(board_, i).add_to_collection(collection_name(Collection::Squares));
+    }
+    if (!def.blanks_first) add_blanks();
+    // The grid's origin sits at the holder's origin.
+    grid_ = &Puzzle_.add_child(std::move(grid));
 }
 
-Word& Crossword::_down_word_numeric_sort(Word& list) {
-    std::stable_sort(list.begin(), list.end(), [](const Square* a, const Square* b) {
-        return a->down_word_index < b->down_word_index;
-    });
-    return list;
-}
-
-namespace {
-
-// Steps 2 to 4 of assembly over the children [first, last): squares join
-// "SQUARES", take their letter out of the display, and form the words.
-void assemble(engine::Node& grid, std::size_t first, std::size_t last,
-              std::vector<Word>& accross_words, std::vector<Word>& down_words) {
-    std::vector<Square*> seen;
-    int max_accross = 0;
-    int max_down = 0;
-    for (std::size_t i = first; i < last; ++i) {
-        auto* s = dynamic_cast<Square*>(&grid.child(i));
-        if (!s) continue;
-        s->add_to_collection(collection_name(Collection::Squares));
-        s->set_letter(s->get_text());
-        s->set_text("");
-        max_accross = std::max(max_accross, s->get_accross_word_number());
-        max_down = std::max(max_down, s->get_down_word_number());
-        seen.push_back(s);
-    }
-    for (int n = 1; n <= max_accross; ++n) {
-        Word w;
-        for (Square* s : seen) {
-            if (s->get_accross_word_number() == n) w.push_back(s);
-        }
-        accross_words.push_back(std::move(Crossword::_accross_word_numeric_sort(w)));
-    }
-    for (int n = 1; n <= max_down; ++n) {
-        Word w;
-        for (Square* s : seen) {
-            if (s->get_down_word_number() == n) w.push_back(s);
-        }
-        down_words.push_back(std::move(Crossword::_down_word_numeric_sort(w)));
-    }
-}
-
-}  // namespace
-
-void Crossword::_generate_puzzle_2(Puzzle_Base& grid) {
-    grid.set_position({0, 0});
-    assemble(grid, 1, grid.child_count(), accross_words, down_words);
-    _set_orientations();
+void Crossword::_generate_puzzle_2(const PuzzleDefinition& def) {
+    attach_board(def);
     _set_blanks_state();
 }
 
-void Crossword::_generate_puzzle(engine::Node& grid) {
-    grid.set_position({0, 0});
-    assemble(grid, 0, grid.child_count() == 0 ? 0 : grid.child_count() - 1, accross_words,
-             down_words);
-    _set_orientations();
+void Crossword::_generate_puzzle(const PuzzleDefinition& def) {
+    attach_board(def);
     // The blanks option does not apply to a prebuilt grid.
     PausePopup_->BlanksCheckButton.hide();
-}
-
-void Crossword::_set_orientations() {
-    for (auto& w : accross_words) {
-        for (Square* s : w) {
-            s->set_orientation(Orientation::Accross);
-            s->set_accross_word_true();
-        }
-    }
-    for (auto& w : down_words) {
-        for (Square* s : w) {
-            s->set_orientation(Orientation::Down);
-            s->set_down_word_true();
-        }
-    }
 }
 
 void Crossword::_set_blanks_state() {
@@ -150,62 +90,18 @@ void Crossword::_set_blanks_state() {
     if (!disabled) return;
     PausePopup_->BlanksCheckButton.set_pressed(false);
     Puzzle_.set_blanks_state(true);
-    puzzle->child(0).hide();
+    blanks_->hide();
 }
-
-namespace {
-
-// A fresh copy of a prebuilt layout: its squares in the layout's order, then
-// its blank cells as the last child.
-std::unique_ptr<engine::Node> build_layout_grid(const GridLayout& layout) {
-    auto grid = std::make_unique<engine::Node>("Grid");
-    for (const LayoutSquare& ls : layout.squares) {
-        auto& s = grid->add<Square>();
-        s.set_label_text(ls.label_text);
-        s.set_number_text(ls.number_text);
-        s.accross_word_number = ls.accross_word_number;
-        s.accross_word_index = ls.accross_word_index;
-        s.down_word_number = ls.down_word_number;
-        s.down_word_index = ls.down_word_index;
-        s.set_position({ls.position.x, ls.position.y});
-    }
-    auto& blanks = grid->add<engine::Node>("Blanks");
-    for (const LayoutPosition& p : layout.blank_positions) {
-        blanks.add<Blank>().set_position({p.x, p.y});
-    }
-    return grid;
-}
-
-}  // namespace
 
 bool Crossword::_load_puzzle() {
     auto def = ctx_.catalogue.get_puzzle_definition(ctx_.global.get_puzzle_number());
     if (!def) return false;
-    if (def->grid_layout) {
-        auto grid = build_layout_grid(*def->grid_layout);
-        puzzle = &Puzzle_.add_child(std::move(grid));
-        _generate_puzzle(*puzzle);
+    if (def->blanks_option) {
+        _generate_puzzle_2(*def);
     } else {
-        auto builder = std::make_unique<Puzzle_Base>();
-        builder->fill_accross_words(def->accross_words);
-        builder->fill_down_words(def->down_words, static_cast<int>(def->accross_words.size()));
-        if (def->blanks) {
-            builder->fill_blanks(*def->blanks);
-        } else if (def->auto_fill_size) {
-            builder->auto_fill_blanks(def->auto_fill_size->width, def->auto_fill_size->height);
-        }
-        auto& grid = static_cast<Puzzle_Base&>(Puzzle_.add_child(std::move(builder)));
-        puzzle = &grid;
-        _generate_puzzle_2(grid);
+        _generate_puzzle(*def);
     }
-    accross_clues.insert(accross_clues.end(), def->accross_clue_list.begin(),
-                         def->accross_clue_list.end());
-    down_clues.insert(down_clues.end(), def->down_clue_list.begin(), def->down_clue_list.end());
     theme_ = def->theme;
-    accross_forms = def->accross_forms;
-    down_forms = def->down_forms;
-    accross_notes = def->accross_notes;
-    down_notes = def->down_notes;
     if (def->zoom_steps > 0) {
         for (int i = 0; i < def->zoom_steps; ++i)
             _on_ZoomInButton_pressed();
@@ -217,24 +113,22 @@ bool Crossword::_load_puzzle() {
     // places the grid, whatever the zoom.
     Puzzle_.set_position(
         {static_cast<float>(def->grid_position.x), static_cast<float>(def->grid_position.y)});
-    fit_holder_area();
+    fit_holder_area(*def);
     return true;
 }
 
-void Crossword::fit_holder_area() {
+void Crossword::fit_holder_area(const PuzzleDefinition& def) {
     // The drag area covers the grid and one cell around it.
     float w = 0;
     float h = 0;
-    for (engine::Node* n : squares()) {
-        w = std::max(w, n->position().x + theme::CELL / 2);
-        h = std::max(h, n->position().y + theme::CELL / 2);
-    }
-    if (engine::Node* b = blanks_container()) {
-        for (const auto& c : b->children()) {
-            w = std::max(w, c->position().x + theme::CELL / 2);
-            h = std::max(h, c->position().y + theme::CELL / 2);
-        }
-    }
+    auto cover = [&](const LayoutPosition& p) {
+        w = std::max(w, p.x + theme::CELL / 2);
+        h = std::max(h, p.y + theme::CELL / 2);
+    };
+    for (const Cell& c : board_.cells())
+        cover(c.position);
+    for (const LayoutPosition& p : def.grid.blank_positions)
+        cover(p);
     Puzzle_.set_area({-theme::CELL, -theme::CELL, w + 2 * theme::CELL, h + 2 * theme::CELL});
 }
 

@@ -9,77 +9,61 @@
 #include "engine/label.h"
 #include "engine/timer.h"
 #include "game/board/level_complete_popup.h"
+#include "game/board/model/board.h"
 #include "game/board/pause_popup.h"
 #include "game/board/pinch_camera.h"
 #include "game/board/puzzle.h"
 #include "game/board/reveal_popup.h"
 #include "game/board/square.h"
+#include "game/catalogue/puzzle_definition.h"
 #include "game/game_context.h"
 #include "game/save_files.h"
 #include "game/sounds.h"
 
-namespace game {
-
-class Puzzle_Base;
-}  // namespace game
 namespace ads {
 class AdService;
 }
 namespace game {
-struct GridLayout;
 
-using Word = std::vector<Square*>;
-
-// The Crossword screen: the board, its keyboard and its popups. The rules of
-// the board live here and on the squares; the layout only places controls.
+// The Crossword screen: the board's model (Board) under its squares, the
+// keyboard and the popups. The rules live in the model; the operations below
+// carry the names the screen has always had, as thin calls into it, and turn
+// what a move reports into sounds, popups, saves and coin writes.
 class Crossword : public engine::Screen {
   public:
     explicit Crossword(GameContext& ctx);
 
-    // Board assembly.
-    void _generate_puzzle_2(Puzzle_Base& puzzle);
-    void _generate_puzzle(engine::Node& puzzle);
-    void _set_orientations();
-    static Word& _accross_word_numeric_sort(Word& list);
-    static Word& _down_word_numeric_sort(Word& list);
+    // The board as it stands.
+    const Board& board() const { return board_; }
+    // The grid of squares and blank cells on the holder; none without a puzzle.
+    engine::Node* puzzle() const { return grid_; }
+    engine::Node* blanks_container() const { return blanks_; }
+    const std::vector<engine::Node*>& squares() const;
+    int zoom_level() const { return zoom_level_; }
+
+    // Board assembly: one path for both grid formats; what differs between
+    // them is data of the definition.
+    void _generate_puzzle_2(const PuzzleDefinition& def);
+    void _generate_puzzle(const PuzzleDefinition& def);
     void _set_blanks_state();
     // Builds the run state's puzzle; false when the number has no definition.
     bool _load_puzzle();
 
     // Selection, highlight and clue navigation.
     Square* _get_selected_square() const;
-    const Word* _get_selected_word() const;
-    std::optional<int> _get_selected_word_number() const;
-    static Square* _get_open_square(const Word& word);
-    static const Word* _get_open_word(const std::vector<Word>& list);
-    static const Word* _get_first_open_word(const std::vector<Word>& list) {
-        return _get_open_word(list);
-    }
-    static const Word* _get_reverse_open_word(const std::vector<Word>& list);
-    static const Word* _get_last_open_word(const std::vector<Word>& list) {
-        return _get_reverse_open_word(list);
-    }
     void _select_first_word();
-    void _highlight_word();
-    void _change_clue();
     void _focus_next_square();
     void _focus_previous_square();
     void _on_NextClueButton_pressed();
     void _on_PrevClueButton_pressed();
-    bool _last_word_check();
-    bool _first_word_check();
     void _play_keypress_sound();
 
     // Letter entry and completion.
     void _key_press(const std::string& letter);
     void _on_Backspace_pressed();
-    static bool _check_word_complete(const Word& word);
-    bool _check_current_word_complete(const Square& square) const;
-    bool _end_game_check() const;
     void _end_game();
     void save_game();
     void _word_check();
-    void _color_locked_squares();
 
     // View.
     void _on_ZoomInButton_pressed();
@@ -128,21 +112,7 @@ class Crossword : public engine::Screen {
     ads::AdService& ads() const { return *ads_; }
     std::int64_t _load_coins() const { return files_.load_coins(); }
 
-    // State, as the rest of the game and the tests read it.
-    engine::Node* puzzle = nullptr;
-    std::vector<Word> accross_words;
-    std::vector<Word> down_words;
-    std::vector<std::string> accross_clues;
-    std::vector<std::string> down_clues;
-    // The learner's forms and notes of the words, parallel to the clues.
-    std::vector<std::string> accross_forms, down_forms, accross_notes, down_notes;
-    bool completed = false;
-    bool end_game = false;
-    int zoom_level = 0;
-
-    const std::vector<engine::Node*>& squares() const;
     Puzzle& holder() const { return Puzzle_; }
-    engine::Node* blanks_container() const;
     Sounds& sounds() const { return Sounds_; }
     engine::Color clear_color() const override;
     void text_input(const engine::TextEvent& e) override;
@@ -155,22 +125,21 @@ class Crossword : public engine::Screen {
   private:
     void build_layout();
     void connect_controls();
-    void fit_holder_area();
-    // The word through a square in an orientation, if it has one.
-    const Word* word_of(const Square& s, Orientation orientation) const;
-    const std::vector<Word>& list_named(Orientation orientation) const;
-    const std::vector<std::string>& clues_named(Orientation orientation) const;
-    void move_to_word(const Word& w, Orientation orientation, bool show_clue);
+    void fit_holder_area(const PuzzleDefinition& def);
+    // The board's model and its squares and blank cells on the holder.
+    void attach_board(const PuzzleDefinition& def);
+    // The clue the board shows, into ClueLabel.
+    void show_clue();
+    // What a letter did: the sounds, the save after a finished word, the end.
+    void after_letter(LetterResult result, bool sounds);
     void after_finished_word();
-    // A letter into the selected square and what follows from it.
-    void write_letter(const std::string& letter, bool sounds);
     void go_home_after(double seconds);
     bool any_popup_open() const;
     void connect_hints();
     bool show_interstitial_if_loaded();
     bool reveal_popup_visible() const;
     void hide_reveal_popup();
-    void reveal_letter(Word word, Orientation orientation, std::size_t i);
+    void reveal_word_letter(WordReveal reveal, std::size_t i);
     // Takes a hint's price once what it bought is saved: with the board
     // finished, or its progress written. Otherwise nothing is taken.
     void charge_hint(std::int64_t price);
@@ -184,6 +153,10 @@ class Crossword : public engine::Screen {
     Sounds& Sounds_;
     Puzzle& Puzzle_;
     ads::AdService* ads_ = nullptr;
+    Board board_;
+    engine::Node* grid_ = nullptr;
+    engine::Node* blanks_ = nullptr;
+    int zoom_level_ = 0;
     // Whether the completion record held the puzzle when this visit began.
     bool recorded_at_start_ = false;
     // Coins that running word hints will take once their last letter is in.

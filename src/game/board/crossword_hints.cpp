@@ -46,8 +46,8 @@ void Crossword::_on_CoinsButton_pressed() {
     // popup counts them as gone, so that no hint is offered that the balance
     // would not cover.
     std::int64_t balance = add_coins(_load_coins(), -owed_coins_);
-    if (_get_selected_square()) {
-        RevealPopupg_->open_popup(completed, balance);
+    if (board_.selected()) {
+        RevealPopupg_->open_popup(board_.completed(), balance);
     } else {
         RevealPopupg_->open_popup_no_selection();
     }
@@ -55,7 +55,7 @@ void Crossword::_on_CoinsButton_pressed() {
 
 // The letter key without its sounds.
 void Crossword::_virtual_key_press(const std::string& letter) {
-    write_letter(letter, false);
+    after_letter(board_.type_letter(letter), false);
 }
 
 void Crossword::_save_coins(std::int64_t balance) {
@@ -63,7 +63,7 @@ void Crossword::_save_coins(std::int64_t balance) {
 }
 
 void Crossword::charge_hint(std::int64_t price) {
-    const bool kept = completed || _save_puzzle(_get_completed_squares());
+    const bool kept = board_.completed() || _save_puzzle(_get_completed_squares());
     if (!kept) {
         CoinsButton->set_text(std::to_string(_load_coins()));
         return;
@@ -76,37 +76,30 @@ void Crossword::charge_hint(std::int64_t price) {
 
 void Crossword::_on_RevealLetterButton_pressed() {
     Sounds_.get(SoundId::UnclockHint).play();
-    Square* s = _get_selected_square();
-    if (!s) return;  // the button is enabled only with a selection
-    _virtual_key_press(s->get_letter());
-    s->square_complete();
+    // The button is enabled only with a selection. The letter goes in as a
+    // typed one would, and the square is locked after it.
+    auto result = board_.reveal_letter();
+    if (!result) return;
+    after_letter(*result, false);
     charge_hint(1);
 }
 
 void Crossword::_on_RevealWordButton_pressed() {
     Sounds_.get(SoundId::UnclockHint).play();
-    const Word* selected = _get_selected_word();
-    if (!selected) return;
-    Word word = *selected;
-    const Orientation orientation = word.front()->get_orientation();
-    for (Square* s : word)
-        s->square_reset();
-    word.front()->select();
+    auto reveal = board_.start_word_reveal();
+    if (!reveal) return;
     owed_coins_ += 3;
-    reveal_letter(word, orientation, 0);
+    reveal_word_letter(std::move(*reveal), 0);
 }
 
-void Crossword::reveal_letter(Word word, Orientation orientation, std::size_t i) {
+void Crossword::reveal_word_letter(WordReveal reveal, std::size_t i) {
     // A choice of this game: each letter goes into its own square of the word,
     // whatever the player taps while the hint runs. Without a tap this is the
     // square the focus has moved to anyway.
-    Square* target = word[i];
-    if (!target->is_selected()) target->select();
-    target->set_orientation(orientation);
-    _virtual_key_press(target->get_letter());
-    wait(0.01, [this, word = std::move(word), orientation, i]() mutable {
-        if (i + 1 < word.size()) {
-            reveal_letter(std::move(word), orientation, i + 1);
+    after_letter(board_.reveal_word_letter(reveal, i), false);
+    wait(0.01, [this, reveal = std::move(reveal), i]() mutable {
+        if (i + 1 < reveal.cells.size()) {
+            reveal_word_letter(std::move(reveal), i + 1);
             return;
         }
         owed_coins_ -= 3;

@@ -1,7 +1,5 @@
-// Selection, highlighting, clue navigation, letter entry and the end of the
-// game. Every move is decided on the lock state the handler finds: a word that
-// a key has just finished stays open until the next per-frame word check.
-#include <algorithm>
+// The per-frame pass, the selection and clue moves, letter entry and the end
+// of the game: the board decides, the screen plays and saves what it reports.
 
 #include "game/board/crossword.h"
 #include "game/global.h"
@@ -12,251 +10,52 @@ namespace game {
 // ---- Per-frame pass ------------------------------------------------------------
 
 void Crossword::process(double) {
-    if (!puzzle) return;
+    if (!grid_) return;
     // Reset is offered exactly while the board counts as finished, also when
     // a hint finishes the board with the pause popup open.
-    PausePopup_->_complete_check(completed);
-    if (!completed) _word_check();
-    if (!completed) _highlight_word();
-    _change_clue();
-    if (completed) _color_locked_squares();
+    PausePopup_->_complete_check(board_.completed());
+    // The word check, the highlight, the clue, the finished board's paint,
+    // then each cell's own repaint; the squares draw the result.
+    board_.pass();
+    show_clue();
+}
+
+void Crossword::show_clue() {
+    if (ClueLabel->text() != board_.clue()) ClueLabel->set_text(board_.clue());
 }
 
 void Crossword::_word_check() {
-    if (completed) return;
-    for (const auto* list : {&accross_words, &down_words}) {
-        for (const Word& w : *list) {
-            if (!_check_word_complete(w)) continue;
-            for (Square* s : w)
-                s->square_complete();
-        }
-    }
-}
-
-void Crossword::_color_locked_squares() {
-    if (!completed) return;
-    for (engine::Node* n : squares()) {
-        auto* s = static_cast<Square*>(n);
-        if (s->is_locked()) s->set_color(SquareColor::Locked);
-    }
-}
-
-void Crossword::_highlight_word() {
-    Square* s = _get_selected_square();
-    if (!s) return;
-    const Orientation orientation = s->get_orientation();
-    const Word* w = word_of(*s, orientation);
-    if (!w) return;
-    for (Square* q : *w) {
-        q->set_orientation(orientation);
-        q->highlight();
-    }
-}
-
-void Crossword::_change_clue() {
-    Square* s = _get_selected_square();
-    if (!s) return;
-    const Orientation o = s->get_orientation();
-    int n = o == Orientation::Accross ? s->accross_word_number
-            : o == Orientation::Down  ? s->down_word_number
-                                      : 0;
-    const auto& clues = clues_named(o);
-    if (word_of(*s, o) && n >= 1 && n <= static_cast<int>(clues.size())) {
-        ClueLabel->set_text(clues[n - 1]);
-    }
-}
-
-// ---- Lookups -------------------------------------------------------------------
-
-const std::vector<Word>& Crossword::list_named(Orientation orientation) const {
-    return orientation == Orientation::Accross ? accross_words : down_words;
-}
-
-const std::vector<std::string>& Crossword::clues_named(Orientation orientation) const {
-    return orientation == Orientation::Accross ? accross_clues : down_clues;
-}
-
-const Word* Crossword::word_of(const Square& s, Orientation orientation) const {
-    // A square's word number is its word's place in the list, so the word
-    // through it is found without walking the lists.
-    int n = 0;
-    const std::vector<Word>* list = nullptr;
-    if (orientation == Orientation::Accross) {
-        n = s.accross_word_number;
-        list = &accross_words;
-    } else if (orientation == Orientation::Down) {
-        n = s.down_word_number;
-        list = &down_words;
-    }
-    if (!list || n < 1 || n > static_cast<int>(list->size())) return nullptr;
-    const Word& w = (*list)[n - 1];
-    if (std::find(w.begin(), w.end(), &s) == w.end()) return nullptr;
-    return &w;
-}
-
-Square* Crossword::_get_selected_square() const {
-    for (engine::Node* n : squares()) {
-        auto* s = static_cast<Square*>(n);
-        if (s->is_selected()) return s;
-    }
-    return nullptr;
-}
-
-const Word* Crossword::_get_selected_word() const {
-    if (completed) return nullptr;
-    Square* s = _get_selected_square();
-    return s ? word_of(*s, s->get_orientation()) : nullptr;
-}
-
-std::optional<int> Crossword::_get_selected_word_number() const {
-    const Word* w = _get_selected_word();
-    if (!w) return std::nullopt;
-    const auto& list = list_named(_get_selected_square()->get_orientation());
-    return static_cast<int>(w - list.data());
-}
-
-Square* Crossword::_get_open_square(const Word& word) {
-    for (Square* s : word) {
-        if (!s->is_locked()) return s;
-    }
-    return nullptr;
-}
-
-const Word* Crossword::_get_open_word(const std::vector<Word>& list) {
-    for (const Word& w : list) {
-        if (_get_open_square(w)) return &w;
-    }
-    return nullptr;
-}
-
-const Word* Crossword::_get_reverse_open_word(const std::vector<Word>& list) {
-    for (auto it = list.rbegin(); it != list.rend(); ++it) {
-        if (_get_open_square(*it)) return &*it;
-    }
-    return nullptr;
+    board_.lock_complete_words();
 }
 
 // ---- Selection moves -------------------------------------------------------------
 
+Square* Crossword::_get_selected_square() const {
+    auto i = board_.selected();
+    return i ? static_cast<Square*>(squares().at(*i)) : nullptr;
+}
+
 void Crossword::_select_first_word() {
-    const Word* w = _get_open_word(accross_words);
-    if (!w || w->empty()) return;
-    w->front()->select();
+    board_.select_first_word();
 }
 
 void Crossword::_focus_next_square() {
-    Square* s = _get_selected_square();
-    const Word* w = _get_selected_word();
-    if (!s || !w) return;
-    auto j = std::find(w->begin(), w->end(), s);
-    if (j == w->end()) return;
-    for (auto k = j + 1; k != w->end(); ++k) {
-        if (!(*k)->is_locked()) {
-            (*k)->select();
-            return;
-        }
-    }
+    board_.focus_next();
 }
 
 void Crossword::_focus_previous_square() {
-    Square* s = _get_selected_square();
-    const Word* w = _get_selected_word();
-    if (!s || !w || !s->get_text().empty()) return;
-    auto j = std::find(w->begin(), w->end(), s);
-    if (j == w->end()) return;
-    while (j != w->begin()) {
-        --j;
-        if (!(*j)->is_locked()) {
-            (*j)->select();
-            return;
-        }
-    }
-}
-
-void Crossword::move_to_word(const Word& w, Orientation orientation, bool show_clue) {
-    if (show_clue) {
-        const auto& list = list_named(orientation);
-        const auto& clues = clues_named(orientation);
-        auto i = static_cast<std::size_t>(&w - list.data());
-        if (i < clues.size()) ClueLabel->set_text(clues[i]);
-    }
-    if (Square* open = _get_open_square(w)) open->select();
-    for (Square* s : w) {
-        s->set_orientation(orientation);
-        s->highlight();
-    }
-}
-
-bool Crossword::_last_word_check() {
-    Square* s = _get_selected_square();
-    if (!s) return false;
-    const Orientation o = s->get_orientation();
-    const Word* last = _get_last_open_word(list_named(o));
-    const Word* first_other = _get_first_open_word(list_named(other(o)));
-    if (!last || !first_other || std::find(last->begin(), last->end(), s) == last->end()) {
-        return false;
-    }
-    _get_open_square(*first_other)->select();
-    return true;
-}
-
-bool Crossword::_first_word_check() {
-    Square* s = _get_selected_square();
-    if (!s) return false;
-    const Orientation o = s->get_orientation();
-    const Word* first = _get_first_open_word(list_named(o));
-    const Word* first_other = _get_first_open_word(list_named(other(o)));
-    if (!first || !first_other || std::find(first->begin(), first->end(), s) == first->end()) {
-        return false;
-    }
-    _get_open_square(*first_other)->select();
-    return true;
+    board_.focus_previous();
 }
 
 void Crossword::_on_NextClueButton_pressed() {
-    Square* s = _get_selected_square();
-    if (!s) return;
-    const Orientation o = s->get_orientation();
-    const Orientation p = other(o);
-    if (_last_word_check()) {
-        const Word* w = _get_first_open_word(list_named(p));
-        for (Square* q : *w) {
-            q->set_orientation(p);
-            q->highlight();
-        }
-        return;
-    }
-    auto index = _get_selected_word_number();
-    if (!index) return;
-    const auto& list = list_named(o);
-    for (std::size_t i = static_cast<std::size_t>(*index) + 1; i < list.size(); ++i) {
-        if (!_check_word_complete(list[i])) {
-            move_to_word(list[i], o, true);
-            return;
-        }
-    }
+    board_.next_clue();
+    show_clue();
 }
 
 void Crossword::_on_PrevClueButton_pressed() {
     _play_keypress_sound();
-    Square* s = _get_selected_square();
-    if (!s) return;
-    const Orientation o = s->get_orientation();
-    const Orientation p = other(o);
-    if (_first_word_check()) {
-        const Word* w = _get_last_open_word(list_named(p));
-        move_to_word(*w, p, false);
-        return;
-    }
-    auto index = _get_selected_word_number();
-    if (!index) return;
-    const auto& list = list_named(o);
-    for (int i = *index - 1; i >= 0; --i) {
-        if (!_check_word_complete(list[static_cast<std::size_t>(i)])) {
-            move_to_word(list[static_cast<std::size_t>(i)], o, true);
-            return;
-        }
-    }
+    board_.previous_clue();
+    show_clue();
 }
 
 void Crossword::_play_keypress_sound() {
@@ -265,66 +64,44 @@ void Crossword::_play_keypress_sound() {
 
 // ---- Letter entry ------------------------------------------------------------------
 
-bool Crossword::_check_word_complete(const Word& word) {
-    return std::all_of(word.begin(), word.end(),
-                       [](const Square* s) { return s->get_text() == s->get_letter(); });
-}
-
-bool Crossword::_check_current_word_complete(const Square& square) const {
-    const Word* w = word_of(square, square.get_orientation());
-    return w && _check_word_complete(*w);
-}
-
-bool Crossword::_end_game_check() const {
-    for (const auto* list : {&accross_words, &down_words}) {
-        for (const Word& w : *list) {
-            if (!_check_word_complete(w)) return false;
-        }
-    }
-    return true;
-}
-
 void Crossword::_key_press(const std::string& letter) {
     Sounds_.get(SoundId::KeyPress).play();
-    write_letter(letter, true);
+    after_letter(board_.type_letter(letter), true);
 }
 
-void Crossword::write_letter(const std::string& letter, bool sounds) {
-    Square* s = _get_selected_square();
-    if (!s) return;
-    s->set_text(letter);
-    if (_end_game_check()) {
-        _end_game();
-        return;
+void Crossword::after_letter(LetterResult result, bool sounds) {
+    switch (result) {
+        case LetterResult::BoardFinished:
+            _end_game();
+            break;
+        case LetterResult::WordFinished:
+            if (sounds) Sounds_.get(SoundId::WordComplete).play();
+            show_clue();
+            after_finished_word();
+            break;
+        case LetterResult::Written:
+        case LetterResult::NoSelection:
+            break;
     }
-    if (_check_current_word_complete(*s)) {
-        if (sounds) Sounds_.get(SoundId::WordComplete).play();
-        _on_NextClueButton_pressed();
-        after_finished_word();
-        return;
-    }
-    _focus_next_square();
 }
 
 void Crossword::after_finished_word() {
     // The word is locked only by a later pass; the save waits for it, so that
     // the finished word's squares count as solved.
     wait(0.05, [this] {
-        if (!completed) _save_puzzle(_get_completed_squares());
+        if (!board_.completed()) _save_puzzle(_get_completed_squares());
     });
 }
 
 void Crossword::_on_Backspace_pressed() {
     Sounds_.get(SoundId::KeyPress).play();
-    _focus_previous_square();
-    if (Square* s = _get_selected_square()) s->set_text("");
+    board_.backspace();
 }
 
 void Crossword::_end_game() {
+    // The board has ended the game already (its word check and both flags);
+    // what follows is the screen's.
     Sounds_.get(SoundId::PuzzleComplete).play();
-    _word_check();
-    completed = true;
-    end_game = true;
     save_game();
     // The record first: a kill before the grant then costs the grant at
     // worst, where the other order paid twice on the next finish. The saved
@@ -345,15 +122,9 @@ void Crossword::_end_game() {
         it->drop_slot = true;
     }
     std::vector<LearnerWord> review;
-    for (const auto* list : {&accross_words, &down_words}) {
-        const bool across = list == &accross_words;
-        for (std::size_t i = 0; i < list->size(); ++i) {
-            std::string answer;
-            for (Square* q : (*list)[i])
-                answer += q->get_letter();
-            review.push_back(learner_word(std::move(answer), across ? accross_clues : down_clues,
-                                          across ? accross_forms : down_forms,
-                                          across ? accross_notes : down_notes, i,
+    for (const auto* list : {&board_.across_words(), &board_.down_words()}) {
+        for (const BoardWord& w : *list) {
+            review.push_back(learner_word(w.answer, w.clue.value_or(""), w.form, w.note,
                                           ctx_.global.get_puzzle_number()));
         }
     }

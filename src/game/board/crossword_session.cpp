@@ -43,7 +43,7 @@ void Crossword::connect_controls() {
 
 void Crossword::_on_MenuKey_pressed() {
     Sounds_.get(SoundId::KeyPress).play();
-    PausePopup_->_complete_check(completed);
+    PausePopup_->_complete_check(board_.completed());
     PausePopup_->open_popup();
 }
 
@@ -58,7 +58,7 @@ void Crossword::_on_SoundsCheckButton_pressed() {
 }
 
 void Crossword::_on_BlanksCheckButton_toggled(bool) {
-    engine::Node* blanks = puzzle && puzzle->child_count() > 0 ? &puzzle->child(0) : nullptr;
+    engine::Node* blanks = blanks_;
     if (Puzzle_.get_blanks_state()) {
         ctx_.global.set_blanks_disabled(false);
         Puzzle_.set_blanks_state(false);
@@ -72,16 +72,12 @@ void Crossword::_on_BlanksCheckButton_toggled(bool) {
 
 void Crossword::_on_ResetButton_pressed() {
     Sounds_.get(SoundId::ButtonClick).play();
-    _reset_puzzle();
-    _select_first_word();
+    _reset_puzzle();  // and the first word selected
     _delete_saved_game();
 }
 
 void Crossword::_reset_puzzle() {
-    completed = false;
-    end_game = false;
-    for (engine::Node* n : squares())
-        static_cast<Square*>(n)->square_reset();
+    board_.reset();
 }
 
 // ---- Leaving -------------------------------------------------------------------------
@@ -93,11 +89,11 @@ void Crossword::go_home_after(double seconds) {
 void Crossword::_on_PCBackButton_pressed() {
     Sounds_.get(SoundId::ButtonClick).set_volume_db(OFF_DB);
     Sounds_.get(SoundId::Exit).play();
-    if (!completed) {
+    if (!board_.completed()) {
         // Written before the wait, so it is whole before the screen goes.
         _save_puzzle(_get_completed_squares());
         go_home_after(0.2);
-    } else if (end_game) {
+    } else if (board_.end_game()) {
         if (show_interstitial_if_loaded()) return;  // Home follows when it closes
         go_home_after(0.2);
     } else {
@@ -106,7 +102,7 @@ void Crossword::_on_PCBackButton_pressed() {
 }
 
 void Crossword::close_requested() {
-    if (!completed) _save_puzzle(_get_completed_squares());
+    if (!board_.completed()) _save_puzzle(_get_completed_squares());
 }
 
 void Crossword::back_requested() {
@@ -125,10 +121,8 @@ void Crossword::back_requested() {
 
 std::vector<int> Crossword::_get_completed_squares() const {
     std::vector<int> out;
-    const auto& all = squares();
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        if (static_cast<Square*>(all[i])->is_complete()) out.push_back(static_cast<int>(i));
-    }
+    for (std::size_t i : board_.solved_cells())
+        out.push_back(static_cast<int>(i));
     return out;
 }
 
@@ -167,21 +161,21 @@ std::vector<std::string> Crossword::_load_saved_puzzle() const {
 }
 
 void Crossword::_setup_loaded_squares(const std::vector<std::string>& list) {
-    // A set, so that a slot of any size costs one look-up per square.
-    const std::unordered_set<std::string> solved(list.begin(), list.end());
-    const auto& all = squares();
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        auto* s = static_cast<Square*>(all[i]);
-        s->square_reset();
-        if (solved.count(std::to_string(i))) s->square_complete();
+    // Entries are compared with each position's decimal text, so "03" or the
+    // final empty entry names no square. A set, so that a slot of any size
+    // costs one look-up per square.
+    const std::unordered_set<std::string> entries(list.begin(), list.end());
+    std::vector<std::size_t> solved;
+    for (std::size_t i = 0; i < board_.cells().size(); ++i) {
+        if (entries.count(std::to_string(i))) solved.push_back(i);
     }
+    // The restore also selects the first open word and puts the board in play.
+    board_.restore(solved);
 }
 
 void Crossword::_saved_game_process() {
     if (!_check_if_saved_puzzle()) return;
     _setup_loaded_squares(_load_saved_puzzle());
-    _select_first_word();
-    completed = false;
 }
 
 // ---- The completion record and coins -----------------------------------------------------
@@ -205,9 +199,7 @@ void Crossword::_check_complete_puzzle_loaded() {
 }
 
 void Crossword::_auto_complete_puzzle() {
-    completed = true;
-    for (engine::Node* n : squares())
-        static_cast<Square*>(n)->square_complete();
+    board_.show_solved();
 }
 
 bool Crossword::_record_completion() {

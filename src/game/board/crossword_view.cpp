@@ -6,16 +6,16 @@
 namespace game {
 
 void Crossword::_on_ZoomInButton_pressed() {
-    if (zoom_level >= MAX_ZOOM_LEVEL) return;
-    ++zoom_level;
-    float s = zoom_scale(zoom_level);
+    if (zoom_level_ >= MAX_ZOOM_LEVEL) return;
+    ++zoom_level_;
+    float s = zoom_scale(zoom_level_);
     Puzzle_.set_scale({s, s});
 }
 
 void Crossword::_on_ZoomOutButton_pressed() {
-    if (zoom_level <= MIN_ZOOM_LEVEL) return;
-    --zoom_level;
-    float s = zoom_scale(zoom_level);
+    if (zoom_level_ <= MIN_ZOOM_LEVEL) return;
+    --zoom_level_;
+    float s = zoom_scale(zoom_level_);
     Puzzle_.set_scale({s, s});
 }
 

@@ -1,7 +1,5 @@
 #include "game/board/square.h"
 
-#include "engine/app.h"
-#include "game/collection.h"
 #include "game/theme.h"
 
 namespace game {
@@ -41,119 +39,123 @@ Square::Square() : Node("Square") {
     area.on_input.connect([this](const engine::PointerEvent& e) { _on_Square_input_event(e); });
 }
 
+Square::Square(Board& board, std::size_t index) : Square() {
+    board_ = &board;
+    index_ = index;
+    const Cell& c = cell();
+    set_position({c.position.x, c.position.y});
+}
+
+const Cell& Square::cell() const {
+    return board_->cell(index_);
+}
+
 void Square::ready() {
-    text_->set_text(label_text_);
-    number_->set_text(number_text_);
+    if (!board_) {
+        text_->set_text(label_text_);
+        return;
+    }
+    number_->set_text(cell().number);
+    show();
 }
 
 void Square::set_label_text(std::string t) {
     label_text_ = std::move(t);
-    if (is_inside_tree()) text_->set_text(label_text_);
+    if (is_inside_tree() && !board_) text_->set_text(label_text_);
 }
 
-void Square::set_number_text(std::string t) {
-    number_text_ = std::move(t);
-    if (is_inside_tree()) number_->set_text(number_text_);
+const std::string& Square::number_text() const {
+    return board_ ? cell().number : number_->text();
 }
 
-template <class F>
-void Square::for_each_square(F&& f) {
-    if (!app()) {
-        f(*this);
-        return;
-    }
-    for (engine::Node* n : app()->collection(std::string(collection_name(Collection::Squares)))) {
-        if (auto* s = dynamic_cast<Square*>(n)) f(*s);
-    }
+bool Square::is_selected() const {
+    return board_ && board_->selected() == index_;
+}
+
+const std::string& Square::get_letter() const {
+    static const std::string kNone;
+    return board_ ? cell().letter : kNone;
+}
+
+const std::string& Square::get_text() const {
+    return board_ ? cell().entry : text_->text();
+}
+
+void Square::set_text(std::string cha) {
+    if (board_) board_->write(index_, std::move(cha));
+}
+
+Orientation Square::get_orientation() const {
+    return board_ ? cell().orientation : Orientation::None;
+}
+
+void Square::set_orientation(Orientation o) {
+    if (board_) board_->set_orientation(index_, o);
 }
 
 std::string Square::color_hex() const {
-    return white_->fill().to_hex();
+    return square_fill(color()).to_hex();
 }
 
-void Square::set_color(SquareColor c) {
-    color_ = c;
-    white_->set_fill(square_fill(c));
-    show_state();
-}
-
-void Square::show_state() {
-    // A second cue beside the fill, for eyes that tell the four colours
-    // apart badly: a heavy dark frame on the square that takes the next
-    // letter, a light one round the rest of its word, solved letters in bold.
-    if (selected_) {
-        white_->set_border(theme::ink, kSelectedFrame);
-    } else if (color_ == SquareColor::Highlighted) {
-        white_->set_border(theme::accent, kWordFrame);
-    } else {
-        white_->set_border(theme::square_edge, kEdge);
+void Square::show() {
+    if (!board_) return;
+    const Cell& c = cell();
+    const bool selected = is_selected();
+    if (c.color != shown_color_) white_->set_fill(square_fill(c.color));
+    if (c.color != shown_color_ || selected != shown_selected_) {
+        // A second cue beside the fill, for eyes that tell the four colours
+        // apart badly: a heavy dark frame on the square that takes the next
+        // letter, a light one round the rest of its word, solved letters in bold.
+        if (selected) {
+            white_->set_border(theme::ink, kSelectedFrame);
+        } else if (c.color == SquareColor::Highlighted) {
+            white_->set_border(theme::accent, kWordFrame);
+        } else {
+            white_->set_border(theme::square_edge, kEdge);
+        }
     }
-    text_->style().bold = locked_;
+    if (text_->text() != c.entry) text_->set_text(c.entry);
+    if (c.locked != shown_locked_) text_->style().bold = c.locked;
+    shown_color_ = c.color;
+    shown_selected_ = selected;
+    shown_locked_ = c.locked;
 }
 
 void Square::select() {
-    _reset_squares();
-    selected_ = true;
-    set_color(SquareColor::Selected);
+    if (board_) board_->select(index_);
 }
 
 void Square::highlight() {
-    if (!locked_ && !selected_) set_color(SquareColor::Highlighted);
+    if (board_) board_->highlight(index_);
 }
 
 void Square::unhighlight_squares() {
-    for_each_square([](Square& s) {
-        if (!s.selected_ && !s.locked_) s.set_color(SquareColor::Plain);
-    });
+    if (board_) board_->unhighlight();
 }
 
 void Square::_reset_squares() {
-    for_each_square([](Square& s) {
-        s.selected_ = false;
-        s.set_color(SquareColor::Plain);
-    });
+    if (board_) board_->clear_selection();
 }
 
 void Square::square_complete() {
-    set_text(letter_);
-    locked_ = true;
-    selected_ = false;
-    set_color(SquareColor::Locked);
+    if (board_) board_->solve(index_);
 }
 
 void Square::square_reset() {
-    set_text("");
-    locked_ = false;
-    selected_ = false;
-    set_color(SquareColor::Plain);
+    if (board_) board_->clear(index_);
 }
 
 void Square::_switch_orientation() {
-    if (!(accross_word_ && down_word_)) return;
-    if (orientation_ == Orientation::Accross) {
-        orientation_ = Orientation::Down;
-    } else if (orientation_ == Orientation::Down) {
-        orientation_ = Orientation::Accross;
-    }
+    if (board_) board_->switch_orientation(index_);
 }
 
 void Square::_check_square_complete() {
-    if (get_text() == letter_ && locked_) set_color(SquareColor::Locked);
+    if (board_) board_->repaint(index_);
 }
 
 void Square::_on_Square_input_event(const engine::PointerEvent& event) {
     if (event.kind != engine::PointerEvent::Kind::Press || event.button != 1) return;
-    unhighlight_squares();
-    if (selected_) {
-        _switch_orientation();
-        return;
-    }
-    _reset_squares();
-    selected_ = true;
-    show_state();
-    // A locked square keeps the plain colour the reset gave it; the per-frame
-    // rule paints it locked again while it shows its letter.
-    if (!locked_) set_color(SquareColor::Selected);
+    if (board_) board_->tap(index_);
 }
 
 Blank::Blank() : Node("Blank") {}

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "game/catalogue/embedded_puzzles.h"
+#include "game/catalogue/puzzle_base.h"
 #include "game/catalogue/puzzle_json.h"
 
 namespace game {
@@ -95,6 +96,9 @@ std::optional<PuzzleDefinition> Catalogue::get_puzzle_definition(int number) con
             return std::nullopt;
         }
     }
+    definition->grid = board_grid(*definition);
+    definition->blanks_first = !definition->grid_layout;
+    definition->blanks_option = !definition->grid_layout;
     return definition;
 }
 

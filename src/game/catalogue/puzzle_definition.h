@@ -83,6 +83,15 @@ struct PuzzleDefinition {
     std::vector<std::string> down_examples_en;
     int zoom_steps = 0;
     GridPoint grid_position;
+    // The grid the board is assembled from, in either format, as the
+    // catalogue's look-up gives it (board_grid): the prebuilt layout as it is,
+    // or the grid builder's cells and blank cells from the word lists.
+    GridLayout grid;
+    // What still tells the formats apart on the board: a word-list grid puts
+    // its blank cells before its squares and obeys the player's blanks option;
+    // a prebuilt one puts them after its squares and offers no such option.
+    bool blanks_first = false;
+    bool blanks_option = false;
     friend bool operator==(const PuzzleDefinition&, const PuzzleDefinition&) = default;
 };
 

@@ -35,14 +35,13 @@ std::vector<std::string> layout_answers(const GridLayout& layout, bool across, s
 
 }  // namespace
 
-LearnerWord learner_word(std::string answer, const std::vector<std::string>& clues,
-                         const std::vector<std::string>& forms,
-                         const std::vector<std::string>& notes, std::size_t index, int puzzle) {
+LearnerWord learner_word(std::string answer, std::string gloss, const std::string& form,
+                         std::string note, int puzzle) {
     LearnerWord w;
-    w.form = shown_form(answer, at_or_empty(forms, index));
+    w.form = shown_form(answer, form);
     w.word = std::move(answer);
-    w.gloss = at_or_empty(clues, index);
-    w.note = at_or_empty(notes, index);
+    w.gloss = std::move(gloss);
+    w.note = std::move(note);
     w.puzzle = puzzle;
     return w;
 }
@@ -63,7 +62,8 @@ std::vector<LearnerWord> puzzle_words(const PuzzleDefinition& d) {
                 answers.push_back(p.answer);
         }
         for (std::size_t i = 0; i < answers.size(); ++i) {
-            LearnerWord w = learner_word(answers[i], clues, forms, notes, i, d.puzzle_number);
+            LearnerWord w = learner_word(answers[i], at_or_empty(clues, i), at_or_empty(forms, i),
+                                         at_or_empty(notes, i), d.puzzle_number);
             // A sentence without its English would leave the learner guessing.
             if (!at_or_empty(examples_en, i).empty()) {
                 w.example = at_or_empty(examples, i);

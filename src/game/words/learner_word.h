@@ -23,10 +23,9 @@ struct LearnerWord {
 // order: the order of the clue lists.
 std::vector<LearnerWord> puzzle_words(const PuzzleDefinition& definition);
 
-// One word of a board: its letters with the learner's data for its number
-// (`index` counts from 0 in its direction's list).
-LearnerWord learner_word(std::string answer, const std::vector<std::string>& clues,
-                         const std::vector<std::string>& forms,
-                         const std::vector<std::string>& notes, std::size_t index, int puzzle);
+// One word of a board: its letters, its clue, the learner's form of it ("" or
+// one that does not stand for the answer shows the answer) and its note.
+LearnerWord learner_word(std::string answer, std::string gloss, const std::string& form,
+                         std::string note, int puzzle);
 
 }  // namespace game
