@@ -50,6 +50,15 @@ void Crossword::ready() {
     _select_first_word();
     _check_complete_puzzle_loaded();
     _saved_game_process();
+    start_learning();
+}
+
+void Crossword::start_learning() {
+    log_.emplace(*app());
+    learning_.emplace(*log_, board_);
+    // Words solved in an earlier visit (restored, or the whole puzzle shown
+    // solved) were graded then.
+    learning_->settle_locked();
 }
 
 // ---- Board assembly --------------------------------------------------------

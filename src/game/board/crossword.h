@@ -17,6 +17,8 @@
 #include "game/board/square.h"
 #include "game/catalogue/puzzle_definition.h"
 #include "game/game_context.h"
+#include "game/memory/board_learning.h"
+#include "game/memory/learning_log.h"
 #include "game/save_files.h"
 #include "game/sounds.h"
 
@@ -35,6 +37,8 @@ class Crossword : public engine::Screen {
 
     // The board as it stands.
     const Board& board() const { return board_; }
+    // What this visit has taught: each word's grade as it locked.
+    const BoardLearning* learning() const { return learning_ ? &*learning_ : nullptr; }
     // The grid of squares and blank cells on the holder; none without a puzzle.
     engine::Node* puzzle() const { return grid_; }
     engine::Node* blanks_container() const { return blanks_; }
@@ -161,6 +165,11 @@ class Crossword : public engine::Screen {
     bool recorded_at_start_ = false;
     // Coins that running word hints will take once their last letter is in.
     std::int64_t owed_coins_ = 0;
+    // The memory of words, and the grades of this board's words; made once
+    // the board is built, and kept as long as it.
+    std::optional<LearningLog> log_;
+    std::optional<BoardLearning> learning_;
+    void start_learning();
 
   public:
     // Controls reached by name.

@@ -78,6 +78,7 @@ void Crossword::_on_RevealLetterButton_pressed() {
     Sounds_.get(SoundId::UnclockHint).play();
     // The button is enabled only with a selection. The letter goes in as a
     // typed one would, and the square is locked after it.
+    if (learning_) learning_->before_letter_hint();
     auto result = board_.reveal_letter();
     if (!result) return;
     after_letter(*result, false);
@@ -86,6 +87,7 @@ void Crossword::_on_RevealLetterButton_pressed() {
 
 void Crossword::_on_RevealWordButton_pressed() {
     Sounds_.get(SoundId::UnclockHint).play();
+    if (learning_) learning_->before_word_hint();
     auto reveal = board_.start_word_reveal();
     if (!reveal) return;
     owed_coins_ += 3;
