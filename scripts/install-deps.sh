@@ -32,6 +32,8 @@ need nlohmann-json3-dev has_file /usr/include/nlohmann/json.hpp
 need libgtest-dev has_file /usr/include/gtest/gtest.h
 need libgmock-dev has_file /usr/include/gmock/gmock.h
 need libbenchmark-dev has_file /usr/include/benchmark/benchmark.h
+# The composer's command line.
+need libcli11-dev has_file /usr/include/CLI/CLI.hpp
 need zlib1g-dev has_file /usr/include/zlib.h
 need fonts-dejavu-core has_file /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
 need hunspell-ru has_file /usr/share/hunspell/ru_RU.dic

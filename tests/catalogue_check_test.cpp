@@ -191,6 +191,21 @@ TEST(CatalogueSameGloss, NotesTellGlossesApartOnlyWhenBothHaveOne) {
     }
 }
 
+TEST(CatalogueSameGloss, APhraseThatNarrowsABareNounIsANearSynonymInOnePuzzle) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"handbag; shopping bag", "bag (plastic or paper)", "shopping bag"},
+        {"tree", "fir tree", "fir tree"},
+        {"again", "again; anew", "again"},
+        {"bag with handles; handbag", "bag (plastic or paper)", ""},
+        {"paper bag", "shopping bag", ""},
+        {"tennis ball (for games)", "ball (dance)", ""},
+        {"floor", "it carries people up to their floor", ""},
+    };
+    for (const auto& [a, b, near] : cases) {
+        EXPECT_EQ(tools::near_gloss(a, b), near) << '"' << a << "\" / \"" << b << '"';
+    }
+}
+
 TEST_F(CatalogueCheck, CatalogueWideRulesCatchUnknownRepeatedAndMissingPuzzles) {
     std::string lattice = read_fixture("lattice.json");
     // The same grid twice repeats all six answers; one answer is made unknown.

@@ -5,8 +5,9 @@
 #include "tools/check/grid_rules.h"
 #include "tools/check/utf8.h"
 #include "tools/compose/definition_writer.h"
-#include "tools/compose/grid_composer.h"
-#include "tools/compose/layout_composer.h"
+#include "compose/grid_composer.h"
+#include "compose/layout_composer.h"
+#include "compose/lattice_search.h"
 #include "tools/compose/word_list.h"
 
 namespace {
@@ -22,7 +23,7 @@ class CatalogueCompose : public ::testing::Test {
         }
     }
 
-    game::PuzzleDefinition definition(const tools::Composition& c) const {
+    game::PuzzleDefinition definition(const compose::Composition& c) const {
         game::PuzzleDefinition d = tools::words_definition(c, entries_, 2001, "Animals");
         d.zoom_steps = -3;  // small enough that any grid up to 13 x 13 fits the screen
         return d;
@@ -37,12 +38,12 @@ class CatalogueCompose : public ::testing::Test {
     }
 
     std::vector<tools::WordEntry> entries_;
-    std::vector<tools::PoolWord> pool_;
+    std::vector<compose::PoolWord> pool_;
 };
 
 TEST_F(CatalogueCompose, WordListGridsAreCleanAndFillTheirSquare) {
     for (int size : {7, 11}) {
-        tools::ComposeRequest r;
+        compose::ComposeRequest r;
         r.width = r.height = size;
         r.min_words = 6;
         r.max_words = 2 * size;
@@ -50,7 +51,7 @@ TEST_F(CatalogueCompose, WordListGridsAreCleanAndFillTheirSquare) {
         r.max_letters = 120;
         r.attempts = 1;
         r.beam_width = 8;  // a narrow search keeps the test quick; grids are just sparser
-        tools::Composition c = tools::compose_grid(pool_, r);
+        compose::Composition c = compose::compose_grid(pool_, r);
         ASSERT_TRUE(c.found) << size;
         game::PuzzleDefinition d = definition(c);
         d.auto_fill_size = game::GridSize{size, size};
@@ -60,7 +61,7 @@ TEST_F(CatalogueCompose, WordListGridsAreCleanAndFillTheirSquare) {
 }
 
 TEST_F(CatalogueCompose, SameSeedSameGridOtherSeedAnother) {
-    tools::ComposeRequest r;
+    compose::ComposeRequest r;
     r.width = r.height = 9;
     r.min_words = 6;
     r.min_letters = 21;
@@ -68,7 +69,7 @@ TEST_F(CatalogueCompose, SameSeedSameGridOtherSeedAnother) {
     r.beam_width = 8;
     auto answers = [&](std::uint32_t seed) {
         r.seed = seed;
-        game::PuzzleDefinition d = definition(tools::compose_grid(pool_, r));
+        game::PuzzleDefinition d = definition(compose::compose_grid(pool_, r));
         return std::pair(d.accross_words, d.down_words);
     };
     EXPECT_EQ(answers(7), answers(7));
@@ -86,12 +87,12 @@ TEST_F(CatalogueCompose, LayoutsHaveExactlyTheCountsAsked) {
         int width, height, across, down;
     } cases[] = {{5, 5, 3, 3}, {7, 7, 4, 4}, {7, 8, 5, 5}};
     for (const auto& k : cases) {
-        tools::LayoutRequest r;
+        compose::LayoutRequest r;
         r.width = k.width;
         r.height = k.height;
         r.across = k.across;
         r.down = k.down;
-        tools::Composition c = tools::compose_layout(pool_, r);
+        compose::Composition c = compose::compose_layout(pool_, r);
         ASSERT_TRUE(c.found) << k.across << "+" << k.down;
         game::PuzzleDefinition d = definition(c);
         EXPECT_LE(c.width, k.width);
@@ -108,18 +109,18 @@ TEST_F(CatalogueCompose, LayoutsHaveExactlyTheCountsAsked) {
 TEST(CatalogueComposeLevels, KeptShapeIsRefilledWithTheCommonerWords) {
     // An L of two three-letter runs; every word fits either run, so only the
     // level decides. Ranks: A1 = 0 ... C1 = 4.
-    std::vector<tools::PoolWord> pool;
+    std::vector<compose::PoolWord> pool;
     for (auto [word, rank] :
          {std::pair{"сом", 4}, {"сыр", 0}, {"сон", 3}, {"суп", 0}, {"сок", 4}}) {
         pool.push_back({tools::decode_utf8(word), true, rank});
     }
-    tools::LayoutRequest r;
+    compose::LayoutRequest r;
     r.width = r.height = 3;
     r.across = r.down = 1;
     r.cells = {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {0, 2}};
     for (std::uint32_t seed : {1u, 2u, 3u}) {
         r.seed = seed;
-        tools::Composition c = tools::compose_layout(pool, r);
+        compose::Composition c = compose::compose_layout(pool, r);
         ASSERT_TRUE(c.found);
         ASSERT_EQ(c.words.size(), 2u);
         for (const auto& w : c.words) {
@@ -140,7 +141,7 @@ TEST_F(CatalogueCompose, LatticeCrossesAtEveryOddCell) {
     for (const auto& e : entries_) {
         pool_.push_back({tools::decode_utf8(e.answer), true});
     }
-    tools::Composition c = tools::compose_lattice(pool_, 5, 1);
+    compose::Composition c = compose::compose_lattice(pool_, 5, 1);
     ASSERT_TRUE(c.found);
     game::PuzzleDefinition d = definition(c);
     d.blanks = std::vector<game::GridPoint>{{2, 2}, {4, 2}, {2, 4}, {4, 4}};

@@ -86,6 +86,53 @@ std::string shared_gloss(std::string_view a, std::string_view b) {
     return {};
 }
 
+std::string near_gloss(std::string_view a, std::string_view b) {
+    std::string same = shared_gloss(a, b);
+    if (!same.empty()) {
+        return same;
+    }
+    auto notes_agree = [](const ClueSense& x, const ClueSense& y) {
+        return x.note.empty() || y.note.empty() || x.note == y.note;
+    };
+    // "shopping bag" is a kind of "bag": a solver given the bare noun may
+    // type the answer of the narrower phrase, and the clue backs him. Only
+    // short noun phrases narrow: "it carries people up to their floor" is a
+    // description, not a kind of floor.
+    auto narrows = [&](const ClueSense& phrase, const ClueSense& word) {
+        auto space = phrase.gloss.rfind(' ');
+        if (space == std::string::npos || word.gloss.find(' ') != std::string::npos ||
+            phrase.gloss.substr(space + 1) != word.gloss || !notes_agree(phrase, word)) {
+            return false;
+        }
+        std::string_view modifiers = std::string_view(phrase.gloss).substr(0, space);
+        if (std::count(modifiers.begin(), modifiers.end(), ' ') > 1) {
+            return false;
+        }
+        for (std::string_view small : {"to", "of", "for", "with", "the", "a", "an", "their",
+                                       "his", "her", "its", "up", "on", "in", "at", "by"}) {
+            for (std::size_t at = 0; at <= modifiers.size();) {
+                std::size_t end = std::min(modifiers.find(' ', at), modifiers.size());
+                if (modifiers.substr(at, end - at) == small) {
+                    return false;
+                }
+                at = end + 1;
+            }
+        }
+        return true;
+    };
+    for (const ClueSense& x : clue_senses(a)) {
+        for (const ClueSense& y : clue_senses(b)) {
+            if (narrows(x, y)) {
+                return x.gloss;
+            }
+            if (narrows(y, x)) {
+                return y.gloss;
+            }
+        }
+    }
+    return {};
+}
+
 std::vector<Issue> check_same_glosses(const game::PuzzleDefinition& d) {
     std::vector<Issue> issues;
     std::vector<Issue> ignored;  // the grid rules report an unreadable grid
@@ -106,11 +153,11 @@ std::vector<Issue> check_same_glosses(const game::PuzzleDefinition& d) {
             if (clued[i].first.size() != clued[j].first.size()) {
                 continue;
             }
-            std::string gloss = shared_gloss(clued[i].second, clued[j].second);
+            std::string gloss = near_gloss(clued[i].second, clued[j].second);
             if (!gloss.empty()) {
                 issues.push_back({d.puzzle_number, Fault::SameGloss,
                                   encode_utf8(clued[i].first) + " and " +
-                                      encode_utf8(clued[j].first) + " are both clued \"" + gloss +
+                                      encode_utf8(clued[j].first) + " both fit \"" + gloss +
                                       "\""});
             }
         }

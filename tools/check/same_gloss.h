@@ -25,7 +25,14 @@ std::vector<ClueSense> clue_senses(std::string_view clue);
 // "ball (dance)" differ, but a bare "bag" fits "bag (plastic or paper)" too.
 std::string shared_gloss(std::string_view a, std::string_view b);
 
-// Two answers of one length in one puzzle whose clues share a gloss cannot be
+// As shared_gloss, and also a phrase one clue gives that narrows a bare noun
+// of the other: "handbag; shopping bag" and "bag (plastic or paper)" share
+// "shopping bag", which is a bag. Only in one puzzle: a theme's list may
+// well hold a word and a narrower one.
+std::string near_gloss(std::string_view a, std::string_view b);
+
+// Two answers of one length in one puzzle whose clues share a gloss (or near
+// it, as near_gloss) cannot be
 // told apart by the clue: only the crossings decide, and a learner who types
 // the other word is right by the clue yet marked wrong.
 std::vector<Issue> check_same_glosses(const game::PuzzleDefinition& definition);

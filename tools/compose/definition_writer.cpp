@@ -61,13 +61,13 @@ struct Membership {
 
 }  // namespace
 
-game::PuzzleDefinition words_definition(const Composition& composition,
+game::PuzzleDefinition words_definition(const compose::Composition& composition,
                                         const std::vector<WordEntry>& entries, int number,
                                         const std::string& theme) {
     game::PuzzleDefinition d;
     d.puzzle_number = number;
     d.theme = theme;
-    for (const PlacedPoolWord& p : composition.words) {
+    for (const compose::PlacedPoolWord& p : composition.words) {
         const WordEntry& e = entries[static_cast<std::size_t>(p.word)];
         (p.across ? d.accross_words : d.down_words).push_back({e.answer, p.x, p.y});
         (p.across ? d.accross_clue_list : d.down_clue_list).push_back(e.clue);

@@ -2,15 +2,15 @@
 
 #include <string>
 
+#include "compose/pool.h"
 #include "game/catalogue/puzzle_definition.h"
-#include "tools/compose/grid_composer.h"
 #include "tools/compose/word_list.h"
 
 namespace tools {
 
 // The words of a composition with their clues; entries[i] is pool word i.
 // Leaves the kind (auto_fill_size, blanks or layout), zoom and position to the caller.
-game::PuzzleDefinition words_definition(const Composition& composition,
+game::PuzzleDefinition words_definition(const compose::Composition& composition,
                                         const std::vector<WordEntry>& entries, int number,
                                         const std::string& theme);
 

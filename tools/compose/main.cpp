@@ -9,6 +9,9 @@
 #include <sstream>
 #include <string>
 
+#include "compose/grid_composer.h"
+#include "compose/lattice_search.h"
+#include "compose/layout_composer.h"
 #include "game/board/board_geometry.h"
 #include "game/puzzle_numbers.h"
 #include "tools/check/catalogue_check.h"
@@ -18,8 +21,7 @@
 #include "tools/check/utf8.h"
 #include "tools/common/text_file.h"
 #include "tools/compose/definition_writer.h"
-#include "tools/compose/grid_composer.h"
-#include "tools/compose/layout_composer.h"
+#include "tools/compose/parallel_for.h"
 #include "tools/compose/word_list.h"
 #include "tools/forms/forms_table.h"
 #include "tools/forms/learner_fields.h"
@@ -354,7 +356,7 @@ int run(const Options& o) {
     std::set<std::string> fill(o.fill_themes.begin(), o.fill_themes.end());
 
     int band = tools::cefr_rank(o.band);
-    std::vector<tools::PoolWord> pool;
+    std::vector<compose::PoolWord> pool;
     std::vector<tools::WordEntry> entries;
     std::set<std::string> seen;
     for (const std::string& file : o.word_files) {
@@ -397,7 +399,7 @@ int run(const Options& o) {
     }
 
     bool prebuilt = row->kind == tools::PuzzleKind::PrebuiltLayout;
-    tools::ComposeRequest request;
+    compose::ComposeRequest request;
     request.width = o.width;
     request.height = o.height;
     if (request.width == 0) {
@@ -434,11 +436,11 @@ int run(const Options& o) {
     request.seed = o.seed;
 
     auto started = std::chrono::steady_clock::now();
-    tools::Composition composition;
+    compose::Composition composition;
     if (row->kind == tools::PuzzleKind::ExplicitBlanks) {
-        composition = tools::compose_lattice(pool, request.width, request.seed);
+        composition = compose::compose_lattice(pool, request.width, request.seed);
     } else if (prebuilt) {
-        tools::LayoutRequest layout;
+        compose::LayoutRequest layout;
         layout.width = request.width;
         layout.height = request.height;
         layout.across = request.across;
@@ -458,9 +460,9 @@ int run(const Options& o) {
             layout.width = w;
             layout.height = h;
         }
-        composition = tools::compose_layout(pool, layout);
+        composition = compose::compose_layout(pool, layout);
     } else {
-        composition = tools::compose_grid(pool, request);
+        composition = compose::compose_grid(pool, request, tools::run_on_all_cores);
     }
     double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
@@ -483,7 +485,7 @@ int run(const Options& o) {
     d.zoom_steps = row->zoom_steps;
     d.grid_position = row->grid_position;
     int fill_used = 0;
-    for (const tools::PlacedPoolWord& p : composition.words) {
+    for (const compose::PlacedPoolWord& p : composition.words) {
         fill_used += pool[static_cast<std::size_t>(p.word)].preferred ? 0 : 1;
     }
     std::string layout_file;
@@ -512,7 +514,7 @@ int run(const Options& o) {
         return 1;
     }
     std::map<std::string, int> levels;
-    for (const tools::PlacedPoolWord& p : composition.words) {
+    for (const compose::PlacedPoolWord& p : composition.words) {
         ++levels[entries[static_cast<std::size_t>(p.word)].cefr];
     }
     std::cerr << o.number << ": " << d.accross_words.size() << " across + " << d.down_words.size()

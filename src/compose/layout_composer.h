@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "tools/compose/grid_composer.h"
+#include "compose/pool.h"
 
-namespace tools {
+namespace compose {
 
 struct LayoutRequest {
     int width = 0;  // the largest box the layout may take
@@ -27,4 +27,4 @@ struct LayoutRequest {
 // words into its runs. Growing such grids word by word rarely hits the counts.
 Composition compose_layout(const std::vector<PoolWord>& pool, const LayoutRequest& request);
 
-}  // namespace tools
+}  // namespace compose

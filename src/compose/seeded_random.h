@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <random>
 
-namespace tools {
+namespace compose {
 
 // Small deterministic helpers: the standard distributions differ between
 // standard libraries, and a seed should give the same grid everywhere.
@@ -17,4 +17,4 @@ class Random {
     std::mt19937 engine_;
 };
 
-}  // namespace tools
+}  // namespace compose

@@ -1,0 +1,177 @@
+// Practice crosswords composed on the device: whatever the pool and the
+// budget, the grid keeps the catalogue's grid rules, and the same pool and
+// seed give the same grid.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <set>
+
+#include "compose/practice_composer.h"
+#include "game/practice/practice_puzzle.h"
+#include "tools/check/grid_rules.h"
+#include "tools/compose/word_list.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// The learner's words in the order the schedule gives them.
+std::vector<game::LearnerWord> fixture_words(std::size_t count) {
+    std::vector<game::LearnerWord> words;
+    for (const auto& e : tools::read_word_list(std::string(CROSSWORD_SOURCE_DIR) +
+                                               "/tests/fixtures/catalogue/words.tsv")) {
+        game::LearnerWord w;
+        w.word = e.answer;
+        w.form = e.answer + "-form";
+        w.gloss = e.clue;
+        w.note = "note of " + e.answer;
+        w.example = "example of " + e.answer;
+        words.push_back(w);
+    }
+    // Not the file's order, which groups the words by theme.
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        std::swap(words[i], words[(i * 37 + 11) % words.size()]);
+    }
+    words.resize(std::min(count, words.size()));
+    return words;
+}
+
+game::PuzzleDefinition definition(const compose::PracticeGrid& grid,
+                                  const std::vector<game::LearnerWord>& words) {
+    game::PuzzleDefinition d = game::practice_definition(grid, words, 0);
+    d.theme = "Practice";
+    return d;
+}
+
+std::string issues(const game::PuzzleDefinition& d, const std::set<tools::Fault>& only = {}) {
+    std::string out;
+    for (const auto& i : tools::check_grid_rules(d)) {
+        if (only.empty() || only.contains(i.fault)) {
+            out += std::string(tools::fault_name(i.fault)) + ": " + i.message + "\n";
+        }
+    }
+    return out;
+}
+
+// What holds of any grid it hands back, met the request or not.
+const std::set<tools::Fault> kCleanGrid = {
+    tools::Fault::SharedCell, tools::Fault::CrossingMismatch, tools::Fault::Disconnected,
+    tools::Fault::Uncrossed,  tools::Fault::StrayAdjacency,   tools::Fault::OutsideArea};
+
+compose::PracticeRequest request(std::uint32_t seed) {
+    compose::PracticeRequest r;
+    r.seed = seed;
+    r.budget = 60s;  // far more than it needs: the attempts, not the clock, end it
+    return r;
+}
+
+TEST(PracticeComposer, GridsKeepTheRulesAndHoldTheFirstWords) {
+    const struct {
+        std::size_t pool;
+        std::uint32_t seed;
+    } cases[] = {{12, 1}, {20, 2}, {40, 3}, {80, 4}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE("pool " + std::to_string(k.pool));
+        const auto words = fixture_words(k.pool);
+        const compose::PracticeGrid grid =
+            compose::compose_practice(game::practice_pool(words), request(k.seed));
+        ASSERT_TRUE(grid.meets_request);
+        EXPECT_GE(grid.words.size(), 8u);
+        EXPECT_LE(grid.words.size(), 14u);
+        EXPECT_GE(grid.size, 7);
+        EXPECT_LE(grid.size, 9);
+        const game::PuzzleDefinition d = definition(grid, words);
+        EXPECT_EQ(issues(d), "");
+        // Every grid is built around the first word.
+        std::set<int> placed;
+        for (const auto& p : grid.words) {
+            placed.insert(p.word);
+        }
+        EXPECT_TRUE(placed.contains(0));
+        // The definition carries each placed word's own gloss, form and note.
+        ASSERT_EQ(d.accross_words.size() + d.down_words.size(), grid.words.size());
+        for (std::size_t i = 0; i < d.accross_words.size(); ++i) {
+            const auto& w = d.accross_words[i].answer;
+            EXPECT_EQ(d.accross_forms[i], w + "-form");
+            EXPECT_EQ(d.accross_notes[i], "note of " + w);
+            EXPECT_EQ(d.accross_examples[i], "example of " + w);
+        }
+        for (const auto& p : grid.words) {
+            const auto& list = p.across ? d.accross_words : d.down_words;
+            const auto& clues = p.across ? d.accross_clue_list : d.down_clue_list;
+            for (std::size_t i = 0; i < list.size(); ++i) {
+                if (list[i].x == p.x && list[i].y == p.y) {
+                    EXPECT_EQ(list[i].answer, words[static_cast<std::size_t>(p.word)].word);
+                    EXPECT_EQ(clues[i], words[static_cast<std::size_t>(p.word)].gloss);
+                }
+            }
+        }
+    }
+}
+
+TEST(PracticeComposer, SamePoolAndSeedSameGrid) {
+    const auto pool = game::practice_pool(fixture_words(30));
+    const auto a = compose::compose_practice(pool, request(5));
+    const auto b = compose::compose_practice(pool, request(5));
+    EXPECT_EQ(a.size, b.size);
+    EXPECT_EQ(a.words, b.words);
+    EXPECT_NE(a.words, compose::compose_practice(pool, request(6)).words);
+}
+
+TEST(PracticeComposer, BudgetEndsTheSearchWithTheBestGridSoFar) {
+    const auto words = fixture_words(80);
+    compose::PracticeRequest r = request(1);
+    r.attempts = 100000;  // more than any budget allows
+    r.beam_width = 40;
+    r.polish_steps = 30;
+    r.budget = 30ms;
+    const auto started = std::chrono::steady_clock::now();
+    const auto grid = compose::compose_practice(game::practice_pool(words), r);
+    const auto spent = std::chrono::steady_clock::now() - started;
+    // The deadline is looked at between the steps of a beam, each of which
+    // takes well under a millisecond in a release build.
+    EXPECT_LT(spent, r.budget + 100ms);
+    EXPECT_LT(grid.attempts_run, r.attempts);
+    EXPECT_EQ(issues(definition(grid, words), kCleanGrid), "");
+}
+
+TEST(PracticeComposer, PoolsItCannotFillGiveCleanGridsOrNone) {
+    const auto word = [](const char* answer, const char* gloss) {
+        game::LearnerWord w;
+        w.word = answer;
+        w.gloss = gloss;
+        return w;
+    };
+    const struct {
+        const char* name;
+        std::vector<game::LearnerWord> words;
+        std::size_t most_placed;
+    } cases[] = {
+        {"empty", {}, 0},
+        {"one word", {word("кошка", "cat")}, 0},
+        {"nothing crosses", {word("дом", "house"), word("кит", "whale")}, 0},
+        // Each answer once, whatever its spelling or gloss; no Latin letters,
+        // nothing longer than the largest square.
+        {"repeats and misfits",
+         {word("ёж", "hedgehog"), word("еж", "hedgehog (again)"), word("жук", "beetle"),
+          word("cat", "cat"), word("достопримечательность", "sight"), word("кошка", "cat"),
+          word("кошка", "cat (again)"), word("жаба", "toad")},
+         4},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        const auto grid = compose::compose_practice(game::practice_pool(k.words), request(1));
+        EXPECT_FALSE(grid.meets_request);
+        EXPECT_LE(grid.words.size(), k.most_placed);
+        std::set<int> placed;
+        for (const auto& p : grid.words) {
+            EXPECT_TRUE(placed.insert(p.word).second);
+            EXPECT_NE(k.words[static_cast<std::size_t>(p.word)].word, "cat");
+        }
+        if (!grid.words.empty()) {
+            EXPECT_EQ(issues(definition(grid, k.words), kCleanGrid), "");
+        }
+    }
+}
+
+}  // namespace
