@@ -19,6 +19,8 @@ Game::Game(engine::App& app, Catalogue catalogue, ads::Settings ads, const Sound
     app_.set_screen_builder([this](const std::string& name) -> std::unique_ptr<engine::Screen> {
         if (screen_named(name) == ScreenId::Crossword) return std::make_unique<Crossword>(context_);
         if (screen_named(name) == ScreenId::Words) return std::make_unique<Words>(context_);
+        if (screen_named(name) == ScreenId::Practice)
+            return std::make_unique<Crossword>(context_, ScreenId::Practice);
         return std::make_unique<Home>(context_);
     });
 }

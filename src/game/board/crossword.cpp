@@ -10,8 +10,11 @@
 
 namespace game {
 
-Crossword::Crossword(GameContext& ctx)
-    : Screen(screen_key(ScreenId::Crossword)),
+Crossword::Crossword(GameContext& ctx) : Crossword(ctx, ScreenId::Crossword) {}
+
+Crossword::Crossword(GameContext& ctx, ScreenId screen)
+    : Screen(screen_key(screen)),
+      practicing_(screen == ScreenId::Practice),
       ctx_(ctx),
       files_(ctx.app.storage()),
       Sounds_(add<Sounds>(CROSSWORD_SOUNDS, "Crossword", ctx.sounds)),
@@ -29,6 +32,10 @@ const std::vector<engine::Node*>& Crossword::squares() const {
 }
 
 void Crossword::ready() {
+    if (practicing_) {
+        ready_practice();
+        return;
+    }
     settle_unrecorded();
     recorded_at_start_ =
         is_puzzle_already_completed() || ctx_.global.is_unrecorded(ctx_.global.get_puzzle_number());

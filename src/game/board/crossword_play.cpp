@@ -101,6 +101,10 @@ void Crossword::_on_Backspace_pressed() {
 }
 
 void Crossword::_end_game() {
+    if (practicing_) {
+        end_practice();
+        return;
+    }
     // The board has ended the game already (its word check and both flags);
     // what follows is the screen's.
     Sounds_.get(SoundId::PuzzleComplete).play();
