@@ -93,4 +93,24 @@ TEST(PracticeCandidates, EveryWordMetLeavesOnlyTheDueOnes) {
     EXPECT_EQ(game::practice_candidates(m, lex, d + 60, 7).size(), 6u);  // all but the long one
 }
 
+TEST(PracticeCandidates, NoNewWordBesideOneThatBeginsWithItOrSharesItsGloss) {
+    auto lex = game::Lexicon::from_texts({"answer\tclue\tlevel\ttheme\tcefr\n"
+                                          "учить\tto learn\tnormal\tSchool\tA1\n"
+                                          "учиться\tto study\tnormal\tSchool\tA1\n"
+                                          "изучать\tto learn\tnormal\tSchool\tA1\n"
+                                          "класс\tclassroom\tnormal\tSchool\tA1\n"},
+                                         "");
+    for (std::uint64_t seed : {1u, 2u, 3u, 4u}) {
+        auto pool = game::practice_candidates({}, lex, 0, seed);
+        EXPECT_GE(pool.size(), 2u) << seed;
+        for (const auto& a : pool) {
+            for (const auto& b : pool) {
+                if (&a == &b) continue;
+                EXPECT_FALSE(a.learner.word.starts_with(b.learner.word)) << seed;
+                EXPECT_NE(a.learner.gloss, b.learner.gloss) << seed;
+            }
+        }
+    }
+}
+
 }  // namespace

@@ -17,6 +17,17 @@ std::uint64_t next(std::uint64_t& state) {
     z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
     return z ^ (z >> 31);
 }
+// A new word beside one that begins with it (учить, учиться) or has its
+// gloss leaves the learner only the crossings to tell them apart.
+bool too_close(const std::vector<PracticeCandidate>& pool, const LearnerWord& w) {
+    for (const PracticeCandidate& c : pool) {
+        const std::string& a = c.learner.word;
+        const std::string& b = w.word;
+        if (a.starts_with(b) || b.starts_with(a) || c.learner.gloss == w.gloss) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 int letter_count(const std::string& word) {
@@ -73,6 +84,7 @@ std::vector<PracticeCandidate> practice_candidates(
         }
         for (const LexiconWord* w : fresh) {
             if (offered == static_cast<std::size_t>(kNewWordChoice)) break;
+            if (too_close(pool, w->learner)) continue;
             pool.push_back({w->learner, false, w->band});
             ++offered;
         }

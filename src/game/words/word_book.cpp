@@ -98,7 +98,9 @@ void WordBook::add_memory(const WordMemory& memory, const Lexicon& lexicon, int 
         if (auto it = known.find(word); it != known.end()) {
             entries.push_back({state.card.due, s.recall, *it->second});
         } else if (const LexiconWord* l = lexicon.find(word)) {
+            // Met only in practice: it counts among the words met.
             entries.push_back({state.card.due, s.recall, l->learner});
+            ++met_;
         }
     }
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
