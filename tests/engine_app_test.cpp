@@ -326,3 +326,55 @@ TEST_F(AppTest, AFrameIsDrawnOnlyWhenItWouldLookDifferent) {
 }
 
 }  // namespace
+
+// Hit tests keep each node's placement between moves: a move of an ancestor,
+// a rescale, a new parent and the camera must all reach them at once.
+TEST_F(AppTest, HitTestsFollowEveryMoveOfTheTreeAtOnce) {
+    int pressed = 0;
+    engine::Node* holder = nullptr;
+    engine::Button* b = nullptr;
+    build = [&](engine::Screen& s) {
+        holder = &s.add<engine::Node>("holder");
+        b = &holder->add<engine::Button>("b", Vec2{40, 40});
+        b->on_pressed.connect([&] { ++pressed; });
+    };
+    open("S");
+    auto tap = [&](Vec2 p) {
+        pointer(PointerEvent::Kind::Press, p);
+        pointer(PointerEvent::Kind::Release, p);
+    };
+    tap({20, 20});
+    EXPECT_EQ(pressed, 1);
+    holder->set_position({200, 0});
+    tap({20, 20});
+    EXPECT_EQ(pressed, 1);
+    tap({220, 20});
+    EXPECT_EQ(pressed, 2);
+    holder->set_scale({2, 2});
+    tap({270, 70});
+    EXPECT_EQ(pressed, 3);
+    app.camera().zoom = 2;  // the world layer is seen through the camera
+    tap({270, 70});
+    EXPECT_EQ(pressed, 3);
+    app.camera().zoom = 1;
+    app.screen()->add_child(holder->remove_child(*b));  // a new parent
+    tap({20, 20});
+    EXPECT_EQ(pressed, 4);
+}
+
+TEST_F(AppTest, ControlsAreFoundByNameInTreeOrderAfterEveryChange) {
+    engine::Node* a = nullptr;
+    build = [&](engine::Screen& s) {
+        a = &s.add<engine::Node>("x");
+        s.add<engine::Node>("y").add<engine::Node>("x");
+    };
+    open("S");
+    ASSERT_EQ(app.named("x").size(), 2u);
+    EXPECT_EQ(app.named("x")[0], a);
+    a->set_name("z");
+    EXPECT_EQ(app.named("x").size(), 1u);
+    EXPECT_EQ(app.named("z"), (std::vector<engine::Node*>{a}));
+    app.screen()->add<engine::Node>("x");
+    EXPECT_EQ(app.named("x").size(), 2u);
+    EXPECT_TRUE(app.named("none").empty());
+}

@@ -91,11 +91,9 @@ std::string with_examples(const tools::ExamplesTable& table) {
     return tools::with_learner_fields(read_file(dir + "learner_forms.json"), fields);
 }
 
-tools::ExamplesReport check(const std::string& file, const tools::ExamplesTable& table,
-                            bool every_answer = true) {
+tools::ExamplesReport check(const std::string& file, const tools::ExamplesTable& table) {
     std::vector<game::CatalogueFile> files = {{"normal/2001.json", file}};
     tools::ExamplesInputs in{&files, &table};
-    in.every_answer = every_answer;
     return tools::check_examples(in);
 }
 
@@ -118,16 +116,12 @@ TEST(ExamplesCheck, FilesCarryTheTableAndEachFaultIsNamed) {
     EXPECT_TRUE(ok.passed()) << describe(ok.issues);
     EXPECT_EQ(ok.covered[1], 6);
 
-    // A row gone: an error once every answer must have one, a warning before.
+    // A row gone is named once, not again for each list that lacks it.
     std::string text = kTable;
     std::string without_redis = text.substr(0, text.find("редис\t"));
     tools::ExamplesTable short_table = tools::parse_examples_table(without_redis, "fixture");
-    std::string short_file = with_examples(short_table);
-    EXPECT_NE(describe(check(short_file, short_table).issues).find("2001: редис has no sentence"),
-              std::string::npos);
-    tools::ExamplesReport lenient = check(short_file, short_table, false);
-    EXPECT_TRUE(lenient.passed()) << describe(lenient.issues);
-    EXPECT_EQ(lenient.warnings.size(), 1u);
+    EXPECT_EQ(describe(check(with_examples(short_table), short_table).issues),
+              "2001: редис has no sentence in examples.tsv\n");
 
     // A sentence mended in the table but not applied; a broken row; a repeat.
     std::string mended = text;
@@ -151,9 +145,10 @@ TEST(ExamplesCheck, ShippedCatalogueCarriesItsSentences) {
     tools::ExamplesTable table =
         tools::read_examples_table(kSource + "/puzzles/words/examples.tsv");
     tools::ExamplesInputs in{&files, &table};
-    in.every_answer = false;
     tools::ExamplesReport report = tools::check_examples(in);
+    // A recomposed puzzle's new answers need rows: see tools/README.md.
     EXPECT_TRUE(report.passed()) << describe(report.issues);
+    EXPECT_EQ(report.answers, report.covered[0] + report.covered[1] + report.covered[2]);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "app/headless_game.h"
 
 #include <cmath>
-#include <functional>
 
 #include "game/theme.h"
 
@@ -66,20 +65,12 @@ void HeadlessGame::tap(engine::Vec2 at) {
 }
 
 engine::Control* HeadlessGame::visible_control(const std::string& name) const {
-    engine::Screen* screen = app.screen();
-    if (!screen) return nullptr;
-    engine::Control* found = nullptr;
-    std::function<void(engine::Node&)> visit = [&](engine::Node& n) {
-        if (found || !n.visible()) return;
-        if (auto* c = dynamic_cast<engine::Control*>(&n); c && c->name() == name) {
-            found = c;
-            return;
-        }
-        for (std::size_t i = 0; i < n.child_count(); ++i)
-            visit(n.child(i));
-    };
-    visit(*screen);
-    return found;
+    if (!app.screen()) return nullptr;
+    for (engine::Node* n : app.named(name)) {
+        auto* c = dynamic_cast<engine::Control*>(n);
+        if (c && c->is_visible_in_tree()) return c;
+    }
+    return nullptr;
 }
 
 HeadlessGame::Press HeadlessGame::press(const std::string& name) {

@@ -84,6 +84,9 @@ EMSCRIPTEN_KEEPALIVE void web_resized(WebGame* g, float pixels_per_css) {
 }
 
 EMSCRIPTEN_KEEPALIVE void web_visibility(WebGame* g, int hidden) {
+    // A hidden page may be frozen or killed without another word: what a
+    // leave would save is saved now.
+    if (hidden && g->app.screen()) g->app.screen()->keep_progress();
     g->loop.visibility(hidden != 0);
 }
 
@@ -104,7 +107,10 @@ EMSCRIPTEN_KEEPALIVE int web_text_width(WebGame* g, const char* utf8, int px, in
 
 // The runner's dump, as JSON text, valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* web_dump(WebGame* g) {
-    g->dump = app::make_dump(g->game, g->platform.take_console(), g->platform.take_spoken()).dump();
+    // Bytes that are not UTF-8 (a file edited by hand) show replaced, as in
+    // the desktop runner's dump.
+    g->dump = app::make_dump(g->game, g->platform.take_console(), g->platform.take_spoken())
+                  .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     return g->dump.c_str();
 }
 

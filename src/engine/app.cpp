@@ -111,6 +111,23 @@ const std::vector<Node*>& App::collection(const std::string& name) {
     return c.nodes;
 }
 
+const std::vector<Node*>& App::named(std::string_view name) const {
+    if (names_.version != tree_version_) {
+        // Keys are the nodes' own names, which cannot change without a
+        // change of the tree.
+        names_.nodes.clear();
+        if (screen_) {
+            walk(*screen_, [&](Node& n) {
+                if (!n.name().empty()) names_.nodes[n.name()].push_back(&n);
+            });
+        }
+        names_.version = tree_version_;
+    }
+    static const std::vector<Node*> none;
+    auto it = names_.nodes.find(name);
+    return it == names_.nodes.end() ? none : it->second;
+}
+
 bool App::wants_frames() const {
     if (!input_queue_.empty() || settle_frames_ > 0 || captured_ || !touches_taken_.empty() ||
         !pending_screen_.empty()) {
@@ -168,7 +185,7 @@ void App::dispatch(const InputEvent& event) {
     } else if (std::holds_alternative<BackRequest>(event)) {
         if (screen_) screen_->back_requested();
     } else if (std::holds_alternative<CloseRequest>(event)) {
-        if (screen_) screen_->close_requested();
+        if (screen_) screen_->keep_progress();
         quit();
     } else if (const auto* k = std::get_if<KeyEvent>(&event)) {
         if (screen_) screen_->key_input(*k);

@@ -6,6 +6,8 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/camera.h"
@@ -27,9 +29,9 @@ class Screen : public Node {
     using Node::Node;
     // The back button (Escape, the phone's back key).
     virtual void back_requested() {}
-    // The window is closing: the last chance to save, since the game quits
-    // right after.
-    virtual void close_requested() {}
+    // The game may stop without a leave: the window is closing, or the page
+    // is hidden and may be killed there. Saves what leaving would save.
+    virtual void keep_progress() {}
     // A physical keyboard, where there is one.
     virtual void key_input(const KeyEvent&) {}
     virtual void text_input(const TextEvent&) {}
@@ -95,7 +97,16 @@ class App {
     bool walking() const { return walking_ > 0; }
 
     // Bookkeeping from nodes.
-    void tree_changed() { ++tree_version_; }
+    // A change of the tree moves nodes too (a new parent, a new place).
+    void tree_changed() {
+        ++tree_version_;
+        ++geometry_version_;
+    }
+    // A position or scale changed somewhere: kept placements are stale.
+    void geometry_changed() { ++geometry_version_; }
+    std::uint64_t geometry_version() const { return geometry_version_; }
+    // The nodes of a name, in tree order; the index is kept with the tree.
+    const std::vector<Node*>& named(std::string_view name) const;
     void queue_free(Node& node);
     void node_leaving(Node& node);
 
@@ -136,6 +147,12 @@ class App {
     std::uint64_t frames_ = 0;
     Vec2 pointer_;
     std::uint64_t tree_version_ = 1;
+    std::uint64_t geometry_version_ = 1;
+    struct NameIndex {
+        std::uint64_t version = 0;
+        std::unordered_map<std::string_view, std::vector<Node*>> nodes;
+    };
+    mutable NameIndex names_;
     struct CachedCollection {
         std::uint64_t version = 0;
         std::vector<Node*> nodes;

@@ -5,7 +5,7 @@ namespace engine {
 Control::Control(std::string name, Vec2 size) : Node(std::move(name)), size_(size) {}
 
 Rect Control::screen_rect() const {
-    return screen_transform().map(local_rect());
+    return screen_map(local_rect());
 }
 
 bool Control::hit(Vec2 p) const {

@@ -5,7 +5,7 @@ namespace engine {
 InputArea::InputArea(std::string name, Rect local) : Node(std::move(name)), rect_(local) {}
 
 bool InputArea::hit(Vec2 p) const {
-    return is_visible_in_tree() && screen_transform().map(rect_).contains(p);
+    return is_visible_in_tree() && screen_map(rect_).contains(p);
 }
 
 }  // namespace engine

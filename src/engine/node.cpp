@@ -106,11 +106,22 @@ bool Node::is_visible_in_tree() const {
     return true;
 }
 
-void Node::set_position(Vec2 p) {
-    position_ = p;
+void Node::set_name(std::string name) {
+    if (name_ == name) return;
+    name_ = std::move(name);
+    mark_changed();  // the app's index of names
 }
+
+void Node::set_position(Vec2 p) {
+    if (position_ == p) return;
+    position_ = p;
+    if (app_) app_->geometry_changed();
+}
+
 void Node::set_scale(Vec2 s) {
+    if (scale_ == s) return;
     scale_ = s;
+    if (app_) app_->geometry_changed();
 }
 
 void Node::set_layer(int layer) {
@@ -127,14 +138,45 @@ int Node::layer() const {
     return 0;
 }
 
+void Node::place() const {
+    std::uint64_t now = app_ ? app_->geometry_version() : 0;
+    if (now != 0 && placed_ == now) return;
+    if (parent_) {
+        parent_->place();
+        placed_position_ = parent_->placed_position_ + position_ * parent_->placed_scale_;
+        placed_scale_ = parent_->placed_scale_ * scale_;
+        placed_layer_ = layer_ >= 0 ? layer_ : parent_->placed_layer_;
+    } else {
+        placed_position_ = position_;
+        placed_scale_ = scale_;
+        placed_layer_ = layer_ >= 0 ? layer_ : 0;
+    }
+    placed_ = now;
+}
+
 Vec2 Node::global_position() const {
-    if (!parent_) return position_;
-    return parent_->global_position() + position_ * parent_->global_scale();
+    place();
+    return placed_position_;
 }
 
 Vec2 Node::global_scale() const {
-    if (!parent_) return scale_;
-    return parent_->global_scale() * scale_;
+    place();
+    return placed_scale_;
+}
+
+Rect Node::screen_map(Rect local) const {
+    place();
+    Transform t;
+    t.origin = placed_position_;
+    t.scale = placed_scale_;
+    if (app_ && placed_layer_ == 0) {
+        const Camera& cam = app_->camera();
+        if (!cam.is_identity()) {
+            t.origin = cam.world_to_screen(t.origin);
+            t.scale = t.scale / cam.zoom;
+        }
+    }
+    return t.map(local);
 }
 
 Transform Node::screen_transform() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -46,7 +47,7 @@ class Node {
     Node& operator=(const Node&) = delete;
 
     const std::string& name() const { return name_; }
-    void set_name(std::string name) { name_ = std::move(name); }
+    void set_name(std::string name);
 
     Node* parent() const { return parent_; }
     const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
@@ -92,6 +93,9 @@ class Node {
     Vec2 global_scale() const;
     // Screen placement, after the camera for nodes of the world layer.
     Transform screen_transform() const;
+    // A local rectangle on the screen: screen_transform().map(local), without
+    // the tint and opacity, from the placement kept since the last move.
+    Rect screen_map(Rect local) const;
 
     App* app() const { return app_; }
     bool is_inside_tree() const { return app_ != nullptr; }
@@ -132,6 +136,8 @@ class Node {
     friend class App;
     void enter_tree(App* app);
     void leave_tree();
+    // Brings the kept canvas placement up to date with the app's geometry.
+    void place() const;
 
     std::string name_;
     Node* parent_ = nullptr;
@@ -146,6 +152,12 @@ class Node {
     bool global_input_ = false;
     bool ready_done_ = false;
     std::vector<std::string> collections_;
+    // The canvas placement as of the app's geometry version placed_ (0: none
+    // kept): hit tests ask for it many times between two moves.
+    mutable std::uint64_t placed_ = 0;
+    mutable Vec2 placed_position_;
+    mutable Vec2 placed_scale_{1, 1};
+    mutable int placed_layer_ = 0;  // a change of layer changes the tree
 };
 
 }  // namespace engine

@@ -55,7 +55,11 @@ bool SaveFiles::write_coins(std::int64_t balance) {
 }
 
 bool SaveFiles::record_completion(int puzzle) {
-    const auto entries = read_entries(SAVEGAME_FILE).value_or(std::vector<std::string>{});
+    auto read = read_entries(SAVEGAME_FILE);
+    // A record that is there but unreadable is never replaced by a list
+    // that would lack what it holds.
+    if (!read && exists(SAVEGAME_FILE)) return false;
+    const auto entries = read.value_or(std::vector<std::string>{});
     std::vector<std::string> record;
     for (int n : all_puzzle_numbers()) {
         const std::string text = std::to_string(n);

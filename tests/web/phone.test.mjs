@@ -106,7 +106,10 @@ test('the ad network is chosen in the address', async (t) => {
     await t.test(query || 'no setting', async () => {
       await s.context.clearCookies();
       const game = await s.open(query);
-      await game.page.evaluate(() => localStorage.clear());
+      await game.page.evaluate(() => new Promise((resolve) => {
+        const r = indexedDB.deleteDatabase('crossword');
+        r.onsuccess = r.onerror = () => resolve();
+      }));
       await game.reload();
       await game.page.waitForTimeout(1000);
       const d = await game.until((d) => d.popups[0] === 'DailyRewardsPopup', 'the daily reward');

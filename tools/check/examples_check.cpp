@@ -181,9 +181,8 @@ ExamplesReport check_examples(const ExamplesInputs& in) {
                 if (table.rows.contains(w.answer)) {
                     ++report.covered[band];
                 } else {
-                    (in.every_answer ? report.issues : report.warnings)
-                        .push_back({p.number, Fault::Example,
-                                    w.answer + " has no sentence in examples.tsv"});
+                    report.issues.push_back(
+                        {p.number, Fault::Example, w.answer + " has no sentence in examples.tsv"});
                 }
             }
         }
@@ -208,9 +207,6 @@ void print_examples_report(const ExamplesReport& report, std::ostream& out) {
             << report.total[d];
     }
     out << '\n';
-    for (const Issue& issue : report.warnings) {
-        out << "warning: " << issue.puzzle_number << ": " << issue.message << '\n';
-    }
     for (const Issue& issue : report.issues) {
         out << "error: ";
         if (issue.puzzle_number != 0) {

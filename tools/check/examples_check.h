@@ -26,14 +26,10 @@ std::optional<std::string> example_fault(const ExampleSentence& row);
 struct ExamplesInputs {
     const std::vector<game::CatalogueFile>* files = nullptr;  // the definition files
     const ExamplesTable* table = nullptr;                     // puzzles/words/examples.tsv
-    // While the sentences are being written, an answer without one is a
-    // warning; once every answer has one, an error.
-    bool every_answer = true;
 };
 
 struct ExamplesReport {
     std::vector<Issue> issues;
-    std::vector<Issue> warnings;
     int answers = 0;  // catalogue words, counted per puzzle
     // Words with a sentence, and all words, by difficulty (Easy, Normal, Hard).
     int covered[3] = {0, 0, 0};

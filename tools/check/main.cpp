@@ -116,7 +116,6 @@ int main(int argc, char** argv) {
 
         tools::ExamplesTable examples_table = tools::read_examples_table(examples);
         tools::ExamplesInputs example_inputs{&files, &examples_table};
-        example_inputs.every_answer = false;
         tools::ExamplesReport examples_report = tools::check_examples(example_inputs);
         tools::print_examples_report(examples_report, std::cout);
         return passed && learner_report.passed() && examples_report.passed() ? 0 : 1;

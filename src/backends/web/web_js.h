@@ -37,7 +37,6 @@ char* cw_store_read(const char* name, int len, int* size);
 int cw_store_write(const char* name, int len, const char* data, int size);
 int cw_store_remove(const char* name, int len);
 int cw_store_exists(const char* name, int len);
-void cw_storage_failed();
 }
 
 extern "C" {

@@ -96,8 +96,7 @@ class Crossword : public engine::Screen {
     void _on_PCBackButton_pressed();
     void _on_LCCBackButton_pressed() { _on_PCBackButton_pressed(); }
     void back_requested() override;
-    // Saves what leaving would save, since nothing runs after it.
-    void close_requested() override;
+    void keep_progress() override;
 
     // Saved progress and the completion record.
     void _saved_game_process();

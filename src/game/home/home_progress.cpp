@@ -38,6 +38,9 @@ void Home::load_game() {
 }
 
 void Home::save_game() {
+    // The statuses hold nothing of a record that could not be read: writing
+    // them over it would lose every puzzle it holds.
+    if (files_.exists(SAVEGAME_FILE) && !files_.read_entries(SAVEGAME_FILE)) return;
     std::vector<std::string> entries;
     each_button(collection(Collection::Easy), [&](PuzzleButton& b) {
         if (b.get_status() == PuzzleStatus::Complete) entries.push_back(std::to_string(b.puzzle()));
