@@ -185,6 +185,7 @@ class Crossword : public engine::Screen {
     bool _load_practice();
     void ready_practice();
     void end_practice();
+    void show_streak();
     bool practicing_ = false;
     std::optional<PracticeSession> practice_;
 

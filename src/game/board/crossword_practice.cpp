@@ -25,8 +25,8 @@ void Crossword::ready_practice() {
     RevealPopupg_->RevealLetterButton.set_text("Reveal letter  ·  free");
     RevealPopupg_->RevealWordButton.set_text("Reveal word  ·  free");
     PausePopup_->PCPuzzleNumber.set_text("Practice");
-    if (auto* title = find_as<engine::Label>("TitleLabel")) title->set_text("Practice");
     log_.emplace(*app());
+    show_streak();
     if (!_load_practice()) {
         app()->print("no practice crossword could be made");
         wait(0.01, [this] { app()->change_screen(screen_key(ScreenId::Home)); });
@@ -70,10 +70,19 @@ bool Crossword::_load_practice() {
     return true;
 }
 
+void Crossword::show_streak() {
+    // The days in a row with a practice or a solved puzzle, in the title.
+    const int streak = log_->memory().streak(log_->today());
+    std::string title = "Practice";
+    if (streak > 0) title += " · streak " + std::to_string(streak);
+    if (auto* label = find_as<engine::Label>("TitleLabel")) label->set_text(title);
+}
+
 void Crossword::end_practice() {
     Sounds_.get(SoundId::PuzzleComplete).play();
     learning_->grade_rest();
     log_->mark_active();
+    show_streak();
     // Each word as the learner reads it, with its grade and when it comes back.
     std::vector<LearnerWord> review;
     std::vector<std::string> verdicts;
