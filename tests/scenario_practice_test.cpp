@@ -120,6 +120,8 @@ TEST(ScenarioPractice, TheFirstPracticeIsOfNewWordsAndTouchesNoneOfTheSixFiles) 
         EXPECT_EQ(w["again_in"], hinted ? 2 : 3) << w["word"];
     }
     EXPECT_EQ(end["practice"]["streak"], 1);
+    EXPECT_EQ(s.first["controls"]["TitleLabel"]["text"], "Practice");
+    EXPECT_EQ(end["controls"]["TitleLabel"]["text"], "Practice · streak 1");
     EXPECT_EQ(end["memory"].size(), words.size());
     // No coins, no ads, no saved progress, no record.
     EXPECT_EQ(end["files"], s.first["files"]);
