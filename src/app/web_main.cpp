@@ -13,6 +13,7 @@
 #include "backends/web/web_loop.h"
 #include "backends/web/web_platform.h"
 #include "game/game.h"
+#include "game/spoken_screen.h"
 
 namespace {
 
@@ -23,7 +24,15 @@ struct WebGame {
         : storage(store),
           app(platform, storage),
           game(app, app::ad_settings(o)),
-          loop(app, canvas) {}
+          loop(app, canvas) {
+        // The page's live region follows the screen, told only of changes.
+        loop.after_show = [this] {
+            std::string now = game::spoken_screen(app);
+            if (now == spoken) return;
+            spoken = std::move(now);
+            cw_announce(spoken.data(), static_cast<int>(spoken.size()));
+        };
+    }
     web::WebPlatform platform;
     web::WebByteStore store;
     engine::Storage storage;
@@ -32,6 +41,7 @@ struct WebGame {
     web::WebCanvas canvas;
     web::WebLoop loop;
     std::string dump;
+    std::string spoken;
 };
 
 }  // namespace
@@ -79,8 +89,9 @@ EMSCRIPTEN_KEEPALIVE void web_text(WebGame* g, const char* utf8) {
     g->loop.input(engine::TextEvent{utf8});
 }
 
-EMSCRIPTEN_KEEPALIVE void web_resized(WebGame* g, float pixels_per_css) {
-    g->loop.resized(pixels_per_css);
+EMSCRIPTEN_KEEPALIVE void web_resized(WebGame* g, float pixels_per_css, float top, float right,
+                                      float bottom, float left) {
+    g->loop.resized(pixels_per_css, engine::Insets{top, right, bottom, left});
 }
 
 EMSCRIPTEN_KEEPALIVE void web_visibility(WebGame* g, int hidden) {

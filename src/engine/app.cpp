@@ -6,6 +6,7 @@
 #include "engine/control.h"
 #include "engine/debug_check.h"
 #include "engine/input_area.h"
+#include "engine/popup.h"
 
 namespace engine {
 
@@ -45,6 +46,18 @@ App::~App() {
     captured_ = nullptr;
     hovered_.clear();
     screen_.reset();
+}
+
+void App::set_view(const View& view) {
+    if (view == view_) return;
+    view_ = view;
+    settle_frames_ = kSettleFrames;
+    if (!screen_) return;
+    screen_->layout(view_);
+    walk(*screen_, [](Node& n) {
+        if (auto* p = dynamic_cast<Popup*>(&n); p && p->is_visible_in_tree()) p->centre();
+    });
+    tree_changed();
 }
 
 void App::change_screen(const std::string& name) {
@@ -361,11 +374,21 @@ void App::draw(Canvas& target) const {
     }
 }
 
-bool App::draw_if_changed(Canvas& canvas, bool force) {
+bool App::draw_if_changed(Canvas& canvas, bool force, bool partial) {
     next_frame_.start(canvas);
     draw(next_frame_);
     if (!force && next_frame_ == last_frame_) return false;
-    next_frame_.replay(canvas);
+    std::optional<std::vector<Rect>> areas;
+    if (partial && !force && last_frame_.size() > 0) {
+        if (auto damage = next_frame_.damage_since(last_frame_))
+            areas = canvas.damage_areas(*damage);
+    }
+    if (areas) {
+        for (const Rect& a : *areas)
+            next_frame_.replay(canvas, a);
+    } else {
+        next_frame_.replay(canvas);
+    }
     std::swap(next_frame_, last_frame_);
     ++frames_drawn_;
     return true;

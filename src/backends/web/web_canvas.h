@@ -39,8 +39,9 @@ class WebCanvas : public core::PixelCanvas {
   public:
     WebCanvas();
 
-    // Reads the backing store's size again, after the page resized it.
-    void fit_output();
+    // Reads the backing store's size again, after the page resized it, for a
+    // picture of that logical size.
+    void fit_output(engine::Vec2 logical = {540, 960});
     // Before each frame's drawing: drops any clip a previous frame left.
     void begin_frame();
     // After the page's font changed: measures again.
@@ -55,6 +56,7 @@ class WebCanvas : public core::PixelCanvas {
     void stroke_rounded_rect(engine::Rect r, float radius, float width, engine::Color c) override;
     void push_clip(engine::Rect r) override;
     void pop_clip() override;
+    void begin_area(engine::Rect area, engine::Color clear) override;
 
   private:
     struct Clip {

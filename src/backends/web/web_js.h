@@ -43,4 +43,6 @@ extern "C" {
 // The page: the first drawn frame is timed, a back entry is pushed again.
 void cw_drawn();
 void cw_push_back_entry();
+// The words of the screen, for the page's live region.
+void cw_announce(const char* text, int len);
 }

@@ -27,18 +27,22 @@ void WebLoop::start() {
     schedule();
 }
 
-void WebLoop::show() {
+void WebLoop::show(bool whole) {
     if (hidden_) {
         stale_ = true;
         return;
     }
-    app_.draw(canvas_);
+    // The canvas keeps its pixels, so only what changed is drawn again; a
+    // frame that would look as the last one did is not drawn at all.
+    bool drawn = app_.draw_if_changed(canvas_, whole || stale_, /*partial=*/true);
     stale_ = false;
+    if (!drawn) return;
     cw_drawn();
+    if (after_show) after_show();
 }
 
 void WebLoop::redraw() {
-    if (!stopped_) show();
+    if (!stopped_) show(/*whole=*/true);
 }
 
 void WebLoop::send_pending() {
@@ -87,8 +91,15 @@ void WebLoop::pointer(const BrowserPointer& p) {
     if (pending_.size() != before && !animating_) woken();
 }
 
-void WebLoop::resized(float pixels_per_css) {
-    canvas_.fit_output();
+void WebLoop::resized(float pixels_per_css, engine::Insets safe_css) {
+    // The game lays itself out for the page's shape, in CSS pixels: no bars.
+    int size[2] = {0, 0};
+    cw_output_size(size);
+    const float ppc = pixels_per_css > 0 ? pixels_per_css : 1;
+    const engine::View view = engine::fit_view(static_cast<float>(size[0]) / ppc,
+                                               static_cast<float>(size[1]) / ppc, safe_css);
+    app_.set_view(view);
+    canvas_.fit_output(view.size);
     pointers_.set_geometry(canvas_.letterbox(), pixels_per_css);
     redraw();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "backends/web/pointer_translator.h"
@@ -22,16 +23,21 @@ class WebLoop {
     void wake();
     void pointer(const BrowserPointer& p);
     void input(engine::InputEvent e);
-    void resized(float pixels_per_css);
+    // The page resized the canvas: its backing store pixels per CSS pixel,
+    // and the safe-area insets in CSS pixels.
+    void resized(float pixels_per_css, engine::Insets safe_css = {});
     void visibility(bool hidden);
     // Draws now (for the frame time measure), whatever else is due.
     void redraw();
+    // Runs after each frame that was drawn: the page's words for a screen
+    // reader are brought up to date there.
+    std::function<void()> after_show;
 
   private:
     double seconds_now() const;
     void send_pending();
     void woken();
-    void show();
+    void show(bool whole = false);
     void schedule();
 
     engine::App& app_;
@@ -40,7 +46,7 @@ class WebLoop {
     std::vector<engine::InputEvent> pending_;
     bool animating_ = false;
     bool hidden_ = false;
-    bool stale_ = false;  // a frame ran that was not drawn
+    bool stale_ = false;  // a frame ran that was not drawn: the next is drawn whole
     bool back_sent_ = false;
     bool stopped_ = false;
     double last_frame_ = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <tuple>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -132,6 +134,7 @@ class Crossword : public engine::Screen {
     engine::Color clear_color() const override;
     void text_input(const engine::TextEvent& e) override;
     void key_input(const engine::KeyEvent& e) override;
+    void layout(const engine::View& view) override;
 
   protected:
     void ready() override;
@@ -165,6 +168,10 @@ class Crossword : public engine::Screen {
     SaveFiles files_;
     std::string theme_;
     std::vector<engine::Button*> keys_;
+    // The layout's unnamed parts: the top bar, its title, the keyboard's
+    // panel and the clue's background.
+    std::tuple<engine::Control*, engine::Control*, engine::Control*, engine::Control*>
+        layout_parts_{};
     Sounds& Sounds_;
     Puzzle& Puzzle_;
     ads::AdService* ads_ = nullptr;
