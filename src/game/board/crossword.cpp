@@ -15,7 +15,7 @@ Crossword::Crossword(GameContext& ctx)
       ctx_(ctx),
       files_(ctx.app.storage()),
       Sounds_(add<Sounds>(CROSSWORD_SOUNDS, "Crossword", ctx.sounds)),
-      Puzzle_(add<Puzzle>()) {
+      Puzzle_(add<Puzzle>(ctx.global)) {
     build_layout();
     connect_controls();
 }
@@ -85,11 +85,11 @@ void Crossword::_generate_puzzle(const PuzzleDefinition& def) {
 }
 
 void Crossword::_set_blanks_state() {
-    bool disabled = ctx_.global.get_blanks_disabled();
+    // The holder's flag is the run state's option.
+    bool disabled = Puzzle_.get_blanks_state();
     app()->print(std::string("blanks_disabled: ") + (disabled ? "True" : "False"));
     if (!disabled) return;
     PausePopup_->BlanksCheckButton.set_pressed(false);
-    Puzzle_.set_blanks_state(true);
     blanks_->hide();
 }
 

@@ -58,16 +58,11 @@ void Crossword::_on_SoundsCheckButton_pressed() {
 }
 
 void Crossword::_on_BlanksCheckButton_toggled(bool) {
-    engine::Node* blanks = blanks_;
-    if (Puzzle_.get_blanks_state()) {
-        ctx_.global.set_blanks_disabled(false);
-        Puzzle_.set_blanks_state(false);
-        if (blanks) blanks->show();
-    } else {
-        ctx_.global.set_blanks_disabled(true);
-        Puzzle_.set_blanks_state(true);
-        if (blanks) blanks->hide();
-    }
+    // Goes by the holder's flag, not the toggle's, and flips it; the flag is
+    // the run state's, so the choice holds for the puzzles after this one.
+    const bool hidden = !Puzzle_.get_blanks_state();
+    Puzzle_.set_blanks_state(hidden);
+    if (blanks_) blanks_->set_visible(!hidden);
 }
 
 void Crossword::_on_ResetButton_pressed() {
