@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "game/coins.h"
 #include "game/puzzle_numbers.h"
 
 namespace game {
@@ -72,7 +73,8 @@ bool SaveFiles::settle(std::vector<UnrecordedFinish>& finishes) {
             ++it;
             continue;
         }
-        while (it->grants_owed > 0 && write_coins(add_coins(load_coins(), 3))) {
+        while (it->grants_owed > 0 &&
+               write_coins(add_coins(load_coins(), coins::FIRST_COMPLETION))) {
             --it->grants_owed;
             paid = true;
         }

@@ -41,7 +41,7 @@ void Crossword::ready() {
     NextClueButton->set_opacity(0.7f);
     PrevClueButton->set_opacity(0.7f);
     ClueLabel->set_text("");
-    CoinsButton->set_text(std::to_string(_load_coins()));
+    show_coins(_load_coins());
     if (!_load_puzzle()) {
         // Nothing to play: back to Home, touching no saved progress.
         wait(0.01, [this] { app()->change_screen(screen_key(ScreenId::Home)); });

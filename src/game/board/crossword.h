@@ -96,7 +96,8 @@ class Crossword : public engine::Screen {
     bool _save_puzzle(const std::vector<int>& squares);
     void _delete_saved_game();
     bool is_puzzle_already_completed() const;
-    void _increase_coins();
+    // A grant, unless the record held the puzzle when the visit began.
+    void _increase_coins(std::int64_t amount);
     // Writes the finished puzzle into the completion record at once, so that
     // quitting at the completion popup keeps it.
     bool _record_completion();
@@ -108,7 +109,8 @@ class Crossword : public engine::Screen {
     void _virtual_key_press(const std::string& letter);
     void _on_RCVideoButton_pressed();
     void _on_VideoLoadTimer_timeout();
-    void _save_coins(std::int64_t balance);
+    // Writes the balance and, once it is written, shows it.
+    bool _save_coins(std::int64_t balance);
     ads::AdService& ads() const { return *ads_; }
     std::int64_t _load_coins() const { return files_.load_coins(); }
 
@@ -143,6 +145,8 @@ class Crossword : public engine::Screen {
     // Takes a hint's price once what it bought is saved: with the board
     // finished, or its progress written. Otherwise nothing is taken.
     void charge_hint(std::int64_t price);
+    // The one place the coin label is set.
+    void show_coins(std::int64_t balance);
     // Finishes of earlier visits whose record failed, tried again.
     void settle_unrecorded();
 

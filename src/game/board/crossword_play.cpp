@@ -2,6 +2,7 @@
 // of the game: the board decides, the screen plays and saves what it reports.
 
 #include "game/board/crossword.h"
+#include "game/coins.h"
 #include "game/global.h"
 #include "game/letters.h"
 
@@ -109,7 +110,7 @@ void Crossword::_end_game() {
     // the run state with its grant, for the next save that works.
     const bool recorded = _record_completion();
     if (recorded) {
-        _increase_coins();
+        _increase_coins(coins::FIRST_COMPLETION);
         _delete_saved_game();
         settle_unrecorded();
     } else {

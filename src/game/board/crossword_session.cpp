@@ -203,16 +203,14 @@ bool Crossword::_record_completion() {
 
 void Crossword::settle_unrecorded() {
     if (ctx_.global.unrecorded().empty()) return;
-    if (files_.settle(ctx_.global.unrecorded()))
-        CoinsButton->set_text(std::to_string(_load_coins()));
+    if (files_.settle(ctx_.global.unrecorded())) show_coins(_load_coins());
 }
 
-void Crossword::_increase_coins() {
+void Crossword::_increase_coins(std::int64_t amount) {
     // The record is written as soon as a game ends, so it is asked as it stood
     // when the visit began: until then the puzzle earns its grants all visit.
     if (recorded_at_start_) return;
-    std::int64_t balance = add_coins(_load_coins(), 3);
-    if (files_.write_coins(balance)) CoinsButton->set_text(std::to_string(balance));
+    _save_coins(add_coins(_load_coins(), amount));
 }
 
 }  // namespace game

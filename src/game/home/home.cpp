@@ -1,6 +1,7 @@
 #include "game/home/home.h"
 
 #include "ads/ad_service.h"
+#include "game/coins.h"
 #include "game/global.h"
 #include "game/home/puzzle_button.h"
 #include "game/memory/memory_file.h"
@@ -76,7 +77,7 @@ void Home::connect_controls() {
     ads_->on_rewarded.connect([this](const std::string&, int) {
         // The day first, as with the daily reward: a kill between the two
         // must not leave a second paid video open today.
-        if (_save_reward_date(_get_todays_date())) _increase_coins(3);
+        if (_save_reward_date(_get_todays_date())) _increase_coins(coins::REWARD_VIDEO);
     });
 }
 
@@ -133,7 +134,7 @@ void Home::_load_video_ad_setting() {
 }
 
 void Home::_create_coins_file() {
-    if (!files_.exists(COINS_FILE)) files_.write_int(COINS_FILE, 2);
+    if (!files_.exists(COINS_FILE)) files_.write_int(COINS_FILE, coins::STARTING_BALANCE);
 }
 
 void Home::_load_ads() {
