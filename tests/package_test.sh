@@ -55,7 +55,10 @@ grep -q "$prefix/share/crossword/fonts/DejaVuSans.ttf" "$scratch/err" ||
 # 2. the .deb, unpacked into a scratch root
 (cd "$build" && cpack -G DEB -B "$scratch/pkg" >"$scratch/cpack.log" 2>&1) || { cat "$scratch/cpack.log"; fail "cpack"; }
 deb=$(ls "$scratch"/pkg/*.deb)
-dpkg-deb --info "$deb" | grep -q 'Depends:.*fonts-dejavu-core' || fail "no Depends on the faces"
+# Read whole first: grep -q stops at its match, and under pipefail the writer's
+# broken pipe would fail the check.
+info=$(dpkg-deb --info "$deb")
+grep -q 'Depends:.*fonts-dejavu-core' <<<"$info" || fail "no Depends on the faces"
 dpkg-deb -x "$deb" "$scratch/root"
 check_tree "$scratch/root/usr"
 start_from_menu "$scratch/root/usr" "$scratch/home2"

@@ -55,15 +55,23 @@ bool SaveFiles::write_coins(std::int64_t balance) {
     return false;
 }
 
-bool SaveFiles::record_completion(int puzzle) {
-    const auto entries = read_entries(SAVEGAME_FILE).value_or(std::vector<std::string>{});
+bool SaveFiles::write_record(const std::vector<int>& finished) {
     std::vector<std::string> record;
     for (int n : all_puzzle_numbers()) {
-        const std::string text = std::to_string(n);
-        if (n == puzzle || std::find(entries.begin(), entries.end(), text) != entries.end())
-            record.push_back(text);
+        if (std::find(finished.begin(), finished.end(), n) != finished.end())
+            record.push_back(std::to_string(n));
     }
     return write_entries(SAVEGAME_FILE, record);
+}
+
+bool SaveFiles::record_completion(int puzzle) {
+    const auto entries = read_entries(SAVEGAME_FILE).value_or(std::vector<std::string>{});
+    std::vector<int> finished{puzzle};
+    for (int n : all_puzzle_numbers()) {
+        if (std::find(entries.begin(), entries.end(), std::to_string(n)) != entries.end())
+            finished.push_back(n);
+    }
+    return write_record(finished);
 }
 
 bool SaveFiles::settle(std::vector<UnrecordedFinish>& finishes) {

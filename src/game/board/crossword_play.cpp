@@ -15,18 +15,35 @@ void Crossword::process(double) {
     // Reset is offered exactly while the board counts as finished, also when
     // a hint finishes the board with the pause popup open.
     PausePopup_->_complete_check(board_.completed());
-    // The word check, the highlight, the clue, the finished board's paint,
-    // then each cell's own repaint; the squares draw the result.
-    board_.pass();
-    show_clue();
-}
-
-void Crossword::show_clue() {
-    if (ClueLabel->text() != board_.clue()) ClueLabel->set_text(board_.clue());
+    // Board::pass() in its steps: the word check, the highlight, the clue,
+    // the finished board's paint, then each cell's own repaint. The squares
+    // draw the result in their own update, which follows this one.
+    _word_check();
+    _highlight_word();
+    _change_clue();
+    _color_locked_squares();
+    board_.repaint_cells();
 }
 
 void Crossword::_word_check() {
     board_.lock_complete_words();
+}
+
+void Crossword::_highlight_word() {
+    if (!board_.completed()) board_.highlight_selected_word();
+}
+
+void Crossword::_change_clue() {
+    board_.show_selected_clue();
+    show_clue();
+}
+
+void Crossword::_color_locked_squares() {
+    board_.paint_locked_cells();
+}
+
+void Crossword::show_clue() {
+    if (ClueLabel->text() != board_.clue()) ClueLabel->set_text(board_.clue());
 }
 
 // ---- Selection moves -------------------------------------------------------------
@@ -38,14 +55,6 @@ Square* Crossword::_get_selected_square() const {
 
 void Crossword::_select_first_word() {
     board_.select_first_word();
-}
-
-void Crossword::_focus_next_square() {
-    board_.focus_next();
-}
-
-void Crossword::_focus_previous_square() {
-    board_.focus_previous();
 }
 
 void Crossword::_on_NextClueButton_pressed() {

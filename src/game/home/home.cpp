@@ -82,21 +82,14 @@ void Home::connect_controls() {
 }
 
 void Home::_set_active_tab() {
-    const std::string& group = ctx_.global.get_puzzle_group();
-    if (group == "easy") {
-        PuzzleTabs->set_current_tab(0);
-    } else if (group == "normal") {
-        PuzzleTabs->set_current_tab(1);
-    } else if (group == "hard") {
-        PuzzleTabs->set_current_tab(2);
-    }
+    // The tabs stand in the order of the difficulties.
+    PuzzleTabs->set_current_tab(static_cast<int>(ctx_.global.get_puzzle_group()));
 }
 
 void Home::_on_PuzzleTabs_tab_changed(int tab) {
-    static constexpr const char* kGroups[] = {"easy", "normal", "hard"};
-    if (tab < 0 || tab > 2) return;
+    if (tab < 0 || tab >= static_cast<int>(DIFFICULTIES.size())) return;
     selected_tab = tab;
-    ctx_.global.set_puzzle_group(kGroups[tab]);
+    ctx_.global.set_puzzle_group(DIFFICULTIES[static_cast<std::size_t>(tab)]);
     for (std::size_t i = 0; i < pages_.size(); ++i) {
         pages_[i]->set_visible(static_cast<int>(i) == tab);
     }

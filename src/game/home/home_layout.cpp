@@ -22,7 +22,7 @@ constexpr float kTile = 112;
 constexpr float kGap = 16;
 constexpr float kMargin = (theme::SCREEN_W - kColumns * kTile - (kColumns - 1) * kGap) / 2;
 constexpr const char* kPages[] = {"EasyPage", "NormalPage", "HardPage"};
-constexpr Collection kTabCollections[] = {Collection::Easy, Collection::Normal, Collection::Hard};
+constexpr Collection kTabCollections[] = {Collection::AllPuzzleButtons, Collection::NormalButtons, Collection::HardButtons};
 }  // namespace
 
 void Home::build_layout() {
@@ -83,7 +83,7 @@ void Home::build_layout() {
                             kGap + static_cast<float>(i / kColumns) * (kTile + kGap)});
             b.set_button_text(std::to_string(i + 1));
             // Easy holds every button; the other two hold their own tab's.
-            b.add_to_collection(collection_name(Collection::Easy));
+            b.add_to_collection(collection_name(Collection::AllPuzzleButtons));
             if (tab > 0) b.add_to_collection(collection_name(kTabCollections[tab]));
         }
     }
