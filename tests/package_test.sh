@@ -55,8 +55,6 @@ grep -q "$prefix/share/crossword/fonts/DejaVuSans.ttf" "$scratch/err" ||
 # 2. the .deb, unpacked into a scratch root
 (cd "$build" && cpack -G DEB -B "$scratch/pkg" >"$scratch/cpack.log" 2>&1) || { cat "$scratch/cpack.log"; fail "cpack"; }
 deb=$(ls "$scratch"/pkg/*.deb)
-# Read whole first: grep -q stops at its match, and under pipefail the writer's
-# broken pipe would fail the check.
 info=$(dpkg-deb --info "$deb")
 grep -q 'Depends:.*fonts-dejavu-core' <<<"$info" || fail "no Depends on the faces"
 dpkg-deb -x "$deb" "$scratch/root"

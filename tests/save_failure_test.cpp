@@ -30,12 +30,17 @@ const char* kLattice = R"({"puzzle_number": 1001, "theme": "Everyday words",
   "down_clue_list": ["sand", "spring", "radish"],
   "zoom_steps": 1, "grid_position": [64, 136]})";
 
+constexpr engine::Date kToday{2026, 12, 30};
+
 // One run of the game on files in memory, which may carry on the files that
 // an earlier run left: the run state starts afresh, as after a kill.
 struct Life {
     app::HeadlessGame g{{std::nullopt, {}, fixture::one_puzzle(1001, kLattice), {2026, 12, 30}}};
 
     Life() = default;
+    // On a data folder instead.
+    explicit Life(const std::filesystem::path& dir)
+        : g{{dir, {}, fixture::one_puzzle(1001, kLattice), kToday}} {}
     // The next run on the files that `before` left, on the given day.
     Life(const Life& before, engine::Date date) {
         g.memory = before.g.memory;
@@ -98,8 +103,6 @@ struct Life {
         cw()._key_press(sq(n - 1).get_letter());
     }
 };
-
-constexpr engine::Date kToday{2026, 12, 30};
 
 // A first Home start on a store that takes everything: 2 coins and the
 // first-day 3, then puzzle 1001 set to play on.
@@ -301,15 +304,33 @@ TEST(SaveFailures, WhatThePlayerBoughtOrFinishedIsOnFileWithoutWaiting) {
     }
 }
 
-TEST(SaveFailures, AFolderNamedAsThePlayedDatesGrantsNothingAtAnyStart) {
-    fixture::Game g;
-    std::filesystem::create_directories(g.dir / PLAYED_DATES_FILE);
-    for (int start = 0; start < 3; ++start) {
-        g.app.change_screen(game::screen_key(game::ScreenId::Home));
-        g.app.apply_pending_screen();
-        g.frames(1);
-        EXPECT_EQ(game::SaveFiles(g.storage).load_coins(), 2) << "start " << start;
-        EXPECT_FALSE(dynamic_cast<game::Home*>(g.app.screen())->DailyRewardsPopup_->visible());
+TEST(SaveFailures, AFolderInPlaceOfASaveFileIsADamagedFileThatGrantsNothing) {
+    // In place of the played-dates list: no day's reward, at any start.
+    {
+        fixture::DataFolder folder;
+        std::filesystem::create_directories(folder.dir / PLAYED_DATES_FILE);
+        Life r(folder.dir);
+        for (int start = 0; start < 3; ++start) {
+            r.screen(game::ScreenId::Home);
+            EXPECT_EQ(r.coins(), 2) << "start " << start;
+            EXPECT_FALSE(r.home().DailyRewardsPopup_->visible());
+        }
+    }
+    // In place of the completion record: a finish cannot be recorded, so it
+    // pays nothing and keeps its saved progress, visit after visit.
+    {
+        fixture::DataFolder folder;
+        std::filesystem::create_directories(folder.dir / SAVEGAME_FILE);
+        Life r(folder.dir);
+        first_run(r);
+        for (int visit = 0; visit < 2; ++visit) {
+            r.open_nearly_solved();
+            r.type_last_letter();
+            EXPECT_FALSE(r.cw().LevelCompletePopup_->saved());
+            EXPECT_EQ(r.coins(), 5) << "visit " << visit;
+            EXPECT_TRUE(r.slot_names_puzzle());
+            r.screen(game::ScreenId::Home);
+        }
     }
 }
 

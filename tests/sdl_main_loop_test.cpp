@@ -110,7 +110,8 @@ TEST_F(MainLoop, InputFromSdlReachesTheScreenInLogicalUnits) {
     Pad* pad = nullptr;
     build = [&](engine::Screen& s) {
         pad = &s.add<Pad>();
-        // The window of 1080 x 960 puts the picture between bars of 270.
+        // The game lays itself out for the window of 1080 x 960: no bars, and
+        // 1.25 window pixels a logical unit, as on any larger screen.
         auto& click = s.add<engine::Timer>("click", 0.05, false, true);
         click.on_timeout.connect([] {
             for (int x : {100, 370}) {
@@ -130,7 +131,9 @@ TEST_F(MainLoop, InputFromSdlReachesTheScreenInLogicalUnits) {
     options.height = 960;
     ASSERT_EQ(sdl::run_window(*app, options), 0);
     ASSERT_NE(pad, nullptr);
-    EXPECT_EQ(pad->presses, (std::vector<engine::Vec2>{{100, 480}}));
+    EXPECT_EQ(app->view().size, (engine::Vec2{864, 768}));
+    EXPECT_EQ(app->view().scale, 1.25f);
+    EXPECT_EQ(pad->presses, (std::vector<engine::Vec2>{{80, 384}, {296, 384}}));
 }
 
 TEST_F(MainLoop, TimerTicksThatChangeNothingDrawNothing) {

@@ -1,5 +1,7 @@
 #include "ads/ad_service.h"
 
+#include "engine/app.h"
+
 #include <cmath>
 
 namespace ads {
@@ -115,6 +117,13 @@ AdOverlay::AdOverlay(bool video, double seconds)
 }
 
 void AdOverlay::process(double dt) {
+    // The overlay covers the whole screen, whatever its shape, with its
+    // close button clear of a notch.
+    if (app()) {
+        const engine::View& view = app()->view();
+        set_size(view.size);
+        AdCloseButton.set_position({view.size.x - view.safe.right - 180, view.safe.top + 24});
+    }
     if (done_) return;
     remaining_ -= dt;
     if (remaining_ <= 1e-9) {
@@ -125,19 +134,22 @@ void AdOverlay::process(double dt) {
 }
 
 void AdOverlay::draw(engine::Canvas& canvas, const engine::Transform&) const {
-    canvas.fill_rect({0, 0, 540, 960}, engine::rgb(0x141a24));
+    const engine::Vec2 size = this->size();
+    canvas.fill_rect({0, 0, size.x, size.y}, engine::rgb(0x141a24));
+    const float mid = size.y / 2;
     engine::TextStyle big;
     big.size = 40;
     big.bold = true;
     big.color = engine::rgb(0xffffff);
-    canvas.draw_text(video_ ? "Reward video" : "Advertisement", {20, 360, 500, 60}, big);
+    canvas.draw_text(video_ ? "Reward video" : "Advertisement", {20, mid - 120, size.x - 40, 60},
+                     big);
     engine::TextStyle small;
     small.size = 26;
     small.color = engine::rgb(0xb8c4d6);
     int secs = static_cast<int>(std::ceil(std::max(0.0, remaining_)));
     std::string line = video_ ? "Watch to the end for 3 coins: " + std::to_string(secs) + " s"
                               : "Closes in " + std::to_string(secs) + " s";
-    canvas.draw_text(line, {20, 440, 500, 40}, small);
+    canvas.draw_text(line, {20, mid - 40, size.x - 40, 40}, small);
 }
 
 }  // namespace ads

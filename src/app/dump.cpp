@@ -17,6 +17,7 @@
 #include "game/memory/day_number.h"
 #include "game/memory/memory_file.h"
 #include "game/save_files.h"
+#include "game/spoken_screen.h"
 #include "game/words/words.h"
 
 namespace app {
@@ -142,6 +143,7 @@ json board(game::Crossword& cw) {
                 {"zoom_level", cw.zoom_level()},
                 {"scale", number(cw.holder().scale().x)},
                 {"position", point(cw.puzzle()->screen_transform().origin)},
+                {"screen_scale", number(cw.puzzle()->screen_transform().scale.x)},
                 {"blanks_visible", container && container->is_visible_in_tree()},
                 {"blank_count", blanks.size()},
                 {"squares", std::move(sq)},
@@ -269,6 +271,16 @@ json make_dump(game::Game& game, std::vector<std::string> console,
     }
     d["camera"] =
         json{{"position", point(app.camera().position)}, {"zoom", number(app.camera().zoom)}};
+    d["screen_reader"] = game::spoken_screen(app);
+    const engine::View& view = app.view();
+    d["view"] = json{{"width", number(view.size.x)},
+                     {"height", number(view.size.y)},
+                     {"orientation", view.landscape() ? "landscape" : "portrait"},
+                     {"scale", number(view.scale)},
+                     {"safe", json{{"top", number(view.safe.top)},
+                                   {"right", number(view.safe.right)},
+                                   {"bottom", number(view.safe.bottom)},
+                                   {"left", number(view.safe.left)}}}};
     d["console"] = std::move(console);
     d["spoken"] = std::move(spoken);
     d["files"] = files(app.storage());

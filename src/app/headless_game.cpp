@@ -42,6 +42,7 @@ void HeadlessGame::frames(int n) {
 
 bool HeadlessGame::feed(const core::RawPointer& p) {
     std::vector<engine::InputEvent> out;
+    gestures_.set_picture(app.view().size);
     bool taken = gestures_.feed(p, out);
     for (auto& e : out)
         app.push_input(std::move(e));
@@ -77,8 +78,8 @@ HeadlessGame::Press HeadlessGame::press(const std::string& name) {
     engine::Control* c = visible_control(name);
     if (!c) return Press::NoSuchControl;
     engine::Vec2 p = c->screen_rect().centre();
-    bool on_screen =
-        p.x >= 0 && p.y >= 0 && p.x < game::theme::SCREEN_W && p.y < game::theme::SCREEN_H;
+    const engine::Vec2 view = app.view().size;
+    bool on_screen = p.x >= 0 && p.y >= 0 && p.x < view.x && p.y < view.y;
     // A tile scrolled out of its list's view is off screen too.
     for (engine::Node* n = c->parent(); n && on_screen; n = n->parent()) {
         auto* clip = dynamic_cast<engine::Control*>(n);

@@ -44,6 +44,10 @@ class Session {
         : game_({*o.data_dir, ad_settings(o), std::nullopt, o.date.value_or(today())}),
           out_(out),
           shot_(shot) {
+        // The screen's shape, in the page's or the window's pixels, as a
+        // browser or a window would give it.
+        game_.app.set_view(engine::fit_view(static_cast<float>(o.window_width),
+                                            static_cast<float>(o.window_height)));
         game_.start(o.puzzle);
     }
 
@@ -248,6 +252,19 @@ bool Session::run(const std::string& cmd, const std::vector<std::string>& args) 
         } else {
             service->close();
         }
+        game_.frames(1);
+    } else if (cmd == "view") {
+        if (args.size() != 2 && args.size() != 6)
+            throw Failure{"view W H [TOP RIGHT BOTTOM LEFT] takes 2 or 6 numbers"};
+        std::vector<float> v;
+        for (const std::string& a : args) {
+            auto f = static_cast<float>(num(a));
+            if (f < 0 || (v.size() < 2 && f < 1)) throw Failure{"view takes sizes, not " + a};
+            v.push_back(f);
+        }
+        engine::Insets safe;
+        if (v.size() == 6) safe = {v[2], v[3], v[4], v[5]};
+        game_.app.set_view(engine::fit_view(v[0], v[1], safe));
         game_.frames(1);
     } else if (cmd == "dump") {
         need(args, 0, "dump");

@@ -13,6 +13,7 @@
 #include "backends/web/web_loop.h"
 #include "backends/web/web_platform.h"
 #include "game/game.h"
+#include "game/spoken_screen.h"
 
 namespace {
 
@@ -23,7 +24,15 @@ struct WebGame {
         : storage(store),
           app(platform, storage),
           game(app, app::ad_settings(o)),
-          loop(app, canvas) {}
+          loop(app, canvas) {
+        // The page's live region follows the screen, told only of changes.
+        loop.after_show = [this] {
+            std::string now = game::spoken_screen(app);
+            if (now == spoken) return;
+            spoken = std::move(now);
+            cw_announce(spoken.data(), static_cast<int>(spoken.size()));
+        };
+    }
     web::WebPlatform platform;
     web::WebByteStore store;
     engine::Storage storage;
@@ -32,6 +41,7 @@ struct WebGame {
     web::WebCanvas canvas;
     web::WebLoop loop;
     std::string dump;
+    std::string spoken;
 };
 
 }  // namespace
@@ -79,11 +89,15 @@ EMSCRIPTEN_KEEPALIVE void web_text(WebGame* g, const char* utf8) {
     g->loop.input(engine::TextEvent{utf8});
 }
 
-EMSCRIPTEN_KEEPALIVE void web_resized(WebGame* g, float pixels_per_css) {
-    g->loop.resized(pixels_per_css);
+EMSCRIPTEN_KEEPALIVE void web_resized(WebGame* g, float pixels_per_css, float top, float right,
+                                      float bottom, float left) {
+    g->loop.resized(pixels_per_css, engine::Insets{top, right, bottom, left});
 }
 
 EMSCRIPTEN_KEEPALIVE void web_visibility(WebGame* g, int hidden) {
+    // A hidden page may be frozen or killed without another word: what a
+    // leave would save is saved now.
+    if (hidden && g->app.screen()) g->app.screen()->keep_progress();
     g->loop.visibility(hidden != 0);
 }
 
@@ -104,7 +118,10 @@ EMSCRIPTEN_KEEPALIVE int web_text_width(WebGame* g, const char* utf8, int px, in
 
 // The runner's dump, as JSON text, valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* web_dump(WebGame* g) {
-    g->dump = app::make_dump(g->game, g->platform.take_console(), g->platform.take_spoken()).dump();
+    // Bytes that are not UTF-8 (a file edited by hand) show replaced, as in
+    // the desktop runner's dump.
+    g->dump = app::make_dump(g->game, g->platform.take_console(), g->platform.take_spoken())
+                  .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     return g->dump.c_str();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/control.h"
 #include "engine/debug_check.h"
 #include "engine/input_area.h"
+#include "engine/popup.h"
 
 namespace engine {
 
@@ -45,6 +46,18 @@ App::~App() {
     captured_ = nullptr;
     hovered_.clear();
     screen_.reset();
+}
+
+void App::set_view(const View& view) {
+    if (view == view_) return;
+    view_ = view;
+    settle_frames_ = kSettleFrames;
+    if (!screen_) return;
+    screen_->layout(view_);
+    walk(*screen_, [](Node& n) {
+        if (auto* p = dynamic_cast<Popup*>(&n); p && p->is_visible_in_tree()) p->centre();
+    });
+    tree_changed();
 }
 
 void App::change_screen(const std::string& name) {
@@ -185,7 +198,7 @@ void App::dispatch(const InputEvent& event) {
     } else if (std::holds_alternative<BackRequest>(event)) {
         if (screen_) screen_->back_requested();
     } else if (std::holds_alternative<CloseRequest>(event)) {
-        if (screen_) screen_->close_requested();
+        if (screen_) screen_->keep_progress();
         quit();
     } else if (const auto* k = std::get_if<KeyEvent>(&event)) {
         if (screen_) screen_->key_input(*k);

@@ -17,6 +17,7 @@
 #include "engine/platform.h"
 #include "engine/scheduler.h"
 #include "engine/storage.h"
+#include "engine/view.h"
 
 namespace engine {
 
@@ -29,14 +30,17 @@ class Screen : public Node {
     using Node::Node;
     // The back button (Escape, the phone's back key).
     virtual void back_requested() {}
-    // The window is closing: the last chance to save, since the game quits
-    // right after.
-    virtual void close_requested() {}
+    // The game may stop without a leave: the window is closing, or the page
+    // is hidden and may be killed there. Saves what leaving would save.
+    virtual void keep_progress() {}
     // A physical keyboard, where there is one.
     virtual void key_input(const KeyEvent&) {}
     virtual void text_input(const TextEvent&) {}
     // What shows where nothing is drawn.
     virtual Color clear_color() const { return neutral::white; }
+    // Places the controls for the screen's shape; runs when the screen is
+    // built and again whenever the view changes.
+    virtual void layout(const View&) {}
 };
 
 // Runs one screen tree: the frame, input dispatch, waits, screen changes and
@@ -45,6 +49,8 @@ class App {
   public:
     using ScreenBuilder = std::function<std::unique_ptr<Screen>(const std::string& name)>;
     static constexpr double kFixedStep = 1.0 / 60.0;
+    // The view before a backend tells the real one: the portrait phone
+    // that the scenario tests play on.
     static constexpr float kWidth = 540;
     static constexpr float kHeight = 960;
 
@@ -56,6 +62,10 @@ class App {
     Scheduler& scheduler() { return scheduler_; }
     Camera& camera() { return camera_; }
     const Camera& camera() const { return camera_; }
+    const View& view() const { return view_; }
+    // A new shape of the screen: the screen lays itself out again and open
+    // popups centre themselves on it.
+    void set_view(const View& view);
 
     void set_screen_builder(ScreenBuilder builder) { builder_ = std::move(builder); }
     // Both take effect after the current frame (or at once between frames).
@@ -136,6 +146,7 @@ class App {
     Storage& storage_;
     Scheduler scheduler_;
     Camera camera_;
+    View view_;
     ScreenBuilder builder_;
     std::unique_ptr<Screen> screen_;
     std::string screen_name_;

@@ -195,7 +195,7 @@ Transform Node::screen_transform() const {
         const Camera& cam = app_->camera();
         if (!cam.is_identity()) {
             t.origin = cam.world_to_screen(t.origin);
-            t.scale = t.scale / cam.zoom;
+            t.scale = t.scale * cam.screen_scale();
         }
     }
     return t;

@@ -2,6 +2,8 @@
 
 #include "engine/app.h"
 
+#include <algorithm>
+
 namespace engine {
 
 Popup::Popup(std::string name, Vec2 size, int layer, PopupLook look)
@@ -11,7 +13,15 @@ Popup::Popup(std::string name, Vec2 size, int layer, PopupLook look)
 }
 
 void Popup::centre() {
-    set_position({(App::kWidth - size().x) / 2, (App::kHeight - size().y) / 2});
+    const View view = app() ? app()->view() : View{};
+    // A panel made for a larger screen shrinks, whole, to fit the safe area
+    // of a smaller one, and stays centred in it.
+    constexpr float kMargin = 8;
+    const Rect room = view.safe_rect();
+    float s = std::min({1.f, (room.w - 2 * kMargin) / size().x, (room.h - 2 * kMargin) / size().y});
+    s = std::max(s, 0.1f);
+    set_scale({s, s});
+    set_position({room.x + (room.w - size().x * s) / 2, room.y + (room.h - size().y * s) / 2});
 }
 
 void Popup::open_popup() {
@@ -42,7 +52,8 @@ void fill_around(Canvas& canvas, Rect area, Rect hole, Color c) {
 }  // namespace
 
 void Popup::draw(Canvas& canvas, const Transform& t) const {
-    const Rect screen{0, 0, App::kWidth, App::kHeight};
+    const Vec2 view = app() ? app()->view().size : View{}.size;
+    const Rect screen{0, 0, view.x, view.y};
     Rect r = t.map(local_rect());
     const Color panel = t.paint(look_.panel);
     // Blending the whole screen is the dearest fill of a frame. An opaque

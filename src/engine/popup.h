@@ -26,6 +26,9 @@ class Popup : public Control {
     bool hit(Vec2) const override { return is_visible_in_tree(); }
     bool gui_input(const PointerEvent& e) override;
     void draw(Canvas& canvas, const Transform& t) const override;
+    // What the panel draws itself (a title, a message), in words for a
+    // screen reader; its labels and buttons speak for themselves.
+    virtual std::string spoken_text() const { return {}; }
 
   private:
     PopupLook look_;

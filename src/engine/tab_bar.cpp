@@ -4,15 +4,23 @@ namespace engine {
 
 TabBar::TabBar(std::string name, Vec2 size, const std::vector<std::string>& tabs, TabBarLook look)
     : Control(std::move(name), size), look_(look) {
-    float w = size.x / static_cast<float>(tabs.size());
     for (std::size_t i = 0; i < tabs.size(); ++i) {
-        auto& b = add<Button>(tabs[i], Vec2{w - 8, size.y - 8}, tabs[i]);
-        b.set_position({static_cast<float>(i) * w + 4, 4});
+        auto& b = add<Button>(tabs[i], Vec2{}, tabs[i]);
         int index = static_cast<int>(i);
         b.on_pressed.connect([this, index] { set_current_tab(index); });
         tabs_.push_back(&b);
     }
+    set_bar_size(size);
     restyle();
+}
+
+void TabBar::set_bar_size(Vec2 size) {
+    set_size(size);
+    float w = size.x / static_cast<float>(tabs_.size());
+    for (std::size_t i = 0; i < tabs_.size(); ++i) {
+        tabs_[i]->set_size({w - 8, size.y - 8});
+        tabs_[i]->set_position({static_cast<float>(i) * w + 4, 4});
+    }
 }
 
 void TabBar::set_current_tab(int index) {

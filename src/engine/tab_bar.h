@@ -24,6 +24,8 @@ class TabBar : public Control {
 
     int current_tab() const { return current_; }
     void set_current_tab(int index);
+    // The bar and its tabs, which share its width evenly.
+    void set_bar_size(Vec2 size);
     int tab_count() const { return static_cast<int>(tabs_.size()); }
     Button& tab(int index) const { return *tabs_[index]; }
     void draw(Canvas& canvas, const Transform& t) const override;

@@ -55,7 +55,11 @@ bool SaveFiles::write_coins(std::int64_t balance) {
     return false;
 }
 
+<<<<<<< HEAD
 bool SaveFiles::write_record(const std::vector<int>& finished) {
+    // A record that is there but unreadable is never replaced by a list
+    // that would lack what it holds.
+    if (exists(SAVEGAME_FILE) && !read_entries(SAVEGAME_FILE)) return false;
     std::vector<std::string> record;
     for (int n : all_puzzle_numbers()) {
         if (std::find(finished.begin(), finished.end(), n) != finished.end())

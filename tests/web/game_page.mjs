@@ -83,17 +83,13 @@ export class GamePage {
     }
   }
 
-  // Logical picture units (540 x 960) to CSS pixels of the page, by the
-  // letterbox of the canvas's backing store.
+  // Logical units to CSS pixels of the page: the game fills the canvas,
+  // the dump's view.scale CSS pixels to a unit.
   async toPage(x, y) {
     return this.page.evaluate(([x, y]) => {
-      const c = document.getElementById('game');
-      const box = c.getBoundingClientRect();
-      const perCss = c.width / box.width;
-      const scale = Math.min(c.width / 540, c.height / 960);
-      const ox = Math.floor((c.width - 540 * scale) / 2);
-      const oy = Math.floor((c.height - 960 * scale) / 2);
-      return {x: box.left + (ox + x * scale) / perCss, y: box.top + (oy + y * scale) / perCss};
+      const box = document.getElementById('game').getBoundingClientRect();
+      const scale = window.crosswordDump().view.scale;
+      return {x: box.left + x * scale, y: box.top + y * scale};
     }, [x, y]);
   }
 
@@ -126,7 +122,8 @@ export class GamePage {
     const d = dump || await this.dump();
     const b = d.board;
     const s = b.squares[i];
-    await this.tap(b.position.x + s.position.x * b.scale, b.position.y + s.position.y * b.scale);
+    const k = b.screen_scale;
+    await this.tap(b.position.x + s.position.x * k, b.position.y + s.position.y * k);
   }
 
   // The on-screen key of each letter in turn.

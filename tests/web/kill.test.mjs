@@ -56,26 +56,9 @@ test('a tab killed while letters go in', async (t) => {
   await toFirstPuzzle(again);
 });
 
-test('the browser killed right after a save', async (t) => {
-  const {server, url} = await startServer();
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'crossword-profile-'));
-  const options = {...PHONE, executablePath: chromiumPath(), headless: true,
-    args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update']};
-  let context = await chromium.launchPersistentContext(profile, options);
-  t.after(async () => {
-    await context.close().catch(() => {});
-    server.close();
-    fs.rmSync(profile, {recursive: true, force: true});
-  });
-  let game = new GamePage(context.pages()[0] || await context.newPage(), context);
-  await game.load(url);
-  const d = await toFirstPuzzle(game);
-  const word = d.board.accross_words[0];
-  await game.tapSquare(word[0], d);
-  await game.type(word.map((i) => d.board.squares[i].letter).join(''), d);
-  await game.until((d) => (d.files['saved_puzzle.save'] || [])[0] === '1001', 'the save');
-  // The browser process of this profile alone, as the system would end it.
-  const browserPids = fs.readdirSync('/proc').filter((p) => /^\d+$/.test(p)).filter((p) => {
+// The whole browser of a profile killed, as a phone's system ends it.
+function killBrowser(profile) {
+  const pids = fs.readdirSync('/proc').filter((p) => /^\d+$/.test(p)).filter((p) => {
     try {
       const line = fs.readFileSync(`/proc/${p}/cmdline`, 'utf8');
       return line.includes(profile) && !line.includes('--type=');
@@ -83,16 +66,72 @@ test('the browser killed right after a save', async (t) => {
       return false;
     }
   });
-  assert.equal(browserPids.length, 1);
-  process.kill(Number(browserPids[0]), 'SIGKILL');
-  await context.close().catch(() => {});
+  assert.equal(pids.length, 1, 'one browser process for the profile');
+  process.kill(Number(pids[0]), 'SIGKILL');
+}
 
-  context = await chromium.launchPersistentContext(profile, options);
-  game = new GamePage(context.pages()[0] || await context.newPage(), context);
-  await game.load(url);
-  // The browser keeps its storage on disk some seconds after a write, so
-  // the last moves may be gone; what is there reads, and the game plays.
-  const after = await game.dump();
-  assertReadable(after.files);
-  await toFirstPuzzle(game);
-});
+// Each round on a profile of its own: a word finished, the browser killed
+// a while after its save, and the next start must find the word if the save
+// was reported done before the kill. Ten rounds a delay with
+// CROSSWORD_KILL_ROUNDS=10, other delays (in seconds) with
+// CROSSWORD_KILL_DELAYS=0,0.05; one round of 0.5, 1, 2 and 5 s by default.
+const DELAYS = (process.env.CROSSWORD_KILL_DELAYS || '0.5,1,2,5').split(',').map(Number);
+const ROUNDS = Number(process.env.CROSSWORD_KILL_ROUNDS || 1);
+
+test('the whole browser killed 0.5 to 5 s after a save keeps every save reported done',
+    {timeout: 60000 + DELAYS.length * ROUNDS * 40000}, async (t) => {
+      const {server, url} = await startServer();
+      t.after(() => server.close());
+      const options = {...PHONE, executablePath: chromiumPath(), headless: true,
+        args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update']};
+      const figures = [];
+      for (const delay of DELAYS) {
+        let kept = 0;
+        let reported = 0;
+        let slowest = 0;
+        for (let round = 0; round < ROUNDS; round++) {
+          const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'crossword-profile-'));
+          try {
+            let context = await chromium.launchPersistentContext(profile, options);
+            let game = new GamePage(context.pages()[0] || await context.newPage(), context);
+            await game.load(url);
+            const d = await toFirstPuzzle(game);
+            const word = d.board.accross_words[0];
+            await game.tapSquare(word[0], d);
+            await game.type(word.map((i) => d.board.squares[i].letter).join(''), d);
+            await game.until((d) => (d.files['saved_puzzle.save'] || []).length > 2, 'the save');
+            const saved = Date.now();
+            const deadline = saved + delay * 1000;
+            let done = false;
+            for (;;) {
+              const store = await game.page.evaluate(() => window.crosswordStore());
+              if (!done && store.done === store.asked) {
+                done = true;
+                slowest = Math.max(slowest, Date.now() - saved);
+              }
+              if (Date.now() >= deadline) break;
+              await new Promise((resolve) => setTimeout(resolve, Math.min(10, deadline - Date.now())));
+            }
+            killBrowser(profile);
+            await context.close().catch(() => {});
+
+            context = await chromium.launchPersistentContext(profile, options);
+            game = new GamePage(context.pages()[0] || await context.newPage(), context);
+            await game.load(url);
+            const after = await game.dump();
+            await context.close();
+            assertReadable(after.files);
+            const slot = after.files['saved_puzzle.save'] || [];
+            const survived = word.every((i) => slot.includes(String(i)));
+            if (done) reported++;
+            if (survived) kept++;
+            if (done) assert.ok(survived, `a save reported done was lost, ${delay} s`);
+          } finally {
+            fs.rmSync(profile, {recursive: true, force: true});
+          }
+        }
+        figures.push(`${delay} s: ${kept}/${ROUNDS} kept, ${reported} reported done ` +
+            `before the kill, slowest done ${slowest} ms after the save`);
+      }
+      t.diagnostic(figures.join('; '));
+    });

@@ -1,6 +1,6 @@
-// What a phone's browser must not do to the game: act on touches in the
-// letterbox bars, open a long-press menu, select text, or zoom the page on
-// a double tap or a pinch. And the ad network chosen in the address.
+// What a phone's browser must not do to the game: leave bars around it,
+// open a long-press menu, select text, or zoom the page on a double tap or
+// a pinch. And the ad network chosen in the address.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 import {session} from './game_page.mjs';
@@ -31,25 +31,14 @@ test('touches outside the picture, long presses and double taps leave the page a
     await game.press('PuzzleButton1001', d);
     d = await game.until((d) => d.screen === 'Crossword' && d.board, 'the board of 1001');
 
-    await t.test('taps in the bars above and below the picture do nothing', async () => {
-      const top = await game.toPage(0, 0);
-      const bottom = await game.toPage(0, 960);
-      assert.ok(top.y > 20, 'a phone in portrait has bars');
-      const before = state(await game.dump());
-      for (const x of [30, 195, 360]) {
-        for (const y of [top.y / 2, (bottom.y + 844) / 2]) {
-          await game.touch('touchStart', [{x, y}]);
-          await page.waitForTimeout(30);
-          await game.touch('touchEnd', []);
-        }
-      }
-      // A finger that lands in a bar and slides into the picture is no drag.
-      const inside = await game.toPage(270, 400);
-      await game.touch('touchStart', [{x: inside.x, y: top.y / 2}]);
-      await game.touch('touchMove', [inside]);
-      await game.touch('touchEnd', []);
-      await page.waitForTimeout(100);
-      assert.equal(state(await game.dump()), before);
+    await t.test('the picture fills the page: there are no bars to touch', async () => {
+      const box = await page.evaluate(() => {
+        const r = document.getElementById('game').getBoundingClientRect();
+        return {x: r.left, y: r.top, w: r.width, h: r.height};
+      });
+      assert.deepEqual(box, {x: 0, y: 0, w: 390, h: 844});
+      const v = (await game.dump()).view;
+      assert.deepEqual([v.width * v.scale, v.height * v.scale, v.orientation], [390, 844, 'portrait']);
     });
 
     await t.test('a long press opens no menu and selects no text', async () => {
@@ -106,7 +95,10 @@ test('the ad network is chosen in the address', async (t) => {
     await t.test(query || 'no setting', async () => {
       await s.context.clearCookies();
       const game = await s.open(query);
-      await game.page.evaluate(() => localStorage.clear());
+      await game.page.evaluate(() => new Promise((resolve) => {
+        const r = indexedDB.deleteDatabase('crossword');
+        r.onsuccess = r.onerror = () => resolve();
+      }));
       await game.reload();
       await game.page.waitForTimeout(1000);
       const d = await game.until((d) => d.popups[0] === 'DailyRewardsPopup', 'the daily reward');

@@ -17,8 +17,8 @@ test('the largest board, 1026 (13 x 13), reached by touch', async (t) => {
   await game.press('DRCCloseButton', d);
   await game.until((d) => d.popups.length === 0, 'the popup to close');
   // The list scrolls under a finger until 1026 is in sight.
-  const from = await game.toPage(270, 850);
-  const to = await game.toPage(270, 350);
+  const from = await game.toPage(195, 800);
+  const to = await game.toPage(195, 250);
   await game.touch('touchStart', [from]);
   for (let k = 1; k <= 10; k++) {
     await game.touch('touchMove', [{x: from.x, y: from.y + (to.y - from.y) * k / 10}]);
@@ -27,7 +27,7 @@ test('the largest board, 1026 (13 x 13), reached by touch', async (t) => {
   await game.touch('touchEnd', []);
   d = await game.until((d) => {
     const r = d.controls.PuzzleButton1026.rect;
-    return r.y > 150 && r.y + r.height < 900;
+    return r.y > 150 && r.y + r.height < d.view.height;
   }, '1026 in sight');
   await game.press('PuzzleButton1026', d);
   d = await game.until((d) => d.screen === 'Crossword' && d.board, 'the board of 1026');

@@ -31,6 +31,10 @@ PointerEvent GestureTracker::pointer(PointerEvent::Kind kind, Vec2 at, int butto
     return e;
 }
 
+bool GestureTracker::in_picture(engine::Vec2 p) const {
+    return p.x >= 0 && p.y >= 0 && p.x < picture_.x && p.y < picture_.y;
+}
+
 bool GestureTracker::mouse(const RawPointer& p, std::vector<engine::InputEvent>& out) {
     int button = p.button;
     switch (p.kind) {

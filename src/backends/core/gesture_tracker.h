@@ -33,6 +33,8 @@ class GestureTracker {
     // picture or of a finger already down, a move or lift of one not down,
     // a release of a button not pressed.
     bool feed(const RawPointer& p, std::vector<engine::InputEvent>& out);
+    // The picture's logical size: the screen's view.
+    void set_picture(engine::Vec2 size) { picture_ = size; }
     std::size_t fingers_down() const { return fingers_.size(); }
     bool finger_down(std::int64_t device, std::int64_t id) const;
 
@@ -47,6 +49,9 @@ class GestureTracker {
     bool finger(const RawPointer& p, std::vector<engine::InputEvent>& out);
     engine::PointerEvent pointer(engine::PointerEvent::Kind kind, engine::Vec2 at, int button);
 
+    bool in_picture(engine::Vec2 p) const;
+
+    engine::Vec2 picture_{540, 960};
     unsigned buttons_ = 0;  // one bit per mouse button pressed in the picture
     std::vector<Finger> fingers_;
     engine::Vec2 last_;  // of the pointer events

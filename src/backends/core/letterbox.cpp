@@ -11,15 +11,16 @@ using engine::App;
 using engine::Rect;
 using engine::Vec2;
 
-Letterbox fit_letterbox(int output_w, int output_h) {
+Letterbox fit_letterbox(int output_w, int output_h, Vec2 logical) {
     Letterbox lb;
     lb.output_w = static_cast<float>(std::max(output_w, 1));
     lb.output_h = static_cast<float>(std::max(output_h, 1));
-    lb.scale = std::min(lb.output_w / App::kWidth, lb.output_h / App::kHeight);
+    lb.logical = {std::max(logical.x, 1.f), std::max(logical.y, 1.f)};
+    lb.scale = std::min(lb.output_w / lb.logical.x, lb.output_h / lb.logical.y);
     // Whole-pixel offsets keep the edges of the picture and of everything
     // drawn on pixel boundaries sharp.
-    lb.x = std::floor((lb.output_w - App::kWidth * lb.scale) / 2);
-    lb.y = std::floor((lb.output_h - App::kHeight * lb.scale) / 2);
+    lb.x = std::floor((lb.output_w - lb.logical.x * lb.scale) / 2);
+    lb.y = std::floor((lb.output_h - lb.logical.y * lb.scale) / 2);
     return lb;
 }
 
@@ -40,13 +41,17 @@ Vec2 Letterbox::normalised_to_logical(float nx, float ny) const {
 }
 
 Rect Letterbox::picture() const {
-    return {x, y, App::kWidth * scale, App::kHeight * scale};
+    return {x, y, logical.x * scale, logical.y * scale};
 }
 
 bool Letterbox::has_bars() const {
     Rect p = picture();
     // Half a pixel of slack: a scale of 1079.99 / 540 leaves no bar worth drawing.
     return p.x >= 0.5f || p.y >= 0.5f || p.w < output_w - 0.5f || p.h < output_h - 0.5f;
+}
+
+bool Letterbox::contains(Vec2 p) const {
+    return p.x >= 0 && p.y >= 0 && p.x < logical.x && p.y < logical.y;
 }
 
 bool in_picture(Vec2 logical) {

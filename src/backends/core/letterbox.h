@@ -4,15 +4,18 @@
 
 namespace core {
 
-// Where the logical picture (540 x 960) sits in a drawing surface: scaled
-// uniformly to fit, centred, with bars on the two other sides. Physical
-// units are the surface's pixels.
+// Where the logical picture sits in a drawing surface: scaled uniformly to
+// fit, centred, with bars on the two other sides where its proportions
+// differ. The game lays itself out for the surface's own shape, so in play
+// the picture fills it and there are no bars. Physical units are the
+// surface's pixels.
 struct Letterbox {
     float scale = 1;  // physical pixels per logical unit
     float x = 0;      // top left of the picture, physical
     float y = 0;
     float output_w = 540;  // the whole surface, physical
     float output_h = 960;
+    engine::Vec2 logical{540, 960};  // the picture's size in logical units
 
     engine::Vec2 to_physical(engine::Vec2 logical) const;
     engine::Rect to_physical(engine::Rect logical) const;
@@ -22,11 +25,13 @@ struct Letterbox {
     // The picture in physical units.
     engine::Rect picture() const;
     bool has_bars() const;
+    // Whether a logical point lies in the picture rather than in a bar.
+    bool contains(engine::Vec2 logical) const;
 };
 
-Letterbox fit_letterbox(int output_w, int output_h);
+Letterbox fit_letterbox(int output_w, int output_h, engine::Vec2 logical = {540, 960});
 
-// Whether a logical point lies in the picture rather than in a bar.
+// Whether a logical point lies in a 540 x 960 picture.
 bool in_picture(engine::Vec2 logical);
 
 }  // namespace core

@@ -8,6 +8,7 @@ using Raw = core::RawPointer::Kind;
 
 void InputTranslator::set_geometry(const core::Letterbox& lb, float pixels_per_point) {
     letterbox_ = lb;
+    gestures_.set_picture(lb.logical);
     pixels_per_point_ = pixels_per_point > 0 ? pixels_per_point : 1;
 }
 

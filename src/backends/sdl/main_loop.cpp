@@ -58,10 +58,14 @@ class Loop {
 };
 
 void Loop::refit() {
-    canvas_.fit_output();
     int window_w = 0;
     int window_h = 0;
     SDL_GetWindowSize(window_, &window_w, &window_h);
+    // The game lays itself out for the window's shape: no bars.
+    const engine::View view =
+        engine::fit_view(static_cast<float>(window_w), static_cast<float>(window_h));
+    app_.set_view(view);
+    canvas_.fit_output(view.size);
     const core::Letterbox& lb = canvas_.letterbox();
     input_.set_geometry(lb, window_w > 0 ? lb.output_w / static_cast<float>(window_w) : 1.f);
 }
@@ -184,9 +188,10 @@ struct Video {
 }  // namespace
 
 int run_window(engine::App& app, const WindowOptions& options) {
-    // Phones: the back key comes to the game, and the picture stays upright.
+    // Phones: the back key comes to the game, which lays itself out for
+    // either orientation.
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown LandscapeLeft LandscapeRight");
     // The first click on a window without focus is a click in the game too.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     Video video;

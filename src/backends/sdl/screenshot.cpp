@@ -1,5 +1,7 @@
 #include "backends/sdl/screenshot.h"
 
+#include <cmath>
+
 #include <SDL.h>
 #include <SDL_loadso.h>
 
@@ -52,8 +54,8 @@ bool write_png(SDL_Surface* surface, const std::string& path) {
 bool save_screenshot(const engine::App& app, const std::string& png_path) {
     // The format of a window's surface under X11, so that both blend alike.
     std::unique_ptr<SDL_Surface, FreeSurface> surface(SDL_CreateRGBSurfaceWithFormat(
-        0, static_cast<int>(engine::App::kWidth), static_cast<int>(engine::App::kHeight), 32,
-        SDL_PIXELFORMAT_RGB888));
+        0, static_cast<int>(std::lround(app.view().size.x)),
+        static_cast<int>(std::lround(app.view().size.y)), 32, SDL_PIXELFORMAT_RGB888));
     if (!surface) {
         std::fprintf(stderr, "Screenshot: %s\n", SDL_GetError());
         return false;
@@ -66,6 +68,7 @@ bool save_screenshot(const engine::App& app, const std::string& png_path) {
     }
     {
         SdlCanvas canvas(renderer.get());
+        canvas.fit_output(app.view().size);
         canvas.set_target_surface(surface.get());
         app.draw(canvas);
         SDL_RenderFlush(renderer.get());

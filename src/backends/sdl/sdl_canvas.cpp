@@ -47,10 +47,11 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, FontFiles fonts)
     fit_output();
 }
 
-void SdlCanvas::fit_output() {
+void SdlCanvas::fit_output(engine::Vec2 logical) {
     int w = 0;
     int h = 0;
-    if (SDL_GetRendererOutputSize(renderer_, &w, &h) == 0) letterbox_ = core::fit_letterbox(w, h);
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) == 0)
+        letterbox_ = core::fit_letterbox(w, h, logical);
 }
 
 void SdlCanvas::drop_textures() {

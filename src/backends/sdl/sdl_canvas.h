@@ -21,8 +21,9 @@ class SdlCanvas : public core::PixelCanvas {
   public:
     explicit SdlCanvas(SDL_Renderer* renderer, FontFiles fonts = default_font_files());
 
-    // Takes the letterbox for the renderer's current output size.
-    void fit_output();
+    // Takes the letterbox of a picture of that logical size for the
+    // renderer's current output size.
+    void fit_output(engine::Vec2 logical = {540, 960});
     void set_letterbox(const core::Letterbox& lb) { set_letterbox_geometry(lb); }
     // After the renderer lost its textures (a device reset).
     void drop_textures();

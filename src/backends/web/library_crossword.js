@@ -37,6 +37,11 @@ mergeInto(LibraryManager.library, {
     if (Module['pushBackEntry']) Module['pushBackEntry']();
   },
 
+  cw_announce__deps: ['$CWText'],
+  cw_announce: function(ptr, len) {
+    if (Module['onAnnounce']) Module['onAnnounce'](CWText.text(ptr, len));
+  },
+
   // The page learns where the game lives, and starts it (see index.html).
   cw_ready: function(game, loop) {
     Module['onReady'](game, loop);

@@ -4,6 +4,7 @@ namespace web {
 
 void PointerTranslator::set_geometry(const core::Letterbox& lb, float pixels_per_css) {
     letterbox_ = lb;
+    gestures_.set_picture(lb.logical);
     pixels_per_css_ = pixels_per_css > 0 ? pixels_per_css : 1;
 }
 

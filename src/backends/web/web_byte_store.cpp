@@ -29,22 +29,12 @@ bool WebByteStore::exists(std::string_view name) const {
 
 bool WebByteStore::write(std::string_view name, std::string_view bytes) {
     if (!engine::is_plain_name(name)) return false;
-    if (cw_store_write(name.data(), length(name), bytes.data(), length(bytes))) return true;
-    failed();
-    return false;
+    return cw_store_write(name.data(), length(name), bytes.data(), length(bytes)) != 0;
 }
 
 bool WebByteStore::remove(std::string_view name) {
     if (!engine::is_plain_name(name)) return false;
-    if (cw_store_remove(name.data(), length(name))) return true;
-    failed();
-    return false;
-}
-
-void WebByteStore::failed() {
-    if (told_) return;
-    told_ = true;
-    cw_storage_failed();
+    return cw_store_remove(name.data(), length(name)) != 0;
 }
 
 }  // namespace web

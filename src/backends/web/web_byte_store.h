@@ -7,23 +7,20 @@
 
 namespace web {
 
-// The game's files in the browser's localStorage, one entry per file. A
-// setItem replaces one entry whole and is done before it returns, so a reload
-// or a killed tab finds each file as it was before a write or after it.
+// The game's files in the browser's IndexedDB, one record a file, through
+// library_storage.js. All of them are read into the page's memory before the
+// game starts, so reads here are synchronous; a change is in memory at once
+// and committed to the disk right away, each transaction whole or not at all.
 //
-// Where the browser refuses (private mode, no storage, quota), the change
-// is not made and says so, as with any store that fails, and the page shows
-// its banner once; the game plays on with what the browser did keep.
+// Where the browser refuses (no storage, private mode, a full quota), the
+// page's memory is the store for the rest of the session and the page says
+// that progress will not be kept: the game plays on as on a fresh machine.
 class WebByteStore : public engine::ByteStore {
   public:
     std::optional<std::string> read(std::string_view name) const override;
     bool exists(std::string_view name) const override;
     bool write(std::string_view name, std::string_view bytes) override;
     bool remove(std::string_view name) override;
-
-  private:
-    void failed();
-    bool told_ = false;
 };
 
 }  // namespace web

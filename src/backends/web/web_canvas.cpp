@@ -99,10 +99,10 @@ WebCanvas::WebCanvas() {
     fit_output();
 }
 
-void WebCanvas::fit_output() {
+void WebCanvas::fit_output(engine::Vec2 logical) {
     int size[2] = {0, 0};
     cw_output_size(size);
-    set_letterbox_geometry(core::fit_letterbox(size[0], size[1]));
+    set_letterbox_geometry(core::fit_letterbox(size[0], size[1], logical));
 }
 
 void WebCanvas::forget_text() {

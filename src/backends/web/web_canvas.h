@@ -39,8 +39,9 @@ class WebCanvas : public core::PixelCanvas {
   public:
     WebCanvas();
 
-    // Reads the backing store's size again, after the page resized it.
-    void fit_output();
+    // Reads the backing store's size again, after the page resized it, for a
+    // picture of that logical size.
+    void fit_output(engine::Vec2 logical = {540, 960});
     // Before each frame's drawing: drops any clip a previous frame left.
     void begin_frame();
     // After the page's font changed: measures again.

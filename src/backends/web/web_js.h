@@ -37,11 +37,12 @@ char* cw_store_read(const char* name, int len, int* size);
 int cw_store_write(const char* name, int len, const char* data, int size);
 int cw_store_remove(const char* name, int len);
 int cw_store_exists(const char* name, int len);
-void cw_storage_failed();
 }
 
 extern "C" {
 // The page: the first drawn frame is timed, a back entry is pushed again.
 void cw_drawn();
 void cw_push_back_entry();
+// The words of the screen, for the page's live region.
+void cw_announce(const char* text, int len);
 }

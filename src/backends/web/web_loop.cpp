@@ -35,6 +35,7 @@ void WebLoop::show() {
     app_.draw(canvas_);
     stale_ = false;
     cw_drawn();
+    if (after_show) after_show();
 }
 
 void WebLoop::redraw() {
@@ -87,8 +88,15 @@ void WebLoop::pointer(const BrowserPointer& p) {
     if (pending_.size() != before && !animating_) woken();
 }
 
-void WebLoop::resized(float pixels_per_css) {
-    canvas_.fit_output();
+void WebLoop::resized(float pixels_per_css, engine::Insets safe_css) {
+    // The game lays itself out for the page's shape, in CSS pixels: no bars.
+    int size[2] = {0, 0};
+    cw_output_size(size);
+    const float ppc = pixels_per_css > 0 ? pixels_per_css : 1;
+    const engine::View view = engine::fit_view(static_cast<float>(size[0]) / ppc,
+                                               static_cast<float>(size[1]) / ppc, safe_css);
+    app_.set_view(view);
+    canvas_.fit_output(view.size);
     pointers_.set_geometry(canvas_.letterbox(), pixels_per_css);
     redraw();
 }

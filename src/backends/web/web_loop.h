@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "backends/web/pointer_translator.h"
@@ -22,10 +23,15 @@ class WebLoop {
     void wake();
     void pointer(const BrowserPointer& p);
     void input(engine::InputEvent e);
-    void resized(float pixels_per_css);
+    // The page resized the canvas: its backing store pixels per CSS pixel,
+    // and the safe-area insets in CSS pixels.
+    void resized(float pixels_per_css, engine::Insets safe_css = {});
     void visibility(bool hidden);
     // Draws now (for the frame time measure), whatever else is due.
     void redraw();
+    // Runs after each frame that was drawn: the page's words for a screen
+    // reader are brought up to date there.
+    std::function<void()> after_show;
 
   private:
     double seconds_now() const;

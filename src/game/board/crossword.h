@@ -1,5 +1,7 @@
 #pragma once
 
+#include <tuple>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -62,8 +64,9 @@ class Crossword : public engine::Screen {
     void text_input(const engine::TextEvent& e) override;
     void key_input(const engine::KeyEvent& e) override;
     void back_requested() override;
-    // Saves what leaving would save, since nothing runs after it.
-    void close_requested() override;
+    // Saves what leaving would save, when the game may end with no leaving.
+    void keep_progress() override;
+    void layout(const engine::View& view) override;
 
   protected:
     void ready() override;
@@ -160,6 +163,10 @@ class Crossword : public engine::Screen {
     SaveFiles files_;
     std::string theme_;
     std::vector<engine::Button*> keys_;
+    // The layout's unnamed parts: the top bar, its title, the keyboard's
+    // panel and the clue's background.
+    std::tuple<engine::Control*, engine::Control*, engine::Control*, engine::Control*>
+        layout_parts_{};
     Sounds& Sounds_;
     Puzzle& Puzzle_;
     ads::AdService* ads_ = nullptr;

@@ -1,5 +1,12 @@
-// Where the Crossword screen's controls stand on the 540 x 960 portrait screen:
-// the top bar, the board area, the clue row and the keyboard.
+// Where the Crossword screen's controls stand, for any shape of the screen.
+// Portrait: the top bar, the board's area, the clue row and the keyboard,
+// top to bottom. Landscape: the board's area on the left, and the top bar,
+// the clue row and the keyboard on the right. The board is laid out for an
+// area of its own, 540 x 552 units below a 60-unit bar (the catalogue's grid
+// positions are points of it), which is scaled to fit the room it gets.
+#include <algorithm>
+#include <cmath>
+
 #include "ads/ad_service.h"
 #include "engine/label.h"
 #include "game/board/crossword.h"
@@ -11,6 +18,12 @@
 namespace game {
 
 namespace {
+
+// The board's own area: what a 540 x 960 portrait screen shows of it
+// between its top bar and its clue row.
+constexpr engine::Rect kBoardArea{0, theme::TOP_BAR_H, theme::SCREEN_W,
+                                  theme::BOARD_BOTTOM - theme::TOP_BAR_H};
+constexpr float kButtonH = 44;  // every button of the bars: a finger's width
 
 engine::ButtonLook round_look(engine::Color fill) {
     engine::ButtonLook look = theme::BUTTON;
@@ -32,6 +45,11 @@ engine::ButtonLook key_look() {
     return look;
 }
 
+void put(engine::Control& c, engine::Rect r) {
+    c.set_position({r.x, r.y});
+    c.set_size({r.w, r.h});
+}
+
 }  // namespace
 
 void Crossword::build_layout() {
@@ -39,17 +57,19 @@ void Crossword::build_layout() {
     auto& ui = add<engine::Node>("Interface");
     ui.set_layer(1);
 
-    auto& bar = ui.add<engine::Panel>("TopBar", engine::Vec2{theme::SCREEN_W, theme::TOP_BAR_H},
-                                      theme::bar);
-    (void)bar;
+    // The keyboard's panel comes first: in landscape the top bar stands on it.
+    auto& deck = ui.add<engine::Panel>("KeyboardPanel", engine::Vec2{}, theme::keyboard_panel);
+    auto& bar = ui.add<engine::Panel>("TopBar", engine::Vec2{}, theme::bar);
     engine::TextStyle title_style;
     title_style.size = 24;
     title_style.bold = true;
     title_style.color = theme::on_bar;
+    // A long title on a narrow phone takes two lines before it shrinks.
+    title_style.wrap = true;
+    title_style.min_size = 12;
     auto& title =
-        ui.add<engine::Label>("TitleLabel", engine::Vec2{300, theme::TOP_BAR_H},
+        ui.add<engine::Label>("TitleLabel", engine::Vec2{},
                               PausePopup::title_for(ctx_.global.get_puzzle_number()), title_style);
-    title.set_position({120, 0});
 
     engine::ButtonLook coins = round_look(theme::gold);
     coins.text = theme::ink;
@@ -58,57 +78,38 @@ void Crossword::build_layout() {
     // Every digit of even a hand-edited huge balance stays readable.
     coins.shrink_text = true;
     coins.min_text_size = 6;
-    CoinsButton = &ui.add<engine::Button>("CoinsButton", engine::Vec2{104, 44}, "0", coins);
-    CoinsButton->set_position({theme::SCREEN_W - 114, 8});
+    CoinsButton = &ui.add<engine::Button>("CoinsButton", engine::Vec2{}, "0", coins);
 
     // In the top bar, so that they never cover a square of the board.
     engine::ButtonLook zoom = round_look(theme::zoom_button);
     zoom.radius = 22;
     zoom.text_size = 30;  // the line of a larger size is taller than the button
-    ZoomOutButton = &ui.add<engine::Button>("ZoomOutButton", engine::Vec2{48, 44}, "−", zoom);
-    ZoomOutButton->set_position({8, 8});
-    ZoomInButton = &ui.add<engine::Button>("ZoomInButton", engine::Vec2{48, 44}, "+", zoom);
-    ZoomInButton->set_position({62, 8});
-
-    // The clue row and the keyboard stand on one panel that takes stray touches.
-    auto& deck = ui.add<engine::Panel>(
-        "KeyboardPanel", engine::Vec2{theme::SCREEN_W, theme::SCREEN_H - theme::BOARD_BOTTOM},
-        theme::keyboard_panel);
-    deck.set_position({0, theme::BOARD_BOTTOM});
+    ZoomOutButton = &ui.add<engine::Button>("ZoomOutButton", engine::Vec2{}, "−", zoom);
+    ZoomInButton = &ui.add<engine::Button>("ZoomInButton", engine::Vec2{}, "+", zoom);
 
     engine::ButtonLook clue_button = round_look(theme::accent);
     clue_button.radius = 12;
-    PrevClueButton =
-        &ui.add<engine::Button>("PrevClueButton", engine::Vec2{52, 60}, "‹", clue_button);
-    PrevClueButton->set_position({6, kClueRowY});
-    NextClueButton =
-        &ui.add<engine::Button>("NextClueButton", engine::Vec2{52, 60}, "›", clue_button);
-    NextClueButton->set_position({theme::SCREEN_W - 58, kClueRowY});
+    PrevClueButton = &ui.add<engine::Button>("PrevClueButton", engine::Vec2{}, "‹", clue_button);
+    NextClueButton = &ui.add<engine::Button>("NextClueButton", engine::Vec2{}, "›", clue_button);
     auto& clue_back =
-        ui.add<engine::Panel>("ClueBackground", engine::Vec2{412, 60}, theme::clue_panel, 12);
-    clue_back.set_position({64, kClueRowY});
+        ui.add<engine::Panel>("ClueBackground", engine::Vec2{}, theme::clue_panel, 12);
     clue_back.set_filter(engine::Control::Filter::Ignore);
     engine::TextStyle clue_style;
     clue_style.size = 24;
     clue_style.color = theme::ink;
     clue_style.wrap = true;
     clue_style.min_size = 13;
-    ClueLabel = &ui.add<engine::Label>("ClueLabel", engine::Vec2{400, 56}, "", clue_style);
-    ClueLabel->set_position({70, kClueRowY + 2});
+    ClueLabel = &ui.add<engine::Label>("ClueLabel", engine::Vec2{}, "", clue_style);
 
-    for (const KeySpec& k : KEYBOARD) {
-        auto& b = ui.add<engine::Button>(k.name, engine::Vec2{k.w, kKeyH}, k.letter, key_look());
-        b.set_position({k.x, k.y});
-        keys_.push_back(&b);
-    }
+    for (const KeySpec& k : KEYBOARD)
+        keys_.push_back(&ui.add<engine::Button>(k.name, engine::Vec2{}, k.letter, key_look()));
     engine::ButtonLook special = key_look();
     special.fill = theme::special_key;
     special.fill_down = theme::special_key_down;
     special.text_size = 24;  // the Backspace sign is wider than the letters
-    MenuKey = &ui.add<engine::Button>("MenuKey", engine::Vec2{kSpecialW, kKeyH}, "☰", special);
-    MenuKey->set_position({kMenuKeyX, kRow3Y});
-    Backspace = &ui.add<engine::Button>("Backspace", engine::Vec2{kSpecialW, kKeyH}, "⌫", special);
-    Backspace->set_position({kBackspaceX, kRow3Y});
+    MenuKey = &ui.add<engine::Button>("MenuKey", engine::Vec2{}, "☰", special);
+    Backspace = &ui.add<engine::Button>("Backspace", engine::Vec2{}, "⌫", special);
+    layout_parts_ = {&bar, &title, &deck, &clue_back};
 
     PausePopup_ = &add<PausePopup>(ctx_);
     LevelCompletePopup_ = &add<LevelCompletePopup>(ctx_.global);
@@ -118,6 +119,82 @@ void Crossword::build_layout() {
     auto& home = add<engine::Node>("CameraHome");
     PinchCamera_ = &add<PinchCamera>(&Puzzle_);
     PinchCamera_->target = &home;
+    layout(ctx_.app.view());
+}
+
+void Crossword::layout(const engine::View& view) {
+    using engine::Rect;
+    const float W = view.size.x;
+    const float H = view.size.y;
+    const engine::Insets& safe = view.safe;
+    const bool landscape = view.landscape();
+    const bool small = std::min(W, H) < 360 || landscape;
+
+    // The pane of the bars and the keyboard: the whole width in portrait,
+    // the right half in landscape.
+    const float pane_x = landscape ? std::round(W / 2) : 0;
+    const float pane_l = landscape ? pane_x : safe.left;
+    const float pane_r = W - safe.right;
+    const float pane_w = pane_r - pane_l;
+
+    KeySizes sizes;
+    sizes.min_key_w = view.roomy() ? 44 : landscape ? 32 : W < 360 ? 26 : 30;
+    sizes.min_special = small ? 40 : 44;
+    const int rows = keyboard_rows(pane_w, sizes);
+
+    const float bar_h = std::clamp(std::round(H / 16), 52.f, 60.f);
+    const float clue_h = std::clamp(std::round(H / 16), 44.f, 60.f);
+    const float bottom = std::clamp(std::round(H / 96), 4.f, 10.f);
+    const float min_key_h = small ? 40 : 44;
+    float key_h = std::clamp(std::round(H / (rows == 3 ? 12.f : 14.f)), min_key_h, 80.f);
+    if (landscape) {
+        // The keys share the pane's height with the two bars.
+        const float room = H - safe.top - safe.bottom - bar_h - clue_h - 8 - 6 - bottom;
+        const float per_row = room / static_cast<float>(rows);
+        key_h = std::clamp(std::floor(per_row / 1.15f), min_key_h, 80.f);
+    }
+    sizes.key_h = key_h;
+    const float keys_h = plan_keyboard({0, 0}, pane_w, sizes).height;
+    const float keys_y = H - safe.bottom - bottom - keys_h;
+    const KeyboardPlan plan = plan_keyboard({pane_l, keys_y}, pane_w, sizes);
+    const float bar_bottom = safe.top + bar_h;
+    const float clue_y = landscape ? bar_bottom + 8 : keys_y - 8 - clue_h;
+    const float deck_y = landscape ? 0 : clue_y - 6;
+
+    auto [bar, title, deck, clue_back] = layout_parts_;
+    put(*bar, {pane_x, 0, W - pane_x, bar_bottom});
+    put(*deck, {pane_x, deck_y, W - pane_x, H - deck_y});
+
+    const float button_y = safe.top + (bar_h - kButtonH) / 2;
+    const float coins_w = pane_w >= 440 ? 104 : 80;
+    put(*ZoomOutButton, {pane_l + 8, button_y, 48, kButtonH});
+    put(*ZoomInButton, {pane_l + 62, button_y, 48, kButtonH});
+    const Rect coins_r{pane_r - coins_w - 10, button_y, coins_w, kButtonH};
+    put(*CoinsButton, coins_r);
+    put(*title, {pane_l + 120, safe.top, coins_r.x - 6 - (pane_l + 120), bar_h});
+
+    const float arrow_w = 52;
+    put(*PrevClueButton, {pane_l + 6, clue_y, arrow_w, clue_h});
+    put(*NextClueButton, {pane_r - 6 - arrow_w, clue_y, arrow_w, clue_h});
+    const Rect clue_r{pane_l + 64, clue_y, pane_w - 128, clue_h};
+    put(*clue_back, clue_r);
+    put(*ClueLabel, {clue_r.x + 6, clue_y + 2, clue_r.w - 12, clue_h - 4});
+
+    for (std::size_t k = 0; k < keys_.size(); ++k)
+        put(*keys_[k], plan.keys[k]);
+    put(*MenuKey, plan.menu);
+    put(*Backspace, plan.backspace);
+
+    // The board's area: what the bars and the keyboard leave, with its own
+    // units scaled to fit it, centred.
+    const Rect room =
+        landscape ? Rect{safe.left, safe.top, pane_x - safe.left, H - safe.top - safe.bottom}
+                  : Rect{safe.left, bar_bottom, W - safe.left - safe.right, deck_y - bar_bottom};
+    const float s = std::min(room.w / kBoardArea.w, room.h / kBoardArea.h);
+    engine::Camera& cam = ctx_.app.camera();
+    cam.area_scale = s;
+    cam.area_origin = {room.x + (room.w - kBoardArea.w * s) / 2 - kBoardArea.x * s,
+                       room.y + (room.h - kBoardArea.h * s) / 2 - kBoardArea.y * s};
 }
 
 }  // namespace game

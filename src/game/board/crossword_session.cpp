@@ -96,7 +96,7 @@ void Crossword::_on_PCBackButton_pressed() {
     }
 }
 
-void Crossword::close_requested() {
+void Crossword::keep_progress() {
     if (!board_.completed()) _save_puzzle(_get_completed_squares());
 }
 

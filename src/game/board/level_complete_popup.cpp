@@ -81,6 +81,19 @@ std::optional<engine::Vec2> LevelCompletePopup::word_centre(std::size_t i) const
     return static_cast<const engine::Control&>(rows_.child(i)).screen_rect().centre();
 }
 
+std::string LevelCompletePopup::spoken_text() const {
+    std::string out = "Puzzle solved! ";
+    out += theme_.empty() ? "Your words" : "Your words: " + theme_;
+    out += saved_ ? ". Tap a word to hear it." : std::string(". ") + UNSAVED_FINISH_LINE;
+    for (const LearnerWord& w : words_) {
+        out += ' ' + w.form + ", " + w.gloss;
+        if (!w.note.empty()) out += " (" + w.note + ")";
+        out += '.';
+    }
+    if (!note_.empty()) out += ' ' + note_;
+    return out;
+}
+
 void LevelCompletePopup::draw(engine::Canvas& canvas, const engine::Transform& t) const {
     Popup::draw(canvas, t);
     engine::Rect r = t.map(local_rect());

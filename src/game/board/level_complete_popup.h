@@ -37,6 +37,7 @@ class LevelCompletePopup : public engine::Popup {
     const std::string& note() const { return note_; }
 
     void draw(engine::Canvas& canvas, const engine::Transform& t) const override;
+    std::string spoken_text() const override;
 
   private:
     void say(std::size_t i);

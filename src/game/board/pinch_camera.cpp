@@ -45,7 +45,8 @@ void PinchCamera::unhandled_touch(const engine::TouchEvent& e) {
     events[e.index] = e;
     if (events.size() == 1) {
         if (holder_ && (holder_->dragging() || board_fingers_.count(e.index) > 0)) return;
-        position = position - e.relative * zoom;
+        engine::Vec2 motion = app() ? app()->camera().motion_to_area(e.relative) : e.relative;
+        position = position - motion * zoom;
     } else if (events.size() == 2) {
         auto it = events.begin();
         engine::Vec2 a = it->second.position;

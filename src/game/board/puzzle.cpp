@@ -24,7 +24,10 @@ void Puzzle::_on_Puzzle_input_event(const engine::PointerEvent& event) {
 
 void Puzzle::physics_process(double) {
     if (dragging_ && mouse_in_ && app()) {
-        set_position(puzzle_position_ + (app()->pointer_position() - mouse_click_position_));
+        // The board's area may be drawn smaller or larger than its own units:
+        // the motion on the screen is measured in them, one to one.
+        set_position(puzzle_position_ + app()->camera().motion_to_area(app()->pointer_position() -
+                                                                       mouse_click_position_));
     } else {
         dragging_ = false;
     }

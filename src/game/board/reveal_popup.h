@@ -22,6 +22,7 @@ class RevealPopupg : public engine::Popup {
     engine::Button& RCCancelButton;
 
     void draw(engine::Canvas& canvas, const engine::Transform& t) const override;
+    std::string spoken_text() const override { return "Need a hint?"; }
 };
 
 }  // namespace game

@@ -85,6 +85,8 @@ class Home : public engine::Screen {
     LoadSavedPuzzlePopup* LoadSavedPuzzlePopup_ = nullptr;
     std::vector<PuzzleListScroll*> lists;
 
+    void layout(const engine::View& view) override;
+
   protected:
     void ready() override;
 
@@ -98,6 +100,8 @@ class Home : public engine::Screen {
     Sounds* Sounds_ = nullptr;
     ads::AdService* ads_ = nullptr;
     std::vector<engine::Node*> pages_;
+    engine::Control* top_bar_ = nullptr;
+    engine::Control* title_ = nullptr;
 };
 
 }  // namespace game

@@ -18,6 +18,9 @@ class MessagePopup : public engine::Popup {
                  std::string message);
     void draw(engine::Canvas& canvas, const engine::Transform& t) const override;
     void set_message(std::string m) { message_ = std::move(m); }
+    std::string spoken_text() const override {
+        return message_.empty() ? title_ : title_ + ". " + message_;
+    }
 
   protected:
     engine::Button& button(const char* name, const char* text, float x, float y, float w,

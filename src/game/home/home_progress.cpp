@@ -38,6 +38,8 @@ void Home::load_game() {
 }
 
 void Home::save_game() {
+    // The statuses hold nothing of a record that could not be read: writing
+    // them over it would lose every puzzle it holds (write_record refuses).
     std::vector<int> finished;
     each_button(collection(Collection::AllPuzzleButtons), [&](PuzzleButton& b) {
         if (b.get_status() == PuzzleStatus::Complete) finished.push_back(b.puzzle());

@@ -109,6 +109,12 @@ PuzzleButton::PuzzleButton(GameContext& ctx, int puzzle, engine::Vec2 size)
     Sounds_ = &add<Sounds>(PUZZLE_BUTTON_SOUNDS, "PuzzleButton", ctx.sounds);
 }
 
+void PuzzleButton::set_tile_size(engine::Vec2 size) {
+    set_size(size);
+    Button_->set_size(size);
+    marker_->set_position({size.x - 26, -8});
+}
+
 void PuzzleButton::ready() {
     Sounds_->apply(ctx_.global.get_sound());
     Button_->set_text(button_text_);

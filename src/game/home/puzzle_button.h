@@ -19,6 +19,8 @@ class PuzzleButton : public engine::Control {
     PuzzleButton(GameContext& ctx, int puzzle, engine::Vec2 size);
 
     int puzzle() const { return puzzle_; }
+    // The tile and its inner button, as the screen's layout sizes them.
+    void set_tile_size(engine::Vec2 size);
     void set_button_text(std::string t);
     const std::string& button_text() const { return button_text_; }
     void set_status(PuzzleStatus s);

@@ -15,10 +15,14 @@ constexpr bool is_reachable(PuzzleStatus s) {
 // The spelling the dump reports.
 constexpr std::string_view status_name(PuzzleStatus s) {
     switch (s) {
-    case PuzzleStatus::Locked: return "locked";
-    case PuzzleStatus::Open: return "open";
-    case PuzzleStatus::Complete: return "complete";
-    case PuzzleStatus::Default: return "default";
+        case PuzzleStatus::Locked:
+            return "locked";
+        case PuzzleStatus::Open:
+            return "open";
+        case PuzzleStatus::Complete:
+            return "complete";
+        case PuzzleStatus::Default:
+            return "default";
     }
     return "";
 }

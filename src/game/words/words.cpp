@@ -1,5 +1,7 @@
 #include "game/words/words.h"
 
+#include <algorithm>
+
 #include "game/catalogue/catalogue.h"
 #include "game/save_files.h"
 #include "game/screen_id.h"
@@ -47,51 +49,73 @@ engine::Color Words::clear_color() const {
 void Words::build_layout() {
     auto& ui = add<engine::Node>("Interface");
     ui.set_layer(1);
-    ui.add<engine::Panel>("Background", engine::Vec2{theme::SCREEN_W, theme::SCREEN_H},
-                          theme::background);
-    list_ = &ui.add<WordList>("WordList", engine::Vec2{theme::SCREEN_W, theme::SCREEN_H - kListY});
-    list_->set_position({0, kListY});
+    background_ = &ui.add<engine::Panel>("Background", engine::Vec2{}, theme::background);
+    list_ = &ui.add<WordList>("WordList", engine::Vec2{});
     list_->on_word_tapped.connect([this](std::size_t i) { say(i); });
     list_->on_example_tapped.connect([this](std::size_t i) { say_example(i); });
 
-    ui.add<engine::Panel>("TopBar", engine::Vec2{theme::SCREEN_W, kBarH}, theme::bar);
+    top_bar_ = &ui.add<engine::Panel>("TopBar", engine::Vec2{}, theme::bar);
     engine::TextStyle title;
     title.size = 28;
     title.bold = true;
     title.color = engine::rgb(0xffffff);
     title.h = engine::HAlign::Left;
-    ui.add<engine::Label>("TitleLabel", engine::Vec2{300, kBarH}, "Word book", title)
-        .set_position({86, 0});
+    title_ = &ui.add<engine::Label>("TitleLabel", engine::Vec2{300, kBarH}, "Word book", title);
     engine::ButtonLook back = theme::BUTTON;
     back.fill = engine::rgb(0x3a5f8f);
     back.fill_down = engine::rgb(0x2c4a70);
     back.radius = 14;
     back.text_size = 34;
     WordsBackButton = &ui.add<engine::Button>("WordsBackButton", engine::Vec2{58, 58}, "‹", back);
-    WordsBackButton->set_position({14, 13});
     WordsBackButton->on_pressed.connect([this] { back_requested(); });
 
     engine::TextStyle count;
     count.size = 26;
     count.bold = true;
     count.color = theme::ink;
-    WordsCountLabel = &ui.add<engine::Label>(
-        "WordsCountLabel", engine::Vec2{theme::SCREEN_W - 40, 36}, met_text(book_.met()), count);
-    WordsCountLabel->set_position({20, 94});
+    count.wrap = true;
+    count.min_size = 14;
+    WordsCountLabel =
+        &ui.add<engine::Label>("WordsCountLabel", engine::Vec2{}, met_text(book_.met()), count);
     engine::TextStyle note;
     note.size = 17;
     note.color = engine::rgb(0xb0552b);
-    WordsNoteLabel =
-        &ui.add<engine::Label>("WordsNoteLabel", engine::Vec2{theme::SCREEN_W - 40, 22}, "", note);
-    WordsNoteLabel->set_position({20, 126});
+    note.wrap = true;
+    note.min_size = 12;
+    WordsNoteLabel = &ui.add<engine::Label>("WordsNoteLabel", engine::Vec2{}, "", note);
 
-    const float w = (theme::SCREEN_W - 60 - 12) / 2;
-    ByPuzzleButton = &ui.add<engine::Button>("ByPuzzleButton", engine::Vec2{w, 50}, "By puzzle");
-    ByPuzzleButton->set_position({30, kOrderY});
+    ByPuzzleButton = &ui.add<engine::Button>("ByPuzzleButton", engine::Vec2{}, "By puzzle");
     ByPuzzleButton->on_pressed.connect([this] { set_order(WordOrder::ByPuzzle); });
-    AlphabetButton = &ui.add<engine::Button>("AlphabetButton", engine::Vec2{w, 50}, "А – Я");
-    AlphabetButton->set_position({30 + w + 12, kOrderY});
+    AlphabetButton = &ui.add<engine::Button>("AlphabetButton", engine::Vec2{}, "А – Я");
     AlphabetButton->on_pressed.connect([this] { set_order(WordOrder::Alphabet); });
+    layout(ctx_.app.view());
+}
+
+void Words::layout(const engine::View& view) {
+    const float W = view.size.x;
+    const float H = view.size.y;
+    const engine::Insets& safe = view.safe;
+    const float left = safe.left;
+    const float width = W - safe.left - safe.right;
+    const float top = safe.top;
+    background_->set_size({W, H});
+    list_->set_position({0, top + kListY});
+    list_->set_size({W, H - top - kListY});
+    top_bar_->set_size({W, top + kBarH});
+    title_->set_position({left + 86, top});
+    WordsBackButton->set_position({left + 14, top + 13});
+    WordsCountLabel->set_position({left + 20, top + 94});
+    WordsCountLabel->set_size({width - 40, 36});
+    WordsNoteLabel->set_position({left + 20, top + 126});
+    WordsNoteLabel->set_size({width - 40, 22});
+    // The two order buttons share a row no wider than a phone's.
+    const float row = std::min(width - 60, 480.f);
+    const float w = (row - 12) / 2;
+    const float x = left + (width - row) / 2;
+    ByPuzzleButton->set_size({w, 50});
+    ByPuzzleButton->set_position({x, top + kOrderY});
+    AlphabetButton->set_size({w, 50});
+    AlphabetButton->set_position({x + w + 12, top + kOrderY});
 }
 
 void Words::set_order(WordOrder order) {

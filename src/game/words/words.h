@@ -40,6 +40,8 @@ class Words : public engine::Screen {
     engine::Button* ByPuzzleButton = nullptr;
     engine::Button* AlphabetButton = nullptr;
 
+    void layout(const engine::View& view) override;
+
   private:
     void build_layout();
     void say(std::size_t i);
@@ -50,6 +52,9 @@ class Words : public engine::Screen {
     WordOrder order_ = WordOrder::ByPuzzle;
     std::vector<WordBookRow> rows_;
     WordList* list_ = nullptr;
+    engine::Control* background_ = nullptr;
+    engine::Control* top_bar_ = nullptr;
+    engine::Control* title_ = nullptr;
 };
 
 }  // namespace game
