@@ -55,7 +55,6 @@ bool SaveFiles::write_coins(std::int64_t balance) {
     return false;
 }
 
-<<<<<<< HEAD
 bool SaveFiles::write_record(const std::vector<int>& finished) {
     // A record that is there but unreadable is never replaced by a list
     // that would lack what it holds.
