@@ -2,6 +2,7 @@
 // clue's place, the word card, Check word, the how-to and the finish.
 #include "game/board/model/drawn_letter.h"
 #include "game_fixture.h"
+#include "scenario_support.h"
 
 namespace {
 
@@ -60,6 +61,46 @@ TEST(InPuzzleYo, ALockedWordReadWithYoDrawsItAndTheRulesKeepE) {
     ASSERT_TRUE(b.cell(e_of_les).locked);
     EXPECT_EQ(game::drawn_letter(b, e_of_les), "е");
     EXPECT_EQ(drawn_label(g, e_of_les).text(), "е");
+}
+
+// The tab follows the selection; ClueLabel keeps the clue alone.
+TEST(InPuzzlePlace, TheTabNamesTheSelectedWordAndGoesWithTheSelection) {
+    scenario::DataDir dir;
+    // Puzzle 1003 opens on 1 down (лапша); its first square also starts
+    // 1 across (лед), and 3 across is сам.
+    auto r = scenario::run(dir, R"(frames 2
+dump
+tap-square 0
+frames 1
+dump
+press NextClueButton
+press NextClueButton
+frames 1
+dump
+)",
+                           scenario::puzzle(1003));
+    ASSERT_EQ(r.code, 0) << r.err;
+    const std::vector<std::pair<std::string, std::string>> want = {
+        {"1 ↓ · 5", "noodles"}, {"1 → · 3", "ice"}, {"3 → · 3", "world; peace"}};
+    ASSERT_EQ(r.dumps.size(), want.size());
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        const auto& c = r.dumps[i]["controls"];
+        EXPECT_EQ(c["PlaceLabel"]["text"], want[i].first) << i;
+        EXPECT_TRUE(c["PlaceTag"]["visible"].get<bool>()) << i;
+        EXPECT_EQ(c["ClueLabel"]["text"], want[i].second) << i;
+    }
+}
+
+TEST(InPuzzlePlace, NoTabOnAFinishedBoard) {
+    fixture::Game g(yo_puzzle());
+    g.start(2001);
+    g.frames();
+    EXPECT_EQ(g.crossword().PlaceLabel->text(), "1 ↓ · 3");
+    type_word(g, game::Orientation::Across, 0);
+    type_word(g, game::Orientation::Down, 0);
+    type_word(g, game::Orientation::Down, 1);
+    ASSERT_TRUE(g.crossword().board().completed());
+    EXPECT_FALSE(g.crossword().PlaceTag->is_visible_in_tree());
 }
 
 }  // namespace
