@@ -24,6 +24,8 @@ void Crossword::process(double) {
     _change_clue();
     _color_locked_squares();
     board_.repaint_cells();
+    if (learning_) learning_->grade_locked();
+    show_clue();
 }
 
 void Crossword::_word_check() {
@@ -36,7 +38,6 @@ void Crossword::_highlight_word() {
 
 void Crossword::_change_clue() {
     board_.show_selected_clue();
-    show_clue();
 }
 
 void Crossword::_color_locked_squares() {
@@ -80,6 +81,7 @@ void Crossword::_play_keypress_sound() {
 
 void Crossword::_key_press(const std::string& letter) {
     Sounds_.get(SoundId::KeyPress).play();
+    if (learning_) learning_->before_letter(letter);
     after_letter(board_.type_letter(letter), true);
 }
 
@@ -113,6 +115,10 @@ void Crossword::_on_Backspace_pressed() {
 }
 
 void Crossword::_end_game() {
+    if (practicing_) {
+        end_practice();
+        return;
+    }
     // The board has ended the game already (its word check and both flags);
     // what follows is the screen's.
     Sounds_.get(SoundId::PuzzleComplete).play();
@@ -134,6 +140,10 @@ void Crossword::_end_game() {
         if (it == waiting.end()) it = waiting.insert(waiting.end(), UnrecordedFinish{number});
         if (!recorded_at_start_) ++it->grants_owed;
         it->drop_slot = true;
+    }
+    if (learning_) {
+        learning_->grade_rest();
+        log_->mark_active();
     }
     std::vector<LearnerWord> review;
     for (const auto* list : {&board_.across_words(), &board_.down_words()}) {

@@ -54,8 +54,19 @@ LevelCompletePopup::LevelCompletePopup(const Global& global)
     centre();
 }
 
+void LevelCompletePopup::open_review(std::string title, const std::string& theme,
+                                     std::vector<LearnerWord> words,
+                                     std::vector<std::string> verdicts) {
+    open_popup(theme, std::move(words));
+    title_ = std::move(title);
+    verdicts_ = std::move(verdicts);
+    verdicts_.resize(words_.size());
+}
+
 void LevelCompletePopup::open_popup(const std::string& theme, std::vector<LearnerWord> words,
                                     bool saved) {
+    title_ = "Puzzle solved!";
+    verdicts_.clear();
     theme_ = theme;
     saved_ = saved;
     words_ = std::move(words);
@@ -97,7 +108,7 @@ std::string LevelCompletePopup::spoken_text() const {
 void LevelCompletePopup::draw(engine::Canvas& canvas, const engine::Transform& t) const {
     Popup::draw(canvas, t);
     engine::Rect r = t.map(local_rect());
-    draw_popup_title(canvas, t, r, "Puzzle solved!", theme::success_ink, 38);
+    draw_popup_title(canvas, t, r, title_, theme::success_ink, 38);
     engine::TextStyle sub;
     sub.size = 22;
     sub.color = t.paint(theme::ink_soft);
@@ -147,7 +158,8 @@ void LevelCompletePopup::draw(engine::Canvas& canvas, const engine::Transform& t
         }
         canvas.draw_text(w.form, {r.x + 26, y, kFormW, row}, form);
         float gloss_w = r.x + r.w - 22 - gloss_x - (w.note.empty() ? 0 : kNoteW + 6);
-        canvas.draw_text(w.gloss, {gloss_x, y, gloss_w, row}, gloss);
+        canvas.draw_text(verdicts_.empty() ? w.gloss : verdicts_[i], {gloss_x, y, gloss_w, row},
+                         gloss);
         if (!w.note.empty()) {
             canvas.draw_text(w.note, {r.x + r.w - 22 - kNoteW, y, kNoteW, row}, note);
         }
