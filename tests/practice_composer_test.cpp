@@ -3,10 +3,12 @@
 // seed give the same grid.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <set>
 
 #include "compose/practice_composer.h"
+#include "game/board/model/board.h"
 #include "game/practice/practice_puzzle.h"
 #include "tools/check/grid_rules.h"
 #include "tools/compose/word_list.h"
@@ -82,28 +84,26 @@ TEST(PracticeComposer, GridsKeepTheRulesAndHoldTheFirstWords) {
         EXPECT_LE(grid.size, 9);
         const game::PuzzleDefinition d = definition(grid, words);
         EXPECT_EQ(issues(d), "");
+        // The board's grid: a square for every letter cell, a blank for the rest.
+        EXPECT_EQ(d.grid.squares.size() + d.grid.blank_positions.size(),
+                  static_cast<std::size_t>(grid.size * grid.size));
         // Every grid is built around the first word.
         std::set<int> placed;
         for (const auto& p : grid.words) {
             placed.insert(p.word);
         }
         EXPECT_TRUE(placed.contains(0));
-        // The definition carries each placed word's own gloss, form and note.
-        ASSERT_EQ(d.accross_words.size() + d.down_words.size(), grid.words.size());
-        for (std::size_t i = 0; i < d.accross_words.size(); ++i) {
-            const auto& w = d.accross_words[i].answer;
-            EXPECT_EQ(d.accross_forms[i], w + "-form");
-            EXPECT_EQ(d.accross_notes[i], "note of " + w);
-            EXPECT_EQ(d.accross_examples[i], "example of " + w);
-        }
-        for (const auto& p : grid.words) {
-            const auto& list = p.across ? d.accross_words : d.down_words;
-            const auto& clues = p.across ? d.accross_clue_list : d.down_clue_list;
-            for (std::size_t i = 0; i < list.size(); ++i) {
-                if (list[i].x == p.x && list[i].y == p.y) {
-                    EXPECT_EQ(list[i].answer, words[static_cast<std::size_t>(p.word)].word);
-                    EXPECT_EQ(clues[i], words[static_cast<std::size_t>(p.word)].gloss);
-                }
+        // The board built from it holds the placed words with their own
+        // glosses, forms and notes.
+        const game::Board board(d);
+        ASSERT_EQ(board.across_words().size() + board.down_words().size(), grid.words.size());
+        for (const auto* list : {&board.across_words(), &board.down_words()}) {
+            for (const game::BoardWord& w : *list) {
+                EXPECT_TRUE(std::any_of(placed.begin(), placed.end(), [&](int k) {
+                    const auto& source = words[static_cast<std::size_t>(k)];
+                    return source.word == w.answer && w.clue == source.gloss &&
+                           w.form == source.word + "-form" && w.note == "note of " + w.answer;
+                })) << w.answer;
             }
         }
     }

@@ -11,6 +11,7 @@
 #include "engine/control.h"
 #include "engine/popup.h"
 #include "game/board/crossword.h"
+#include "game/board/model/drawn_letter.h"
 #include "game/global.h"
 #include "game/home/home.h"
 #include "game/home/puzzle_button.h"
@@ -119,6 +120,7 @@ json board(game::Crossword& cw) {
         const std::size_t i = sq.size();
         sq.push_back(json{{"letter", c.letter},
                           {"text", c.entry},
+                          {"drawn", game::drawn_letter(board, i)},
                           {"locked", c.locked},
                           {"selected", board.selected() == i},
                           {"orientation", std::string(game::orientation_name(c.orientation))},

@@ -374,11 +374,21 @@ void App::draw(Canvas& target) const {
     }
 }
 
-bool App::draw_if_changed(Canvas& canvas, bool force) {
+bool App::draw_if_changed(Canvas& canvas, bool force, bool partial) {
     next_frame_.start(canvas);
     draw(next_frame_);
     if (!force && next_frame_ == last_frame_) return false;
-    next_frame_.replay(canvas);
+    std::optional<std::vector<Rect>> areas;
+    if (partial && !force && last_frame_.size() > 0) {
+        if (auto damage = next_frame_.damage_since(last_frame_))
+            areas = canvas.damage_areas(*damage);
+    }
+    if (areas) {
+        for (const Rect& a : *areas)
+            next_frame_.replay(canvas, a);
+    } else {
+        next_frame_.replay(canvas);
+    }
     std::swap(next_frame_, last_frame_);
     ++frames_drawn_;
     return true;

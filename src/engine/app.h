@@ -92,7 +92,9 @@ class App {
     // Draws the frame, unless it would come out exactly as the last one this
     // drew (or `force`): true when it drew. A window that shows only what
     // this drew can then skip presenting an unchanged frame.
-    bool draw_if_changed(Canvas& canvas, bool force = false);
+    // With `partial`, only the areas whose pixels change are drawn again (see
+    // Canvas::damage_areas), the rest staying as the canvas has them.
+    bool draw_if_changed(Canvas& canvas, bool force = false, bool partial = false);
     // Frames that draw_if_changed() drew.
     std::uint64_t frames_drawn() const { return frames_drawn_; }
     double time() const { return time_; }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/geometry.h"
 
@@ -36,6 +38,23 @@ class Canvas {
     virtual Vec2 measure_text(std::string_view utf8, float size, bool bold) = 0;
     virtual void push_clip(Rect r) = 0;
     virtual void pop_clip() = 0;
+
+    // Drawing only part of a frame over the last one: the areas, in logical
+    // units, that cover the given damage on this canvas's pixels (grown to
+    // whole pixels, merged); nothing to draw the whole frame instead, which
+    // is all a canvas that does not keep its pixels can do.
+    virtual std::optional<std::vector<Rect>> damage_areas(const std::vector<Rect>&) {
+        return std::nullopt;
+    }
+    // One area's drawing starts with its clip and the clear colour under it
+    // (filled a little past the area, so that every pixel the clip lets
+    // through is painted whatever the rounding), and ends with end_area().
+    virtual void begin_area(Rect area, Color clear) {
+        push_clip(area);
+        clear.a = 255;
+        fill_rect({area.x - 2, area.y - 2, area.w + 4, area.h + 4}, clear);
+    }
+    virtual void end_area() { pop_clip(); }
 };
 
 }  // namespace engine

@@ -1,44 +1,100 @@
 #include "engine/display_list.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+
 namespace engine {
+
+namespace {
+
+// Beyond this many ops in or out, a diff costs more than the whole frame.
+constexpr int kMaxEdits = 400;
+
+std::size_t mix(std::size_t h, std::size_t v) {
+    return h ^ (v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2));
+}
+
+std::size_t bits(float f) {
+    std::uint32_t u = 0;
+    std::memcpy(&u, &f, sizeof u);
+    return u;
+}
+
+std::size_t bits(Rect r) {
+    return mix(mix(bits(r.x), bits(r.y)), mix(bits(r.w), bits(r.h)));
+}
+
+std::size_t bits(Color c) {
+    return std::size_t{c.r} << 24 | std::size_t{c.g} << 16 | std::size_t{c.b} << 8 | c.a;
+}
+
+}  // namespace
 
 DisplayList::Op& DisplayList::push(Kind kind, Rect rect, Color color) {
     Op& op = ops_.emplace_back();
     op.kind = kind;
     op.rect = rect;
     op.color = color;
+    if (!clips_.empty()) op.clip = clips_.back();
     return op;
+}
+
+void DisplayList::seal(Op& op) const {
+    std::size_t h = static_cast<std::size_t>(op.kind);
+    h = mix(h, bits(op.rect));
+    h = mix(h, bits(op.color));
+    h = mix(h, bits(op.radius));
+    h = mix(h, bits(op.width));
+    h = mix(h, bits(op.clip));
+    if (op.kind == Kind::Text) {
+        const TextStyle& s = op.style;
+        h = mix(h, std::hash<std::string>{}(op.text));
+        h = mix(h, bits(s.size));
+        h = mix(h, bits(s.color));
+        h = mix(h, static_cast<std::size_t>(s.h) << 8 | static_cast<std::size_t>(s.v) << 4 |
+                       std::size_t{s.bold} << 1 | std::size_t{s.wrap});
+        h = mix(h, bits(s.min_size));
+    }
+    op.hash = h;
 }
 
 void DisplayList::start(Canvas& target) {
     ops_.clear();
+    clips_.clear();
     measure_ = &target;
 }
 
 void DisplayList::clear(Color c) {
     // Whatever came before is painted over.
     ops_.clear();
-    push(Kind::Clear, {}, c);
+    clips_.clear();
+    seal(push(Kind::Clear, {}, c));
 }
 
 void DisplayList::fill_rect(Rect r, Color c) {
-    push(Kind::Rect, r, c);
+    seal(push(Kind::Rect, r, c));
 }
 
 void DisplayList::fill_rounded_rect(Rect r, float radius, Color c) {
-    push(Kind::RoundedRect, r, c).radius = radius;
+    Op& op = push(Kind::RoundedRect, r, c);
+    op.radius = radius;
+    seal(op);
 }
 
 void DisplayList::stroke_rounded_rect(Rect r, float radius, float width, Color c) {
     Op& op = push(Kind::Stroke, r, c);
     op.radius = radius;
     op.width = width;
+    seal(op);
 }
 
 void DisplayList::draw_text(std::string_view utf8, Rect box, const TextStyle& style) {
     Op& op = push(Kind::Text, box, {});
     op.text = utf8;
     op.style = style;
+    seal(op);
 }
 
 Vec2 DisplayList::measure_text(std::string_view utf8, float size, bool bold) {
@@ -46,11 +102,150 @@ Vec2 DisplayList::measure_text(std::string_view utf8, float size, bool bold) {
 }
 
 void DisplayList::push_clip(Rect r) {
-    push(Kind::PushClip, r, {});
+    seal(push(Kind::PushClip, r, {}));
+    clips_.push_back(clips_.empty() ? r : r.intersect(clips_.back()));
 }
 
 void DisplayList::pop_clip() {
-    push(Kind::PopClip, {}, {});
+    if (!clips_.empty()) clips_.pop_back();
+    seal(push(Kind::PopClip, {}, {}));
+}
+
+Rect DisplayList::reach(const Op& op) {
+    Rect r = op.rect;
+    if (op.kind == Kind::Text) {
+        // Glyphs may reach a little past their advance and their line; a
+        // text that does not fit its box is clipped to it.
+        float dx = op.style.size * 0.25f;
+        float dy = op.style.size * 0.15f;
+        r = {r.x - dx, r.y - dy, r.w + 2 * dx, r.h + 2 * dy};
+    }
+    return r.intersect(op.clip);
+}
+
+std::optional<std::vector<Rect>> DisplayList::damage_since(const DisplayList& before) const {
+    // What paints, in order; clips are in each op's own clip already.
+    auto painted = [](const std::vector<Op>& ops, const Op*& clear) {
+        std::vector<const Op*> out;
+        out.reserve(ops.size());
+        for (const Op& op : ops) {
+            if (op.kind == Kind::Clear)
+                clear = &op;
+            else if (op.kind != Kind::PushClip && op.kind != Kind::PopClip)
+                out.push_back(&op);
+        }
+        return out;
+    };
+    const Op* clear_a = nullptr;
+    const Op* clear_b = nullptr;
+    std::vector<const Op*> a = painted(before.ops_, clear_a);
+    std::vector<const Op*> b = painted(ops_, clear_b);
+    if (!clear_a || !clear_b || clear_a->color != clear_b->color) return std::nullopt;
+    auto same = [&](int i, int j) { return a[i]->hash == b[j]->hash && *a[i] == *b[j]; };
+
+    // The shortest edit script between the two lists (Myers' greedy diff):
+    // ops kept in the same order paint the same pixels over the same ones
+    // wherever nothing added or removed reaches.
+    const int n = static_cast<int>(a.size());
+    const int m = static_cast<int>(b.size());
+    int lo = 0;
+    while (lo < n && lo < m && same(lo, lo))
+        ++lo;
+    int ea = n, eb = m;
+    while (ea > lo && eb > lo && same(ea - 1, eb - 1)) {
+        --ea;
+        --eb;
+    }
+    const int na = ea - lo, nb = eb - lo;
+    const int max = std::min(na + nb, kMaxEdits);
+    const int off = max + 1;
+    std::vector<int> v(static_cast<std::size_t>(2 * max + 3), 0);
+    std::vector<std::vector<int>> trace;
+    int found = -1;
+    for (int d = 0; d <= max && found < 0; ++d) {
+        trace.push_back(v);
+        for (int k = -d; k <= d; k += 2) {
+            int x = (k == -d || (k != d && v[off + k - 1] < v[off + k + 1])) ? v[off + k + 1]
+                                                                             : v[off + k - 1] + 1;
+            int y = x - k;
+            while (x < na && y < nb && same(lo + x, lo + y)) {
+                ++x;
+                ++y;
+            }
+            v[off + k] = x;
+            if (x >= na && y >= nb) {
+                found = d;
+                break;
+            }
+        }
+    }
+    if (found < 0) return std::nullopt;
+
+    std::vector<Rect> out;
+    auto add = [&](const Op& op) {
+        Rect r = reach(op);
+        if (r.w > 0 && r.h > 0) out.push_back(r);
+    };
+    int x = na, y = nb;
+    for (int d = found; d > 0; --d) {
+        const std::vector<int>& t = trace[static_cast<std::size_t>(d)];
+        int k = x - y;
+        bool down = k == -d || (k != d && t[off + k - 1] < t[off + k + 1]);
+        int pk = down ? k + 1 : k - 1;
+        int px = t[off + pk];
+        int py = px - pk;
+        x = px;
+        y = py;
+        if (down)
+            add(*b[lo + y]);  // drawn now only
+        else
+            add(*a[lo + x]);  // drawn before only
+    }
+    return out;
+}
+
+void DisplayList::replay(Canvas& target, Rect area) const {
+    Color clear_color = neutral::white;
+    for (const Op& op : ops_) {
+        if (op.kind == Kind::Clear) clear_color = op.color;
+    }
+    target.begin_area(area, clear_color);
+    // What reaches near the area is drawn, clipped: the clip is the pixels
+    // the area touches, which rounding may take a little past it.
+    Rect near{area.x - 2, area.y - 2, area.w + 4, area.h + 4};
+    for (const Op& op : ops_) {
+        switch (op.kind) {
+            case Kind::Clear:
+                break;
+            case Kind::PushClip:
+                target.push_clip(op.rect);
+                break;
+            case Kind::PopClip:
+                target.pop_clip();
+                break;
+            default: {
+                Rect r = reach(op).intersect(near);
+                if (r.w <= 0 || r.h <= 0) break;
+                switch (op.kind) {
+                    case Kind::Rect:
+                        target.fill_rect(op.rect, op.color);
+                        break;
+                    case Kind::RoundedRect:
+                        target.fill_rounded_rect(op.rect, op.radius, op.color);
+                        break;
+                    case Kind::Stroke:
+                        target.stroke_rounded_rect(op.rect, op.radius, op.width, op.color);
+                        break;
+                    case Kind::Text:
+                        target.draw_text(op.text, op.rect, op.style);
+                        break;
+                    default:
+                        break;
+                }
+            }
+        }
+    }
+    target.end_area();
 }
 
 void DisplayList::replay(Canvas& target) const {

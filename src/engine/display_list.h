@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,17 @@ class DisplayList : public Canvas {
     // Starts a new frame that will be drawn on `target`.
     void start(Canvas& target);
     void replay(Canvas& target) const;
+    // Only what reaches into `area`, clipped to it, over the clear colour
+    // (see Canvas::begin_area); the pixels outside are left as they are.
+    void replay(Canvas& target, Rect area) const;
     std::size_t size() const { return ops_.size(); }
+
+    // Where this frame's pixels may differ from `before`'s, in logical units:
+    // the places of what one draws and the other does not (as a diff of the
+    // two lists, so that what stays in the same order is not counted).
+    // Nothing when the whole picture must go again (another clear colour,
+    // or too many changes to be worth finding).
+    std::optional<std::vector<Rect>> damage_since(const DisplayList& before) const;
     friend bool operator==(const DisplayList& a, const DisplayList& b) { return a.ops_ == b.ops_; }
 
     void clear(Color c) override;
@@ -37,10 +48,17 @@ class DisplayList : public Canvas {
         float width = 0;
         std::string text;
         TextStyle style;
+        Rect clip = kEverywhere;  // the clips around it, narrowed
+        std::size_t hash = 0;     // of all the above, to compare lists fast
         friend bool operator==(const Op&, const Op&) = default;
     };
+    static constexpr Rect kEverywhere{-1e9f, -1e9f, 2e9f, 2e9f};
     Op& push(Kind kind, Rect rect, Color color);
+    void seal(Op& op) const;
+    // The pixels an op may touch, within its clip.
+    static Rect reach(const Op& op);
     std::vector<Op> ops_;
+    std::vector<Rect> clips_;  // while recording
     Canvas* measure_ = nullptr;
 };
 

@@ -32,6 +32,92 @@ PixelBorder pixel_border(float width, float scale, Color c) {
     return {std::max(1, static_cast<int>(std::lround(w))), c};
 }
 
+namespace {
+
+PixelRect grown(PixelRect r, int by) {
+    return {r.x - by, r.y - by, r.w + 2 * by, r.h + 2 * by};
+}
+
+bool meet(const PixelRect& a, const PixelRect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+PixelRect joined(const PixelRect& a, const PixelRect& b) {
+    int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+PixelRect clamped(const PixelRect& r, const PixelRect& to) {
+    int x0 = std::max(r.x, to.x), y0 = std::max(r.y, to.y);
+    int x1 = std::min(r.x + r.w, to.x + to.w), y1 = std::min(r.y + r.h, to.y + to.h);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+long long area(const PixelRect& r) {
+    return static_cast<long long>(r.w) * r.h;
+}
+
+// Areas apart by less than this are drawn as one: each area replays the
+// whole list's clips, so a few larger areas cost less than many small ones.
+constexpr int kJoinGap = 12;
+constexpr std::size_t kMaxAreas = 48;
+// Past this share of the picture, drawing it whole costs about the same.
+constexpr double kWholeShare = 0.6;
+
+}  // namespace
+
+std::optional<std::vector<Rect>> PixelCanvas::damage_areas(const std::vector<Rect>& damage) {
+    PixelRect picture = cover(letterbox_.picture());
+    std::vector<PixelRect> px;
+    px.reserve(damage.size());
+    for (const Rect& r : damage) {
+        // A pixel more on each side: shapes are snapped to the nearest pixel
+        // and clips to the pixels they touch.
+        PixelRect p = clamped(grown(cover(letterbox_.to_physical(r)), 1), picture);
+        if (p.w > 0 && p.h > 0) px.push_back(p);
+    }
+    if (px.size() > kMaxAreas) {
+        PixelRect all = px.front();
+        for (const PixelRect& p : px)
+            all = joined(all, p);
+        px = {all};
+    }
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < px.size() && !merged; ++i) {
+            for (std::size_t j = i + 1; j < px.size(); ++j) {
+                if (!meet(grown(px[i], kJoinGap), px[j])) continue;
+                px[i] = joined(px[i], px[j]);
+                px.erase(px.begin() + static_cast<std::ptrdiff_t>(j));
+                merged = true;
+                break;
+            }
+        }
+    }
+    long long covered = 0;
+    for (const PixelRect& p : px)
+        covered += area(p);
+    if (static_cast<double>(covered) > kWholeShare * static_cast<double>(area(picture)))
+        return std::nullopt;
+    std::vector<Rect> out;
+    out.reserve(px.size());
+    for (const PixelRect& p : px) {
+        Vec2 a = letterbox_.to_logical({static_cast<float>(p.x), static_cast<float>(p.y)});
+        Vec2 b =
+            letterbox_.to_logical({static_cast<float>(p.x + p.w), static_cast<float>(p.y + p.h)});
+        out.push_back({a.x, a.y, b.x - a.x, b.y - a.y});
+    }
+    drawn_ = std::move(px);
+    return out;
+}
+
+std::optional<std::vector<PixelRect>> PixelCanvas::take_drawn_areas() {
+    auto out = std::move(drawn_);
+    drawn_.reset();
+    return out;
+}
+
 std::size_t PixelCanvas::LayoutKeyHash::operator()(const LayoutKey& k) const {
     std::size_t h = std::hash<std::string>{}(k.text);
     for (int v : {k.box_w, k.box_h, k.px, k.min_px, k.bold ? 1 : 0, k.wrap ? 1 : 0})

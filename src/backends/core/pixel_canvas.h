@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "backends/core/letterbox.h"
 #include "backends/core/lru_cache.h"
@@ -42,6 +44,12 @@ class PixelCanvas : public engine::Canvas {
     // The font's pixel size for a logical size at the current scale.
     int pixel_size(float size) const;
 
+    std::optional<std::vector<engine::Rect>> damage_areas(
+        const std::vector<engine::Rect>& damage) override;
+    // The output pixels drawn since the last ask, when only some areas were;
+    // nothing after a whole frame.
+    std::optional<std::vector<PixelRect>> take_drawn_areas();
+
   protected:
     // One laid out line of text: its top and the box it is placed in, in
     // output pixels.
@@ -60,6 +68,8 @@ class PixelCanvas : public engine::Canvas {
     virtual bool clipped_out() const = 0;
 
     void set_letterbox_geometry(const Letterbox& lb) { letterbox_ = lb; }
+    // From a derived canvas's clear(): the whole frame is drawn again.
+    void note_whole_frame() { drawn_.reset(); }
     void forget_layouts() { layouts_.clear(); }
 
     Letterbox letterbox_;
@@ -77,6 +87,7 @@ class PixelCanvas : public engine::Canvas {
     const TextLayout& layout(std::string_view utf8, int box_w, int box_h, int px, int min_px,
                              bool bold, bool wrap);
 
+    std::optional<std::vector<PixelRect>> drawn_;
     // Enough for every label of a screen and the board's letters and numbers.
     LruCache<LayoutKey, TextLayout, LayoutKeyHash> layouts_{600};
 };

@@ -75,6 +75,7 @@ void SdlCanvas::apply_clip() {
 
 void SdlCanvas::clear(Color c) {
     ENGINE_CHECK(clips_.empty(), "a frame ended with clips still pushed");
+    note_whole_frame();
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
     if (letterbox_.has_bars()) {

@@ -117,7 +117,13 @@ void WebCanvas::begin_frame() {
     cw_begin();
 }
 
+void WebCanvas::begin_area(Rect area, Color clear) {
+    begin_frame();
+    PixelCanvas::begin_area(area, clear);
+}
+
 void WebCanvas::clear(Color c) {
+    note_whole_frame();
     begin_frame();
     c.a = 255;
     if (letterbox_.has_bars()) {

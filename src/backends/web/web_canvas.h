@@ -56,6 +56,7 @@ class WebCanvas : public core::PixelCanvas {
     void stroke_rounded_rect(engine::Rect r, float radius, float width, engine::Color c) override;
     void push_clip(engine::Rect r) override;
     void pop_clip() override;
+    void begin_area(engine::Rect area, engine::Color clear) override;
 
   private:
     struct Clip {

@@ -27,19 +27,22 @@ void WebLoop::start() {
     schedule();
 }
 
-void WebLoop::show() {
+void WebLoop::show(bool whole) {
     if (hidden_) {
         stale_ = true;
         return;
     }
-    app_.draw(canvas_);
+    // The canvas keeps its pixels, so only what changed is drawn again; a
+    // frame that would look as the last one did is not drawn at all.
+    bool drawn = app_.draw_if_changed(canvas_, whole || stale_, /*partial=*/true);
     stale_ = false;
+    if (!drawn) return;
     cw_drawn();
     if (after_show) after_show();
 }
 
 void WebLoop::redraw() {
-    if (!stopped_) show();
+    if (!stopped_) show(/*whole=*/true);
 }
 
 void WebLoop::send_pending() {

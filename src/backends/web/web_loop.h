@@ -37,7 +37,7 @@ class WebLoop {
     double seconds_now() const;
     void send_pending();
     void woken();
-    void show();
+    void show(bool whole = false);
     void schedule();
 
     engine::App& app_;
@@ -46,7 +46,7 @@ class WebLoop {
     std::vector<engine::InputEvent> pending_;
     bool animating_ = false;
     bool hidden_ = false;
-    bool stale_ = false;  // a frame ran that was not drawn
+    bool stale_ = false;  // a frame ran that was not drawn: the next is drawn whole
     bool back_sent_ = false;
     bool stopped_ = false;
     double last_frame_ = 0;

@@ -171,6 +171,9 @@ class Crossword : public engine::Screen {
   public:
     // Controls reached by name.
     engine::Label* ClueLabel = nullptr;
+    // The selected word's number, direction and length, on a tab by the clue.
+    engine::Panel* PlaceTag = nullptr;
+    engine::Label* PlaceLabel = nullptr;
     engine::Button* CoinsButton = nullptr;
     engine::Button* ZoomInButton = nullptr;
     engine::Button* ZoomOutButton = nullptr;

@@ -48,6 +48,9 @@ engine::ButtonLook key_look() {
     return look;
 }
 
+constexpr float kPlaceTagW = 84;
+constexpr float kPlaceTagH = 22;
+
 void put(engine::Control& c, engine::Rect r) {
     c.set_position({r.x, r.y});
     c.set_size({r.w, r.h});
@@ -105,6 +108,16 @@ void Crossword::build_layout() {
     clue_style.wrap = true;
     clue_style.min_size = 13;
     ClueLabel = &ui.add<engine::Label>("ClueLabel", engine::Vec2{}, "", clue_style);
+    // A tab on the clue panel's top edge, over nothing that takes a touch.
+    PlaceTag = &ui.add<engine::Panel>("PlaceTag", engine::Vec2{}, theme::accent, 10);
+    PlaceTag->set_filter(engine::Control::Filter::Ignore);
+    engine::TextStyle place_style;
+    place_style.size = 15;
+    place_style.bold = true;
+    place_style.color = theme::on_bar;
+    PlaceLabel = &PlaceTag->add<engine::Label>("PlaceLabel", engine::Vec2{}, "", place_style);
+    PlaceLabel->set_filter(engine::Control::Filter::Ignore);
+    PlaceTag->hide();
 
     for (const KeySpec& k : KEYBOARD)
         keys_.push_back(&ui.add<engine::Button>(k.name, engine::Vec2{}, k.letter, key_look()));
@@ -184,6 +197,8 @@ void Crossword::layout(const engine::View& view) {
     const Rect clue_r{pane_l + 64, clue_y, pane_w - 128, clue_h};
     put(*clue_back, clue_r);
     put(*ClueLabel, {clue_r.x + 6, clue_y + 2, clue_r.w - 12, clue_h - 4});
+    put(*PlaceTag, {clue_r.x + 10, clue_y - kPlaceTagH / 2 - 2, kPlaceTagW, kPlaceTagH});
+    put(*PlaceLabel, {0, 0, kPlaceTagW, kPlaceTagH});
 
     for (std::size_t k = 0; k < keys_.size(); ++k)
         put(*keys_[k], plan.keys[k]);

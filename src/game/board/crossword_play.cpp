@@ -1,6 +1,7 @@
 // The per-frame pass, the selection and clue moves, letter entry and the end
 // of the game: the board decides, the screen plays and saves what it reports.
 
+#include "game/board/clue_place.h"
 #include "game/board/crossword.h"
 #include "game/global.h"
 #include "game/letters.h"
@@ -22,6 +23,9 @@ void Crossword::process(double) {
 
 void Crossword::show_clue() {
     if (ClueLabel->text() != board_.clue()) ClueLabel->set_text(board_.clue());
+    std::string place = clue_place(board_);
+    PlaceTag->set_visible(!place.empty());
+    if (PlaceLabel->text() != place) PlaceLabel->set_text(std::move(place));
 }
 
 void Crossword::_word_check() {

@@ -1,5 +1,6 @@
 #include "game/board/square.h"
 
+#include "game/board/model/drawn_letter.h"
 #include "game/theme.h"
 
 namespace game {
@@ -114,7 +115,8 @@ void Square::show() {
             white_->set_border(theme::square_edge, kEdge);
         }
     }
-    if (text_->text() != c.entry) text_->set_text(c.entry);
+    std::string drawn = drawn_letter(*board_, index_);
+    if (text_->text() != drawn) text_->set_text(std::move(drawn));
     if (c.locked != shown_locked_) text_->style().bold = c.locked;
     shown_color_ = c.color;
     shown_selected_ = selected;

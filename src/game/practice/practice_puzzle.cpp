@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "game/catalogue/puzzle_base.h"
+
 namespace game {
 namespace {
 
@@ -59,6 +61,10 @@ PuzzleDefinition practice_definition(const compose::PracticeGrid& grid,
     const Placement place = placement_for(grid.size);
     d.zoom_steps = place.zoom_steps;
     d.grid_position = place.position;
+    // Assembled as the catalogue's look-up assembles a word-list puzzle.
+    d.grid = board_grid(d);
+    d.blanks_first = true;
+    d.blanks_option = true;
     return d;
 }
 

@@ -1,0 +1,134 @@
+// A frame drawn only where it changed, over the last one, comes out pixel for
+// pixel as the same frame drawn whole, on every screen, at the picture's own
+// size and at a scale that is not whole (letterbox bars, rounding).
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "backends/sdl/sdl_canvas.h"
+#include "game_fixture.h"
+
+namespace {
+
+struct Picture {
+    Picture(int w, int h)
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888)),
+          renderer(SDL_CreateSoftwareRenderer(surface)),
+          canvas(renderer) {
+        canvas.set_target_surface(surface);
+    }
+    ~Picture() {
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    int differences(const Picture& o) {
+        SDL_RenderFlush(renderer);
+        SDL_RenderFlush(o.renderer);
+        int n = 0;
+        for (int y = 0; y < surface->h; ++y) {
+            const auto* a = reinterpret_cast<const Uint32*>(
+                static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+            const auto* b = reinterpret_cast<const Uint32*>(
+                static_cast<const Uint8*>(o.surface->pixels) + y * o.surface->pitch);
+            for (int x = 0; x < surface->w; ++x)
+                n += a[x] != b[x];
+        }
+        return n;
+    }
+    SDL_Surface* surface;
+    SDL_Renderer* renderer;
+    sdl::SdlCanvas canvas;
+};
+
+struct Change {
+    const char* name;
+    std::optional<int> puzzle;
+    std::function<void(fixture::Game&)> before;  // reaches the first frame
+    std::function<void(fixture::Game&)> change;  // and then the second
+    // At most this share of the picture drawn again (1: anything, whole too).
+    double most;
+};
+
+void quiet_home(fixture::Game& g) {
+    g.storage.write_lines("game_played_dates.save", {"2026-1-1"});
+}
+
+void type_first_letter(fixture::Game& g) {
+    auto& cw = g.crossword();
+    cw._key_press(g.square(0).get_letter());
+    g.frames(1);
+}
+
+const Change kChanges[] = {
+    {"a key press on 1026", 1026, [](fixture::Game&) {}, type_first_letter, 0.3},
+    {"another square on 1026", 1026, [](fixture::Game&) {},
+     [](fixture::Game& g) {
+         g.tap_square(7);
+         g.frames(1);
+     },
+     0.5},
+    {"a key press while the board is zoomed", 1001,
+     [](fixture::Game& g) {
+         g.press("ZoomInButton");
+         g.frames(30);
+     },
+     type_first_letter, 1},
+    {"a tab on Home", std::nullopt, quiet_home,
+     [](fixture::Game& g) {
+         g.press("Normal");
+         g.frames(1);
+     },
+     1},
+    {"the menu opening on Home", std::nullopt, quiet_home,
+     [](fixture::Game& g) {
+         g.press("MenuButton");
+         g.frames(3);
+     },
+     1},
+    {"the daily popup going", std::nullopt, [](fixture::Game&) {},
+     [](fixture::Game& g) {
+         g.press("DRCCloseButton");
+         g.frames(2);
+     },
+     1},
+    {"the pause popup", 3001, [](fixture::Game&) {},
+     [](fixture::Game& g) {
+         g.press("MenuKey");
+         g.frames(10);
+     },
+     1},
+};
+
+TEST(SdlDamageDraw, OnlyTheChangedAreasGiveTheWholeFramesPixels) {
+    const int sizes[][2] = {{540, 960}, {600, 1000}};
+    for (const Change& c : kChanges) {
+        for (const auto& size : sizes) {
+            SCOPED_TRACE(testing::Message() << c.name << " at " << size[0] << "x" << size[1]);
+            fixture::Game g;
+            if (!c.puzzle) c.before(g);
+            g.start(c.puzzle);
+            g.frames(1);
+            if (c.puzzle) c.before(g);
+            Picture live(size[0], size[1]);
+            ASSERT_TRUE(g.app.draw_if_changed(live.canvas, /*force=*/true, /*partial=*/true));
+            (void)live.canvas.take_drawn_areas();
+            c.change(g);
+            ASSERT_TRUE(g.app.draw_if_changed(live.canvas, false, /*partial=*/true));
+            auto areas = live.canvas.take_drawn_areas();
+            if (c.most < 1) {
+                ASSERT_TRUE(areas.has_value()) << "drawn whole";
+                long long drawn = 0;
+                for (const core::PixelRect& a : *areas)
+                    drawn += static_cast<long long>(a.w) * a.h;
+                EXPECT_LE(static_cast<double>(drawn), c.most * size[0] * size[1]);
+            }
+            Picture whole(size[0], size[1]);
+            g.app.draw(whole.canvas);
+            EXPECT_EQ(live.differences(whole), 0);
+        }
+    }
+}
+
+}  // namespace
