@@ -2,7 +2,7 @@
 # and passes the tests. Both install what the machine is missing first.
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deps release dev bench fuzz format web serve-web bench-web test-web check-recipe install package
+.PHONY: run test deps release dev bench fuzz format web serve-web bench-web test-web check-recipe bench-compose install package
 
 deps:
 	@bash scripts/install-deps.sh
@@ -55,6 +55,12 @@ test-web: web node_modules/.package-lock.json
 
 bench-web: web node_modules/.package-lock.json
 	node tests/web/bench_web.mjs
+
+# The practice composer in WebAssembly: beside the npm package
+# crossword-layout-generator in node, and in Chromium on the phone profile.
+bench-compose: web node_modules/.package-lock.json
+	cmake --build $(WEB_BUILD) -j $(JOBS) --target crossword_compose_bench
+	node bench/web/compose_bench.mjs
 
 node_modules/.package-lock.json: package.json package-lock.json
 	npm ci --no-audit --no-fund

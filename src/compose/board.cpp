@@ -12,7 +12,14 @@ constexpr std::uint8_t kDown = 2;
 }  // namespace
 
 Board::Board(int width, int height)
-    : w_(width), h_(height), letters_(width * height, 0), owners_(width * height, 0) {}
+    : w_(width),
+      h_(height),
+      letters_(width * height, 0),
+      owners_(width * height, 0),
+      next_(width * height, -1) {
+    first_.fill(-1);
+    last_.fill(-1);
+}
 
 int Board::fit(const std::u32string& word, int x, int y, bool across) const {
     int dx = across ? 1 : 0;
@@ -47,7 +54,14 @@ void Board::place(const std::u32string& word, int x, int y, bool across) {
         int k = index(x + (across ? i : 0), y + (across ? 0 : i));
         if (letters_[k] == 0) {
             ++letter_count_;
-            by_letter_[slot(word[i])].push_back({x + (across ? i : 0), y + (across ? 0 : i)});
+            const std::size_t s = slot(word[i]);
+            const auto cell = static_cast<std::int16_t>(k);
+            if (last_[s] < 0) {
+                first_[s] = cell;
+            } else {
+                next_[static_cast<std::size_t>(last_[s])] = cell;
+            }
+            last_[s] = cell;
         }
         letters_[k] = word[i];
         owners_[k] |= across ? kAcross : kDown;

@@ -25,10 +25,40 @@ class Board {
     void place(const std::u32string& word, int x, int y, bool across);
 
     int letter_count() const { return letter_count_; }
-    // The filled cells holding that letter, in the order they were filled.
-    const std::vector<std::pair<int, int>>& cells_with(char32_t letter) const {
-        return by_letter_[slot(letter)];
-    }
+
+    // The filled cells holding one letter, in the order they were filled, as
+    // (x, y) pairs: a list threaded through the cells, so that copying a
+    // board (which a beam search does for every candidate) copies no more
+    // than its arrays.
+    class CellsWith {
+      public:
+        class iterator {
+          public:
+            iterator(const Board* board, int cell) : board_(board), cell_(cell) {}
+            std::pair<int, int> operator*() const {
+                return {cell_ % board_->w_ + 1, cell_ / board_->w_ + 1};
+            }
+            iterator& operator++() {
+                cell_ = board_->next_[static_cast<std::size_t>(cell_)];
+                return *this;
+            }
+            bool operator!=(const iterator& other) const { return cell_ != other.cell_; }
+
+          private:
+            const Board* board_;
+            int cell_;
+        };
+        iterator begin() const { return {board_, first_}; }
+        iterator end() const { return {board_, -1}; }
+
+      private:
+        friend class Board;
+        CellsWith(const Board* board, int first) : board_(board), first_(first) {}
+        const Board* board_;
+        int first_;
+    };
+    CellsWith cells_with(char32_t letter) const { return {this, first_[slot(letter)]}; }
+
     int width() const { return w_; }
     int height() const { return h_; }
 
@@ -44,7 +74,11 @@ class Board {
     std::vector<char32_t> letters_;
     std::vector<std::uint8_t> owners_;
     int letter_count_ = 0;
-    std::array<std::vector<std::pair<int, int>>, 33> by_letter_;
+    // Per letter, its first and last filled cell; next_[cell] the cell filled
+    // after it with the same letter, -1 for none.
+    std::array<std::int16_t, 33> first_;
+    std::array<std::int16_t, 33> last_;
+    std::vector<std::int16_t> next_;
 };
 
 // The first letter of the word there that lands on a filled cell, or -1.

@@ -96,3 +96,22 @@ add_custom_command(OUTPUT ${web_stamp}
     COMMENT "Writing the page into ${CROSSWORD_WEB_OUT}"
     VERBATIM)
 add_custom_target(crossword_web_page ALL DEPENDS ${web_stamp})
+
+# The composer alone, for its figures in the browser and in node beside a
+# peer (bench/web/compose_bench.mjs, `make bench-compose`); not in the page.
+add_executable(crossword_compose_bench EXCLUDE_FROM_ALL
+    ${PROJECT_SOURCE_DIR}/bench/web/compose_bench_web.cpp
+    ${PROJECT_SOURCE_DIR}/bench/practice_pools.cpp)
+target_include_directories(crossword_compose_bench PRIVATE ${PROJECT_SOURCE_DIR})
+target_link_libraries(crossword_compose_bench PRIVATE crossword_composer crossword_catalogue)
+set_target_properties(crossword_compose_bench PROPERTIES
+    OUTPUT_NAME compose_bench
+    SUFFIX .mjs
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/compose-bench)
+target_link_options(crossword_compose_bench PRIVATE
+    -sENVIRONMENT=web,node
+    -sMODULARIZE=1
+    -sEXPORT_ES6=1
+    -sALLOW_MEMORY_GROWTH=1
+    -sEXPORTED_FUNCTIONS=_bench_pool,_compose_words
+    -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString)
