@@ -12,7 +12,9 @@ using game::PlayGrader;
 using game::fsrs::Grade;
 
 // Word 0 across over squares 0-2, word 1 down over squares 2-4 (they share 2).
-PlayGrader board() { return PlayGrader({{0, 1, 2}, {2, 3, 4}}, 5); }
+PlayGrader board() {
+    return PlayGrader({{0, 1, 2}, {2, 3, 4}}, 5);
+}
 
 TEST(PlayGrader, GradesByWhatWasDoneInTheWord) {
     struct Case {
@@ -21,26 +23,42 @@ TEST(PlayGrader, GradesByWhatWasDoneInTheWord) {
         Grade across, down;
     };
     const std::vector<Case> cases = {
-        {"typed right", [](PlayGrader& g) { for (int s = 0; s < 5; ++s) g.typed(s, true); },
+        {"typed right",
+         [](PlayGrader& g) {
+             for (int s = 0; s < 5; ++s)
+                 g.typed(s, true);
+         },
          Grade::Good, Grade::Good},
-        {"a wrong letter, corrected", [](PlayGrader& g) { g.typed(0, false); g.typed(0, true); },
+        {"a wrong letter, corrected",
+         [](PlayGrader& g) {
+             g.typed(0, false);
+             g.typed(0, true);
+         },
          Grade::Hard, Grade::Good},
         {"a wrong letter in the shared square", [](PlayGrader& g) { g.typed(2, false); },
          Grade::Hard, Grade::Hard},
         {"one letter hinted", [](PlayGrader& g) { g.hinted(4); }, Grade::Good, Grade::Hard},
-        {"the word hint", [](PlayGrader& g) {
+        {"the word hint",
+         [](PlayGrader& g) {
              g.word_hinted(1);
-             for (int s : {2, 3, 4}) g.hinted(s);
-         }, Grade::Hard, Grade::Again},
-        {"every letter hinted one by one", [](PlayGrader& g) {
-             for (int s : {0, 1, 2}) g.hinted(s);
-         }, Grade::Again, Grade::Hard},
-        {"squares out of range are ignored", [](PlayGrader& g) {
+             for (int s : {2, 3, 4})
+                 g.hinted(s);
+         },
+         Grade::Hard, Grade::Again},
+        {"every letter hinted one by one",
+         [](PlayGrader& g) {
+             for (int s : {0, 1, 2})
+                 g.hinted(s);
+         },
+         Grade::Again, Grade::Hard},
+        {"squares out of range are ignored",
+         [](PlayGrader& g) {
              g.typed(-1, false);
              g.typed(9, false);
              g.hinted(5);
              g.word_hinted(2);
-         }, Grade::Good, Grade::Good},
+         },
+         Grade::Good, Grade::Good},
     };
     for (const Case& c : cases) {
         PlayGrader g = board();

@@ -119,6 +119,17 @@ std::set<std::string> file_names(const scenario::DataDir& dir) {
     return out;
 }
 
+// The book's entries without what the memory of words adds to them (each
+// word's recall and days to its due day), which these tests do not follow.
+json book_words(const json& dump) {
+    json out = dump["words"];
+    for (json& w : out) {
+        w.erase("recall");
+        w.erase("due_in");
+    }
+    return out;
+}
+
 TEST(ScenarioLearner, WordBookListsTheSolvedPuzzlesInEitherOrderAndWritesNothing) {
     scenario::DataDir dir;
     ASSERT_EQ(
@@ -152,15 +163,15 @@ TEST(ScenarioLearner, WordBookListsTheSolvedPuzzlesInEitherOrderAndWritesNothing
     const json& book = r.dumps[1];
     EXPECT_EQ(book["screen"], "Words");
     EXPECT_EQ(book["popups"], json::array());
-    EXPECT_EQ(book["words"], as_dump(by_puzzle));
+    EXPECT_EQ(book_words(book), as_dump(by_puzzle));
     EXPECT_EQ(book["controls"]["WordsCountLabel"]["text"],
               std::to_string(distinct.size()) + " words met");
     // A tapped word opens its sentence, if it has one.
-    EXPECT_EQ(r.dumps[2]["words"],
+    EXPECT_EQ(book_words(r.dumps[2]),
               as_dump(alphabet,
                       alphabet[0].example.empty() ? std::nullopt : std::optional<std::size_t>(0)));
     EXPECT_EQ(r.dumps[2]["spoken"], json{alphabet[0].form});
-    EXPECT_EQ(r.dumps[3]["words"], as_dump(by_puzzle));
+    EXPECT_EQ(book_words(r.dumps[3]), as_dump(by_puzzle));
     // A drag scrolls the list and speaks nothing; the first word has gone
     // out of view.
     EXPECT_EQ(r.dumps[4]["spoken"], json::array());
@@ -174,6 +185,8 @@ TEST(ScenarioLearner, WordBookListsTheSolvedPuzzlesInEitherOrderAndWritesNothing
     std::set<std::string> names;
     for (const auto& [name, value] : r.dumps[0]["files"].items())
         names.insert(name);
+    // Besides the memory of the words met in the two puzzles.
+    names.insert("word_memory.save");
     EXPECT_EQ(file_names(dir), names);
 }
 
@@ -195,13 +208,13 @@ TEST(ScenarioLearner, AWordOpensItsSentenceWhichIsHeardOnRequest) {
     ASSERT_EQ(r.code, 0) << r.err;
     // The word is spoken as before; its sentence only when asked for.
     EXPECT_EQ(r.dumps[0]["spoken"], json{words[0].form});
-    EXPECT_EQ(r.dumps[0]["words"], as_dump(words, 0));
+    EXPECT_EQ(book_words(r.dumps[0]), as_dump(words, 0));
     EXPECT_EQ(r.dumps[1]["spoken"], json{words[0].example});
     // One sentence shows at a time, and the rows below it stay where a tap finds them.
     EXPECT_EQ(r.dumps[2]["spoken"], json{words[1].form});
-    EXPECT_EQ(r.dumps[2]["words"], as_dump(words, 1));
+    EXPECT_EQ(book_words(r.dumps[2]), as_dump(words, 1));
     EXPECT_EQ(r.dumps[3]["spoken"], (json{words[0].form, words[2].form}));
-    EXPECT_EQ(r.dumps[3]["words"], as_dump(words, 2));
+    EXPECT_EQ(book_words(r.dumps[3]), as_dump(words, 2));
 
     auto closed = scenario::run(dir, "press MenuButton\npress WordsButton\ntap-example 0\n");
     EXPECT_EQ(closed.code, 2);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -101,6 +102,54 @@ inline std::map<int, std::string> statuses(const json& dump) {
     for (const json& b : dump["home"]["buttons"])
         out[b["puzzle"]] = b["status"];
     return out;
+}
+
+}  // namespace scenario
+
+namespace scenario {
+
+// A script that goes on from what the game showed: `next` is asked for more
+// lines each time the runner has read all it was given, with every dump so
+// far, and ends the run by answering "". For screens whose content is only
+// known once they are built (a practice crossword composed within a time
+// budget).
+class Driven : public std::streambuf {
+  public:
+    using Next = std::function<std::string(const std::vector<json>&)>;
+    Driven(std::ostringstream& out, Next next) : out_(out), next_(std::move(next)) {}
+
+  protected:
+    int_type underflow() override {
+        if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+        std::vector<json> dumps;
+        std::istringstream lines(out_.str());
+        for (std::string l; std::getline(lines, l);)
+            dumps.push_back(json::parse(l));
+        buffer_ = next_(dumps);
+        if (buffer_.empty()) return traits_type::eof();
+        setg(buffer_.data(), buffer_.data(), buffer_.data() + buffer_.size());
+        return traits_type::to_int_type(*gptr());
+    }
+
+  private:
+    std::ostringstream& out_;
+    Next next_;
+    std::string buffer_;
+};
+
+inline Result run_driven(const DataDir& dir, Driven::Next next, app::Options o = {}) {
+    o.data_dir = dir.str();
+    if (!o.date) o.date = engine::Date{2026, 12, 30};
+    std::ostringstream out, err;
+    Driven source(out, std::move(next));
+    std::istream in(&source);
+    Result r;
+    r.code = app::run_script(in, out, err, o, nullptr);
+    std::istringstream lines(out.str());
+    for (std::string l; std::getline(lines, l);)
+        r.dumps.push_back(json::parse(l));
+    r.err = err.str();
+    return r;
 }
 
 }  // namespace scenario

@@ -214,6 +214,39 @@ json memory(const engine::Storage& storage) {
     return out;
 }
 
+// The practice crossword's words in board order, each with the grade it
+// was given in this visit (null until then), and the streak.
+json practice(const game::Crossword& cw) {
+    json words = json::array();
+    const game::PracticeSession* p = cw.practice();
+    const game::LearningLog* log = cw.log();
+    const int today = log ? log->today() : 0;
+    if (p) {
+        for (std::size_t i = 0; i < p->words.size(); ++i) {
+            const game::LearnerWord& w = p->words[i];
+            json grade = nullptr;
+            json again = nullptr;
+            if (const game::BoardLearning* l = cw.learning()) {
+                for (const game::GivenGrade& g : l->given()) {
+                    if (g.word != i) continue;
+                    grade = std::string(game::grade_name(g.grade));
+                    again = g.state.card.due - today;
+                }
+            }
+            words.push_back(json{{"word", w.word},
+                                 {"form", w.form},
+                                 {"gloss", w.gloss},
+                                 {"note", w.note},
+                                 {"due", static_cast<bool>(p->due[i])},
+                                 {"grade", grade},
+                                 {"again_in", again}});
+        }
+    }
+    return json{{"due_count", p ? p->due_count : 0},
+                {"streak", log ? log->memory().streak(today) : 0},
+                {"words", std::move(words)}};
+}
+
 json home(game::Home& h) {
     json buttons = json::array();
     for (engine::Node* n : h.collection(game::Collection::Easy)) {
@@ -242,6 +275,11 @@ json listed_words(const game::Words& w) {
                            {"example_en", e.example_en},
                            {"open", w.open_word() == i},
                            {"puzzle", e.puzzle}});
+        const game::WordStrength* st = w.book().strength(e.word);
+        if (st) {
+            out.back()["recall"] = st->recall;
+            out.back()["due_in"] = st->due_in;
+        }
     }
     return out;
 }
@@ -264,6 +302,8 @@ json make_dump(game::Game& game, std::vector<std::string> console,
         if (auto* cw = dynamic_cast<game::Crossword*>(s); cw && cw->puzzle())
             d["board"] = board(*cw);
         if (auto* h = dynamic_cast<game::Home*>(s)) d["home"] = home(*h);
+        if (auto* cw = dynamic_cast<game::Crossword*>(s); cw && cw->practicing())
+            d["practice"] = practice(*cw);
         if (auto* w = dynamic_cast<game::Words*>(s)) d["words"] = listed_words(*w);
         d["sounds"] = sounds(*s);
         if (auto* a = s->find_as<ads::AdService>("Ads")) {

@@ -15,10 +15,12 @@ Game::Game(engine::App& app, Catalogue catalogue, ads::Settings ads, const Sound
       catalogue_(std::move(catalogue)),
       ad_settings_(std::move(ads)),
       sounds_(shared_sounds ? *shared_sounds : own_sounds_.emplace()),
-      context_{app_, global_, catalogue_, ad_settings_, settings_, sounds_} {
+      context_{app_, global_, catalogue_, ad_settings_, settings_, sounds_, lexicon_} {
     app_.set_screen_builder([this](const std::string& name) -> std::unique_ptr<engine::Screen> {
         if (screen_named(name) == ScreenId::Crossword) return std::make_unique<Crossword>(context_);
         if (screen_named(name) == ScreenId::Words) return std::make_unique<Words>(context_);
+        if (screen_named(name) == ScreenId::Practice)
+            return std::make_unique<Crossword>(context_, ScreenId::Practice);
         return std::make_unique<Home>(context_);
     });
 }

@@ -10,6 +10,7 @@
 #include "game/game_context.h"
 #include "game/global.h"
 #include "game/settings.h"
+#include "game/words/lexicon.h"
 
 namespace game {
 
@@ -42,6 +43,7 @@ class Game {
     GameSettings settings_;
     std::optional<SoundBank> own_sounds_;
     const SoundBank& sounds_;
+    LexiconSource lexicon_;
     GameContext context_;
 };
 

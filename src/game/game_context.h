@@ -14,6 +14,7 @@ class Global;
 class Catalogue;
 struct GameSettings;
 class SoundBank;
+class LexiconSource;
 
 // What every screen, popup and puzzle button reaches: the app, the run state,
 // the catalogue and the advertising settings. One per game, so that tests can run many games at
@@ -26,6 +27,8 @@ struct GameContext {
     const GameSettings& settings;
     // The game's sounds, made once for the whole run.
     const SoundBank& sounds;
+    // The word lists, for the words that practice brings in new.
+    LexiconSource& lexicon;
 };
 
 }  // namespace game

@@ -5,7 +5,7 @@
 
 namespace game {
 
-enum class ScreenId { Home, Crossword, Words };
+enum class ScreenId { Home, Crossword, Words, Practice };
 
 // The engine builds screens by name; this is that name.
 constexpr std::string_view screen_name(ScreenId s) {
@@ -14,6 +14,8 @@ constexpr std::string_view screen_name(ScreenId s) {
             return "Crossword";
         case ScreenId::Words:
             return "Words";
+        case ScreenId::Practice:
+            return "Practice";
         case ScreenId::Home:
             break;
     }
@@ -22,7 +24,7 @@ constexpr std::string_view screen_name(ScreenId s) {
 
 // Any name the game does not know builds Home, where every run starts.
 constexpr ScreenId screen_named(std::string_view name) {
-    for (ScreenId s : {ScreenId::Crossword, ScreenId::Words}) {
+    for (ScreenId s : {ScreenId::Crossword, ScreenId::Words, ScreenId::Practice}) {
         if (name == screen_name(s)) return s;
     }
     return ScreenId::Home;

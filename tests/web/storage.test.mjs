@@ -58,6 +58,25 @@ test('a killed tab leaves every file readable, with the progress made before it'
   assert.equal(d.files['coins.save'], 5);
 });
 
+test('the memory of words is kept in the browser store beside the six files', async (t) => {
+  const s = await session(t);
+  const game = await s.open();
+  await dismissDaily(game);
+  const d = await openPuzzle(game, 'PuzzleButton1001');
+  const word = d.board.accross_words[0];
+  const answer = word.map((i) => d.board.squares[i].letter).join('');
+  await game.tapSquare(word[0], d);
+  await game.type(answer, d);
+  await game.until((d) => d.memory.some((m) => m.word === answer), 'the word graded');
+  await game.reload();
+  const again = await game.dump();
+  const kept = again.memory.find((m) => m.word === answer);
+  assert.ok(kept, 'the word is still met after a reload');
+  assert.equal(kept.reps, 1);
+  assert.equal(kept.last_grade, 'good');
+  s.assertCleanConsole();
+});
+
 // Everything the page asked to keep has reached the disk.
 function allDone(game) {
   return game.page.waitForFunction(() => {

@@ -10,8 +10,11 @@
 
 namespace game {
 
-Crossword::Crossword(GameContext& ctx)
-    : Screen(screen_key(ScreenId::Crossword)),
+Crossword::Crossword(GameContext& ctx) : Crossword(ctx, ScreenId::Crossword) {}
+
+Crossword::Crossword(GameContext& ctx, ScreenId screen)
+    : Screen(screen_key(screen)),
+      practicing_(screen == ScreenId::Practice),
       ctx_(ctx),
       files_(ctx.app.storage()),
       Sounds_(add<Sounds>(CROSSWORD_SOUNDS, "Crossword", ctx.sounds)),
@@ -29,6 +32,10 @@ const std::vector<engine::Node*>& Crossword::squares() const {
 }
 
 void Crossword::ready() {
+    if (practicing_) {
+        ready_practice();
+        return;
+    }
     settle_unrecorded();
     recorded_at_start_ =
         is_puzzle_already_completed() || ctx_.global.is_unrecorded(ctx_.global.get_puzzle_number());
@@ -50,6 +57,15 @@ void Crossword::ready() {
     _select_first_word();
     _check_complete_puzzle_loaded();
     _saved_game_process();
+    start_learning();
+}
+
+void Crossword::start_learning() {
+    log_.emplace(*app());
+    learning_.emplace(*log_, board_);
+    // Words solved in an earlier visit (restored, or the whole puzzle shown
+    // solved) were graded then.
+    learning_->settle_locked();
 }
 
 // ---- Board assembly --------------------------------------------------------

@@ -19,7 +19,11 @@
 #include "game/board/square.h"
 #include "game/catalogue/puzzle_definition.h"
 #include "game/game_context.h"
+#include "game/memory/board_learning.h"
+#include "game/memory/learning_log.h"
+#include "game/practice/practice_session.h"
 #include "game/save_files.h"
+#include "game/screen_id.h"
 #include "game/sounds.h"
 
 namespace ads {
@@ -34,9 +38,21 @@ namespace game {
 class Crossword : public engine::Screen {
   public:
     explicit Crossword(GameContext& ctx);
+    // The same board as a practice crossword (ScreenId::Practice): composed
+    // on the device from the words due today, with its own rules: no coins,
+    // no ads, no saved progress and no record, free hints that cost a word
+    // its grade, and a review of the grades at the end.
+    Crossword(GameContext& ctx, ScreenId screen);
+
+    bool practicing() const { return practicing_; }
+    // Today's practice crossword, while practicing and once composed.
+    const PracticeSession* practice() const { return practice_ ? &*practice_ : nullptr; }
+    const LearningLog* log() const { return log_ ? &*log_ : nullptr; }
 
     // The board as it stands.
     const Board& board() const { return board_; }
+    // What this visit has taught: each word's grade as it locked.
+    const BoardLearning* learning() const { return learning_ ? &*learning_ : nullptr; }
     // The grid of squares and blank cells on the holder; none without a puzzle.
     engine::Node* puzzle() const { return grid_; }
     engine::Node* blanks_container() const { return blanks_; }
@@ -167,6 +183,18 @@ class Crossword : public engine::Screen {
     bool recorded_at_start_ = false;
     // Coins that running word hints will take once their last letter is in.
     std::int64_t owed_coins_ = 0;
+    // The memory of words, and the grades of this board's words; made once
+    // the board is built, and kept as long as it.
+    std::optional<LearningLog> log_;
+    std::optional<BoardLearning> learning_;
+    void start_learning();
+    // Practice: the crossword composed and built; false when none could be.
+    bool _load_practice();
+    void ready_practice();
+    void end_practice();
+    void show_streak();
+    bool practicing_ = false;
+    std::optional<PracticeSession> practice_;
 
   public:
     // Controls reached by name.

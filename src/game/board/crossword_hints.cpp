@@ -1,4 +1,6 @@
 // Hints for coins, the reward video on the board, and the ads of the screen.
+#include <limits>
+
 #include "ads/ad_service.h"
 #include "game/board/crossword.h"
 #include "game/global.h"
@@ -21,6 +23,7 @@ void Crossword::connect_hints() {
 }
 
 void Crossword::_load_adverts() {
+    if (practicing_) return;  // a practice shows no ads
     ads_->load_interstitial();
     if (ctx_.global.is_reward_videos_enabled() && !ads_->is_rewarded_video_loaded()) {
         ads_->load_rewarded_video();
@@ -28,6 +31,7 @@ void Crossword::_load_adverts() {
 }
 
 bool Crossword::show_interstitial_if_loaded() {
+    if (practicing_) return false;
     if (!ads_->is_interstitial_loaded()) return false;
     ads_->show_interstitial();
     return true;
@@ -45,7 +49,8 @@ void Crossword::_on_CoinsButton_pressed() {
     // A word hint still writing its letters has not taken its coins yet; the
     // popup counts them as gone, so that no hint is offered that the balance
     // would not cover.
-    std::int64_t balance = add_coins(_load_coins(), -owed_coins_);
+    std::int64_t balance = practicing_ ? std::numeric_limits<std::int64_t>::max()
+                                       : add_coins(_load_coins(), -owed_coins_);
     if (board_.selected()) {
         RevealPopupg_->open_popup(board_.completed(), balance);
     } else {
@@ -63,6 +68,7 @@ void Crossword::_save_coins(std::int64_t balance) {
 }
 
 void Crossword::charge_hint(std::int64_t price) {
+    if (practicing_) return;  // free: the word's grade pays for it
     const bool kept = board_.completed() || _save_puzzle(_get_completed_squares());
     if (!kept) {
         CoinsButton->set_text(std::to_string(_load_coins()));
@@ -78,6 +84,7 @@ void Crossword::_on_RevealLetterButton_pressed() {
     Sounds_.get(SoundId::UnclockHint).play();
     // The button is enabled only with a selection. The letter goes in as a
     // typed one would, and the square is locked after it.
+    if (learning_) learning_->before_letter_hint();
     auto result = board_.reveal_letter();
     if (!result) return;
     after_letter(*result, false);
@@ -86,6 +93,7 @@ void Crossword::_on_RevealLetterButton_pressed() {
 
 void Crossword::_on_RevealWordButton_pressed() {
     Sounds_.get(SoundId::UnclockHint).play();
+    if (learning_) learning_->before_word_hint();
     auto reveal = board_.start_word_reveal();
     if (!reveal) return;
     owed_coins_ += 3;

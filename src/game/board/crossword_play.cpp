@@ -18,6 +18,7 @@ void Crossword::process(double) {
     // The word check, the highlight, the clue, the finished board's paint,
     // then each cell's own repaint; the squares draw the result.
     board_.pass();
+    if (learning_) learning_->grade_locked();
     show_clue();
 }
 
@@ -70,6 +71,7 @@ void Crossword::_play_keypress_sound() {
 
 void Crossword::_key_press(const std::string& letter) {
     Sounds_.get(SoundId::KeyPress).play();
+    if (learning_) learning_->before_letter(letter);
     after_letter(board_.type_letter(letter), true);
 }
 
@@ -103,6 +105,10 @@ void Crossword::_on_Backspace_pressed() {
 }
 
 void Crossword::_end_game() {
+    if (practicing_) {
+        end_practice();
+        return;
+    }
     // The board has ended the game already (its word check and both flags);
     // what follows is the screen's.
     Sounds_.get(SoundId::PuzzleComplete).play();
@@ -124,6 +130,10 @@ void Crossword::_end_game() {
         if (it == waiting.end()) it = waiting.insert(waiting.end(), UnrecordedFinish{number});
         if (!recorded_at_start_) ++it->grants_owed;
         it->drop_slot = true;
+    }
+    if (learning_) {
+        learning_->grade_rest();
+        log_->mark_active();
     }
     std::vector<LearnerWord> review;
     for (const auto* list : {&board_.across_words(), &board_.down_words()}) {

@@ -127,6 +127,8 @@ std::vector<int> Crossword::_get_completed_squares() const {
 }
 
 bool Crossword::_save_puzzle(const std::vector<int>& positions) {
+    // A practice keeps no progress: leaving it keeps only the grades given.
+    if (practicing_) return false;
     const int number = ctx_.global.get_puzzle_number();
     std::vector<std::string> entries{std::to_string(number)};
     for (int p : positions)
@@ -142,6 +144,7 @@ bool Crossword::_save_puzzle(const std::vector<int>& positions) {
 }
 
 void Crossword::_delete_saved_game() {
+    if (practicing_) return;
     files_.remove(SAVED_PUZZLE_FILE);
 }
 

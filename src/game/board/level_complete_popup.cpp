@@ -54,8 +54,19 @@ LevelCompletePopup::LevelCompletePopup(const Global& global)
     centre();
 }
 
+void LevelCompletePopup::open_review(std::string title, const std::string& theme,
+                                     std::vector<LearnerWord> words,
+                                     std::vector<std::string> verdicts) {
+    open_popup(theme, std::move(words));
+    title_ = std::move(title);
+    verdicts_ = std::move(verdicts);
+    verdicts_.resize(words_.size());
+}
+
 void LevelCompletePopup::open_popup(const std::string& theme, std::vector<LearnerWord> words,
                                     bool saved) {
+    title_ = "Puzzle solved!";
+    verdicts_.clear();
     theme_ = theme;
     saved_ = saved;
     words_ = std::move(words);
@@ -82,7 +93,7 @@ std::optional<engine::Vec2> LevelCompletePopup::word_centre(std::size_t i) const
 }
 
 std::string LevelCompletePopup::spoken_text() const {
-    std::string out = "Puzzle solved! ";
+    std::string out = title_ + " ";
     out += theme_.empty() ? "Your words" : "Your words: " + theme_;
     out += saved_ ? ". Tap a word to hear it." : std::string(". ") + UNSAVED_FINISH_LINE;
     for (const LearnerWord& w : words_) {
@@ -97,7 +108,7 @@ std::string LevelCompletePopup::spoken_text() const {
 void LevelCompletePopup::draw(engine::Canvas& canvas, const engine::Transform& t) const {
     Popup::draw(canvas, t);
     engine::Rect r = t.map(local_rect());
-    draw_popup_title(canvas, t, r, "Puzzle solved!", theme::success_ink, 38);
+    draw_popup_title(canvas, t, r, title_, theme::success_ink, 38);
     // Everything below in the popup's own units, so that it shrinks whole.
     const float W = kW;
     engine::TextStyle sub;
@@ -148,7 +159,8 @@ void LevelCompletePopup::draw(engine::Canvas& canvas, const engine::Transform& t
             canvas.fill_rect(t.map(engine::Rect{16, y, W - 32, row}), t.paint(theme::list_row));
         draw_local_text(canvas, t, w.form, {26, y, kFormW, row}, form);
         float gloss_w = W - 22 - gloss_x - (w.note.empty() ? 0 : kNoteW + 6);
-        draw_local_text(canvas, t, w.gloss, {gloss_x, y, gloss_w, row}, gloss);
+        draw_local_text(canvas, t, verdicts_.empty() ? w.gloss : verdicts_[i],
+                        {gloss_x, y, gloss_w, row}, gloss);
         if (!w.note.empty())
             draw_local_text(canvas, t, w.note, {W - 22 - kNoteW, y, kNoteW, row}, note);
     }

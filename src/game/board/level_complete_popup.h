@@ -25,6 +25,12 @@ class LevelCompletePopup : public engine::Popup {
     // Shows the popup centred with the puzzle's theme and its words; with
     // `saved` false, it says that the finish is not saved yet.
     void open_popup(const std::string& theme, std::vector<LearnerWord> words, bool saved = true);
+    // The same review after a practice: under its own title, each word with
+    // the verdict of its grade in place of its gloss ("good · again in 6
+    // days"), one verdict a word.
+    void open_review(std::string title, const std::string& theme, std::vector<LearnerWord> words,
+                     std::vector<std::string> verdicts);
+    const std::vector<std::string>& verdicts() const { return verdicts_; }
     bool saved() const { return saved_; }
 
     engine::Button& LCCCloseButton;
@@ -46,6 +52,8 @@ class LevelCompletePopup : public engine::Popup {
     engine::Node& rows_;
     std::string theme_;
     std::vector<LearnerWord> words_;
+    std::vector<std::string> verdicts_;
+    std::string title_ = "Puzzle solved!";
     std::string note_;
     bool saved_ = true;
 };

@@ -2,7 +2,9 @@
 
 #include "ads/ad_service.h"
 #include "game/global.h"
+#include "game/home/due_badge.h"
 #include "game/home/puzzle_button.h"
+#include "game/memory/day_number.h"
 #include "game/memory/memory_file.h"
 #include "game/screen_id.h"
 #include "game/theme.h"
@@ -40,6 +42,13 @@ void Home::ready() {
     _check_if_saved_puzzle_exists();
     _load_ads();
     _daily_reward_check();
+    _show_due_words();
+}
+
+void Home::_show_due_words() {
+    WordMemory memory =
+        load_memory(app()->storage(), [this](const std::string& l) { app()->print(l); });
+    DueBadge_->set_count(memory.due_count(day_number(app()->platform().local_date())));
 }
 
 void Home::connect_controls() {
@@ -53,6 +62,10 @@ void Home::connect_controls() {
     HomeMenuPopup_->ResetDataButton.on_pressed.connect([this] {
         click();
         ResetPopup_->open_popup();
+    });
+    HomeMenuPopup_->PracticeButton.on_pressed.connect([this] {
+        click();
+        app()->change_screen(screen_key(ScreenId::Practice));
     });
     HomeMenuPopup_->WordsButton.on_pressed.connect([this] {
         click();

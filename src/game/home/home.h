@@ -20,6 +20,7 @@ class AdService;
 
 namespace game {
 
+class DueBadge;
 class PuzzleButton;
 class PuzzleListScroll;
 
@@ -42,6 +43,7 @@ class Home : public engine::Screen {
     void _on_SoundCheckButton_pressed();
     void _on_RCCResetDataButton_pressed();
     void back_requested() override;
+    void _show_due_words();
 
     // The completion record and unlocking.
     void load_game();
@@ -76,6 +78,8 @@ class Home : public engine::Screen {
 
     engine::Button* CoinsButton = nullptr;
     engine::Button* MenuButton = nullptr;
+    // How many words are due today, on the menu button's corner.
+    DueBadge* DueBadge_ = nullptr;
     engine::TabBar* PuzzleTabs = nullptr;
     engine::Timer* VideoLoadTimer = nullptr;
     HomeMenuPopup* HomeMenuPopup_ = nullptr;

@@ -6,6 +6,7 @@
 
 #include "ads/ad_service.h"
 #include "engine/label.h"
+#include "game/home/due_badge.h"
 #include "game/home/home.h"
 #include "game/home/puzzle_button.h"
 #include "game/home/puzzle_list_scroll.h"
@@ -44,6 +45,7 @@ void Home::build_layout() {
     menu.radius = 14;
     menu.text_size = 30;
     MenuButton = &ui.add<engine::Button>("MenuButton", engine::Vec2{58, 58}, "☰", menu);
+    DueBadge_ = &ui.add<DueBadge>();
 
     engine::ButtonLook coins = theme::BUTTON;
     coins.fill = theme::gold;
@@ -101,6 +103,8 @@ void Home::layout(const engine::View& view) {
     const float menu_side = short_screen ? 48 : 58;
     MenuButton->set_size({menu_side, menu_side});
     MenuButton->set_position({left + 14, safe.top + (bar_h - menu_side) / 2});
+    // The badge sits on the menu button's top right corner, wherever it is.
+    DueBadge_->set_position(MenuButton->position() + engine::Vec2{menu_side - 18, -8});
     const float coins_w = W < 360 ? 88 : 110;
     CoinsButton->set_position({right - coins_w - 14, safe.top + (bar_h - 48) / 2});
     CoinsButton->set_size({coins_w, 48});

@@ -60,7 +60,10 @@ HomeMenuPopup::HomeMenuPopup(GameContext& ctx, const Sounds& sounds)
     : MessagePopup("HomeMenuPopup", {kW, 576}, 10, "Menu", ""),
       SoundCheckButton(toggle("SoundCheckButton", "Sound", 90)),
       VideoRewardsButton(toggle("VideoRewardsButton", "Reward videos", 166)),
-      WordsButton(button("WordsButton", "Word book", 30, 250, kW - 60, green())),
+      // Practice and the word book side by side, so the menu keeps its size.
+      PracticeButton(button("PracticeButton", "Practice", 30, 250, (kW - 72) / 2, theme::accent)),
+      WordsButton(
+          button("WordsButton", "Word book", 42 + (kW - 72) / 2, 250, (kW - 72) / 2, green())),
       RateAppButton(button("RateAppButton", "Rate the game", 30, 326, kW - 60, theme::accent)),
       ResetDataButton(button("ResetDataButton", "Reset progress", 30, 402, kW - 60, orange())),
       CloseMenuButton(button("CloseMenuButton", "Close", 30, 486, kW - 60, grey())),
@@ -77,6 +80,7 @@ HomeMenuPopup::HomeMenuPopup(GameContext& ctx, const Sounds& sounds)
     });
     ResetDataButton.on_pressed.connect([this] { hide(); });
     WordsButton.on_pressed.connect([this] { hide(); });
+    PracticeButton.on_pressed.connect([this] { hide(); });
     VideoRewardsButton.on_pressed.connect([this] { _on_VideoRewardsButton_pressed(); });
     centre();
 }

@@ -40,6 +40,7 @@ class HomeMenuPopup : public MessagePopup {
 
     engine::ToggleButton& SoundCheckButton;
     engine::ToggleButton& VideoRewardsButton;
+    engine::Button& PracticeButton;
     engine::Button& WordsButton;
     engine::Button& RateAppButton;
     engine::Button& ResetDataButton;

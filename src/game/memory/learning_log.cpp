@@ -6,7 +6,8 @@
 namespace game {
 
 LearningLog::LearningLog(engine::App& app)
-    : app_(app), memory_(load_memory(app.storage(), [&app](const std::string& l) { app.print(l); })) {}
+    : app_(app),
+      memory_(load_memory(app.storage(), [&app](const std::string& l) { app.print(l); })) {}
 
 int LearningLog::today() const {
     return day_number(app_.platform().local_date());

@@ -30,8 +30,8 @@ fsrs::Grade PlayGrader::grade(int word) const {
     auto in = [](const std::vector<char>& flags, int s) {
         return s >= 0 && s < static_cast<int>(flags.size()) && flags[s];
     };
-    bool all_hinted = !squares.empty() &&
-                      std::all_of(squares.begin(), squares.end(), [&](int s) { return in(hinted_, s); });
+    bool all_hinted = !squares.empty() && std::all_of(squares.begin(), squares.end(),
+                                                      [&](int s) { return in(hinted_, s); });
     if (all_hinted) return fsrs::Grade::Again;
     bool any = std::any_of(squares.begin(), squares.end(),
                            [&](int s) { return in(hinted_, s) || in(wrong_, s); });

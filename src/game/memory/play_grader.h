@@ -35,10 +35,10 @@ class PlayGrader {
   private:
     bool valid(int word) const { return word >= 0 && word < word_count(); }
     std::vector<std::vector<int>> words_;
-    std::vector<char> wrong_;         // per square: a wrong letter was typed in it
-    std::vector<char> hinted_;        // per square: shown by a hint
-    std::vector<char> word_hinted_;   // per word
-    std::vector<char> graded_;        // per word
+    std::vector<char> wrong_;        // per square: a wrong letter was typed in it
+    std::vector<char> hinted_;       // per square: shown by a hint
+    std::vector<char> word_hinted_;  // per word
+    std::vector<char> graded_;       // per word
 };
 
 }  // namespace game

@@ -38,7 +38,8 @@ bool number(std::string_view s, int& out) {
 // Plain decimals only ("2.3065", "1e-3"): no "nan", "inf" or hex. The web
 // build's library has no floating from_chars, so strtod reads a copy.
 bool number(std::string_view s, double& out) {
-    if (s.empty() || s.size() > 40 || s.find_first_not_of("0123456789.-+eE") != std::string_view::npos)
+    if (s.empty() || s.size() > 40 ||
+        s.find_first_not_of("0123456789.-+eE") != std::string_view::npos)
         return false;
     char buf[48];
     s.copy(buf, s.size());

@@ -37,6 +37,19 @@ class Lexicon {
     std::map<std::string, std::size_t, std::less<>> index_;
 };
 
+// The lexicon read at its first use and kept for the run: most runs never
+// need it, and it costs a few milliseconds to read.
+class LexiconSource {
+  public:
+    const Lexicon& get() {
+        if (!lexicon_) lexicon_ = Lexicon::built_in();
+        return *lexicon_;
+    }
+
+  private:
+    std::optional<Lexicon> lexicon_;
+};
+
 // "A1" → 0 ... "C1" → 4, "C2" → 5; nothing for anything else.
 std::optional<int> cefr_band(std::string_view level);
 

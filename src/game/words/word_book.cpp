@@ -5,7 +5,9 @@
 #include <set>
 
 #include "game/catalogue/catalogue.h"
+#include "game/memory/word_memory.h"
 #include "game/puzzle_numbers.h"
+#include "game/words/lexicon.h"
 
 namespace game {
 
@@ -66,7 +68,60 @@ WordBook::WordBook(const Catalogue& catalogue, const std::vector<std::string>& r
 }
 
 const std::vector<LearnerWord>& WordBook::words(WordOrder order) const {
-    return order == WordOrder::ByPuzzle ? by_puzzle_ : alphabet_;
+    switch (order) {
+        case WordOrder::Alphabet:
+            return alphabet_;
+        case WordOrder::DueFirst:
+            return due_first_;
+        case WordOrder::ByPuzzle:
+            break;
+    }
+    return by_puzzle_;
+}
+
+void WordBook::add_memory(const WordMemory& memory, const Lexicon& lexicon, int today) {
+    std::map<std::string_view, const LearnerWord*> known;
+    for (const LearnerWord& w : by_puzzle_)
+        known.emplace(w.word, &w);
+    struct Entry {
+        int due;
+        double recall;
+        LearnerWord word;
+    };
+    std::vector<Entry> entries;
+    strengths_.clear();
+    due_count_ = 0;
+    for (const auto& [word, state] : memory.words()) {
+        WordStrength s{memory.recall(word, today), state.card.due - today};
+        strengths_.emplace(word, s);
+        if (s.due_in <= 0) ++due_count_;
+        if (auto it = known.find(word); it != known.end()) {
+            entries.push_back({state.card.due, s.recall, *it->second});
+        } else if (const LexiconWord* l = lexicon.find(word)) {
+            // Met only in practice: it counts among the words met.
+            entries.push_back({state.card.due, s.recall, l->learner});
+            ++met_;
+        }
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        if (a.due != b.due) return a.due < b.due;
+        return a.recall < b.recall;
+    });
+    due_first_.clear();
+    for (Entry& e : entries)
+        due_first_.push_back(std::move(e.word));
+}
+
+const WordStrength* WordBook::strength(const std::string& word) const {
+    auto it = strengths_.find(word);
+    return it == strengths_.end() ? nullptr : &it->second;
+}
+
+std::string strength_text(const WordStrength& s) {
+    std::string out = "recall " + std::to_string(static_cast<int>(s.recall * 100 + 0.5)) + "%";
+    if (s.due_in <= 0) return out + " · due today";
+    if (s.due_in == 1) return out + " · due tomorrow";
+    return out + " · due in " + std::to_string(s.due_in) + " days";
 }
 
 std::string WordBook::puzzle_title(int puzzle) const {
@@ -85,8 +140,15 @@ std::vector<WordBookRow> WordBook::rows(WordOrder order) const {
     out.reserve(list.size() + themes_.size());
     std::string last;
     for (std::size_t i = 0; i < list.size(); ++i) {
-        std::string heading = order == WordOrder::ByPuzzle ? puzzle_title(list[i].puzzle)
-                                                           : first_capital(list[i].word);
+        std::string heading;
+        if (order == WordOrder::ByPuzzle) {
+            heading = puzzle_title(list[i].puzzle);
+        } else if (order == WordOrder::Alphabet) {
+            heading = first_capital(list[i].word);
+        } else {
+            const WordStrength* s = strength(list[i].word);
+            heading = s && s->due_in <= 0 ? "Due now" : "Coming back later";
+        }
         if (i == 0 || heading != last) {
             out.push_back({true, heading, 0});
             last = std::move(heading);

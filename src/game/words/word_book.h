@@ -10,8 +10,18 @@
 namespace game {
 
 class Catalogue;
+class Lexicon;
+class WordMemory;
 
-enum class WordOrder { ByPuzzle, Alphabet };
+// By puzzle, from А to Я, or the words due now first (the most overdue
+// first, then the rest by when they come back).
+enum class WordOrder { ByPuzzle, Alphabet, DueFirst };
+
+// How strong a word is today and when it comes back, as the scheduler says.
+struct WordStrength {
+    double recall = 0;  // the probability of recall today, 0 to 1
+    int due_in = 0;     // days from today; 0 or less is due now
+};
 
 // A line of the word book as the list shows it: a heading (a puzzle with its
 // theme, or a first letter) or one of the words.
@@ -38,14 +48,27 @@ class WordBook {
     // "Easy 3 · Food"
     std::string puzzle_title(int puzzle) const;
 
+    // The scheduler's view of the words met: each word's strength today,
+    // and the list of every word it holds, due ones first. A word met only
+    // in practice takes its learner data from the lexicon.
+    void add_memory(const WordMemory& memory, const Lexicon& lexicon, int today);
+    const WordStrength* strength(const std::string& word) const;
+    // How many words are due today.
+    std::size_t due_count() const { return due_count_; }
+
   private:
     std::vector<LearnerWord> by_puzzle_;
     std::vector<LearnerWord> alphabet_;
+    std::vector<LearnerWord> due_first_;
+    std::map<std::string, WordStrength, std::less<>> strengths_;
+    std::size_t due_count_ = 0;
     std::map<int, std::string> themes_;
     std::size_t met_ = 0;
 };
 
 // "No words yet", "1 word met", "12 words met".
 std::string met_text(std::size_t met);
+// "recall 82% · due in 6 days", "recall 40% · due today".
+std::string strength_text(const WordStrength& s);
 
 }  // namespace game

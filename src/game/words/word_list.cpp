@@ -175,8 +175,20 @@ void WordList::draw_word(engine::Canvas& canvas, const engine::Transform& t, con
     gloss.wrap = true;
     gloss.h = engine::HAlign::Left;
     gloss.color = t.paint(theme::ink_soft);
-    canvas.draw_text(w.gloss, {r.x + 16 + left_w + 12, r.y + 6, r.w - left_w - 44, r.h - 12},
-                     gloss);
+    const WordStrength* strength = strengths_ ? strengths_->strength(w.word) : nullptr;
+    const float right_x = r.x + 16 + left_w + 12;
+    const float right_w = r.w - left_w - 44;
+    if (!strength) {
+        canvas.draw_text(w.gloss, {right_x, r.y + 6, right_w, r.h - 12}, gloss);
+        return;
+    }
+    canvas.draw_text(w.gloss, {right_x, r.y + 6, right_w, r.h - 34}, gloss);
+    engine::TextStyle when;
+    when.size = 15;
+    when.min_size = 10;
+    when.h = engine::HAlign::Left;
+    when.color = t.paint(strength->due_in <= 0 ? theme::warning_ink : theme::success_ink);
+    canvas.draw_text(strength_text(*strength), {right_x, r.y + r.h - 28, right_w, 20}, when);
 }
 
 void WordList::draw_example(engine::Canvas& canvas, const engine::Transform& t,

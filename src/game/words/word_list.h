@@ -25,6 +25,9 @@ class WordList : public engine::Control {
     // by reference, and goes back to its top.
     void show(const std::vector<WordBookRow>& rows, const std::vector<LearnerWord>& words);
 
+    // Where each word's strength today comes from; none shows without it.
+    void set_strengths(const WordBook* book) { strengths_ = book; }
+
     float scroll() const { return scroll_; }
     void set_scroll(float y);
     float max_scroll() const;
@@ -63,6 +66,7 @@ class WordList : public engine::Control {
 
     const std::vector<WordBookRow>* rows_ = nullptr;
     const std::vector<LearnerWord>* words_ = nullptr;
+    const WordBook* strengths_ = nullptr;
     std::vector<float> tops_;  // one per row, and the content's height last
     std::vector<std::size_t> row_of_word_;
     std::optional<std::size_t> open_;

@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "game/catalogue/catalogue.h"
+#include "game/memory/day_number.h"
+#include "game/memory/memory_file.h"
 #include "game/save_files.h"
 #include "game/screen_id.h"
 #include "game/styles.h"
 #include "game/theme.h"
+#include "game/words/lexicon.h"
 #include "game/words/say_word.h"
 
 namespace game {
@@ -40,6 +43,9 @@ Words::Words(GameContext& ctx)
     : Screen(screen_key(ScreenId::Words)),
       ctx_(ctx),
       book_(ctx.catalogue, record_of(ctx.app.storage())) {
+    book_.add_memory(
+        load_memory(ctx.app.storage(), [&ctx](const std::string& l) { ctx.app.print(l); }),
+        ctx.lexicon.get(), day_number(ctx.app.platform().local_date()));
     build_layout();
     set_order(WordOrder::ByPuzzle);
 }
@@ -53,6 +59,7 @@ void Words::build_layout() {
     ui.set_layer(1);
     background_ = &ui.add<engine::Panel>("Background", engine::Vec2{}, theme::background);
     list_ = &ui.add<WordList>("WordList", engine::Vec2{});
+    list_->set_strengths(&book_);
     list_->on_word_tapped.connect([this](std::size_t i) { say(i); });
     list_->on_example_tapped.connect([this](std::size_t i) { say_example(i); });
 
@@ -70,6 +77,14 @@ void Words::build_layout() {
     back.text_size = 34;
     WordsBackButton = &ui.add<engine::Button>("WordsBackButton", engine::Vec2{58, 58}, "‹", back);
     WordsBackButton->on_pressed.connect([this] { back_requested(); });
+    engine::ButtonLook practice = back;
+    practice.fill = theme::go;
+    practice.fill_down = theme::go.modulate(theme::pressed_shade);
+    practice.text_size = 22;
+    WordsPracticeButton =
+        &ui.add<engine::Button>("WordsPracticeButton", engine::Vec2{150, 58}, "Practice", practice);
+    WordsPracticeButton->on_pressed.connect(
+        [this] { ctx_.app.change_screen(screen_key(ScreenId::Practice)); });
 
     engine::TextStyle count;
     count.size = 26;
@@ -90,6 +105,8 @@ void Words::build_layout() {
     ByPuzzleButton->on_pressed.connect([this] { set_order(WordOrder::ByPuzzle); });
     AlphabetButton = &ui.add<engine::Button>("AlphabetButton", engine::Vec2{}, "А – Я");
     AlphabetButton->on_pressed.connect([this] { set_order(WordOrder::Alphabet); });
+    DueFirstButton = &ui.add<engine::Button>("DueFirstButton", engine::Vec2{}, "Due first");
+    DueFirstButton->on_pressed.connect([this] { set_order(WordOrder::DueFirst); });
     layout(ctx_.app.view());
 }
 
@@ -111,20 +128,24 @@ void Words::layout(const engine::View& view) {
     WordsCountLabel->set_size({width - 40, 36});
     WordsNoteLabel->set_position({left + 20, top + 126});
     WordsNoteLabel->set_size({width - 40, 22});
-    // The two order buttons share a row no wider than a phone's.
+    // The three order buttons share a row no wider than a phone's.
     const float row = std::min(width - 60, 480.f);
-    const float w = (row - 12) / 2;
+    const float w = (row - 24) / 3;
     const float x = left + (width - row) / 2;
     ByPuzzleButton->set_size({w, 50});
     ByPuzzleButton->set_position({x, top + kOrderY});
     AlphabetButton->set_size({w, 50});
     AlphabetButton->set_position({x + w + 12, top + kOrderY});
+    DueFirstButton->set_size({w, 50});
+    DueFirstButton->set_position({x + 2 * (w + 12), top + kOrderY});
+    WordsPracticeButton->set_position({W - safe.right - 164, top + 13});
 }
 
 void Words::set_order(WordOrder order) {
     order_ = order;
     ByPuzzleButton->look() = order_look(order == WordOrder::ByPuzzle);
     AlphabetButton->look() = order_look(order == WordOrder::Alphabet);
+    DueFirstButton->look() = order_look(order == WordOrder::DueFirst);
     rows_ = book_.rows(order);
     list_->show(rows_, book_.words(order));
 }

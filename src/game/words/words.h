@@ -39,6 +39,8 @@ class Words : public engine::Screen {
     engine::Label* WordsNoteLabel = nullptr;
     engine::Button* ByPuzzleButton = nullptr;
     engine::Button* AlphabetButton = nullptr;
+    engine::Button* DueFirstButton = nullptr;
+    engine::Button* WordsPracticeButton = nullptr;
 
     void layout(const engine::View& view) override;
 
