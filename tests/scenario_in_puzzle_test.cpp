@@ -130,7 +130,7 @@ TEST(InPuzzleWordCard, ALockedWordIsShownAndSpokenForTwoSecondsWithoutTakingTouc
     g.start(1003);
     g.frames();
     auto& cw = g.crossword();
-    type_word(g, game::Orientation::Accross, 0);
+    type_word(g, game::Orientation::Across, 0);
     ASSERT_TRUE(cw.WordCard_->word());
     const game::LearnerWord& w = *cw.WordCard_->word();
     EXPECT_EQ(std::make_tuple(w.word, w.form, w.gloss, w.note),
