@@ -46,9 +46,7 @@ constexpr bool kFloatingCharconv = false;
 
 // Plain decimals only ("2.3065", "1e-3"): no "nan", "inf" or hex.
 template <typename T>
-bool number(std::string_view s, T& out)
-    requires std::is_floating_point_v<T>
-{
+bool number(std::string_view s, T& out) requires std::is_floating_point_v<T> {
     if (s.empty() || s.size() > 40 ||
         s.find_first_not_of("0123456789.-+eE") != std::string_view::npos)
         return false;
