@@ -2,7 +2,7 @@
 # and passes the tests. Both install what the machine is missing first.
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deps release dev bench fuzz format web serve-web bench-web test-web check-recipe bench-compose install package
+.PHONY: run test deps release dev bench bench-window fuzz format web serve-web bench-web test-web check-recipe bench-compose install package
 
 deps:
 	@bash scripts/install-deps.sh
@@ -67,6 +67,13 @@ node_modules/.package-lock.json: package.json package-lock.json
 
 bench: release
 	./build/release/bench/crossword_bench $(ARGS)
+
+# Every screen's frame in a real window against an empty SDL window's, and a
+# key press's frame against a full one (bench/window_bench.cpp); under Xvfb
+# where there is no display.
+bench-window: release
+	@if [ -n "$$DISPLAY" ]; then ./build/release/bench/window_bench; \
+	else xvfb-run -a -s "-screen 0 1280x1024x24" ./build/release/bench/window_bench; fi
 
 fuzz: deps
 	cmake --preset fuzz >/dev/null

@@ -4,9 +4,13 @@
 // the peaks under the same display:
 //   CROSSWORD_MAX_FRAMES=3 /usr/bin/time -v build/release/bench/empty_window
 //   CROSSWORD_MAX_FRAMES=3 /usr/bin/time -v build/release/crossword
+// With --frames N it is the reference frame of make bench-window: it draws
+// and presents N frames as fast as it can, as --renderer does, and prints
+// the milliseconds of one.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -15,7 +19,9 @@
 #include "backends/sdl/renderer_choice.h"
 
 int main(int argc, char** argv) {
-    bool draw = argc > 1 && std::string_view(argv[1]) == "--renderer";
+    long timed =
+        argc > 2 && std::string_view(argv[1]) == "--frames" ? std::strtol(argv[2], nullptr, 10) : 0;
+    bool draw = timed > 0 || (argc > 1 && std::string_view(argv[1]) == "--renderer");
     if (SDL_Init(SDL_INIT_VIDEO) != 0 || TTF_Init() != 0) {
         std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
         return 1;
@@ -41,7 +47,24 @@ int main(int argc, char** argv) {
             SDL_FreeSurface(line);
         }
     }
-    const char* env = std::getenv("CROSSWORD_MAX_FRAMES");
+    auto frame = [&] {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+        }
+        SDL_SetRenderDrawColor(renderer, 238, 241, 246, 255);
+        SDL_RenderClear(renderer);
+        if (text) SDL_RenderCopy(renderer, text, nullptr, &where);
+        SDL_RenderPresent(renderer);
+    };
+    if (timed > 0) {
+        frame();
+        auto start = std::chrono::steady_clock::now();
+        for (long i = 0; i < timed; ++i)
+            frame();
+        std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        std::printf("%.4f\n", took.count() / static_cast<double>(timed));
+    }
+    const char* env = timed > 0 ? "1" : std::getenv("CROSSWORD_MAX_FRAMES");
     long frames = env ? std::strtol(env, nullptr, 10) : 0;
     bool running = true;
     for (long shown = 0; running && (frames <= 0 || shown < frames); ++shown) {

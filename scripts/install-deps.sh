@@ -55,6 +55,9 @@ need nodejs has_cmd node
 need npm has_cmd npm
 need chromium has_cmd chromium
 need chromium-driver has_cmd chromedriver
+# make bench-window: a real window where there is no display.
+need xvfb has_cmd xvfb-run
+need xauth has_cmd xauth
 
 if [ ${#missing[@]} -eq 0 ]; then
     exit 0

@@ -74,6 +74,9 @@ def main():
         fonts.append((weight, name))
     html = (page / "index.html").read_text(encoding="utf-8")
     html = html.replace("<!--FONT-->", font_block(fonts) if fonts else "")
+    # The progress bar's whole: the wasm's own size, as the page reads it
+    # (a compressed transfer has no length of the bytes that arrive).
+    html = html.replace("@WASM_BYTES@", str((out / "crossword.wasm").stat().st_size))
     (out / "index.html").write_text(html, encoding="utf-8")
 
     # The page itself is cached under "./", which every visit asks for.

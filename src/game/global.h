@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "game/puzzle_numbers.h"
+
 namespace game {
 
 // A finish whose completion record could not be written. Its grant and the
@@ -38,11 +40,20 @@ class Global {
     int get_puzzle_number() const { return puzzle_number_; }
     void set_completed_puzzle_number(int n) { completed_puzzle_number_ = n; }
     int get_completed_puzzle_number() const { return completed_puzzle_number_; }
-    void set_puzzle_group(std::string g) { puzzle_group_ = std::move(g); }
-    const std::string& get_puzzle_group() const { return puzzle_group_; }
+    // The Home tab shown: the difficulty last chosen.
+    void set_puzzle_group(Difficulty g) { puzzle_group_ = g; }
+    Difficulty get_puzzle_group() const { return puzzle_group_; }
     void enable_reward_videos() { reward_videos_enabled_ = true; }
     void disable_reward_videos() { reward_videos_enabled_ = false; }
     bool is_reward_videos_enabled() const { return reward_videos_enabled_; }
+    // The card of a word just locked, on by default; for this run only, so
+    // that no save file changes.
+    void set_word_cards(bool on) { word_cards_ = on; }
+    bool get_word_cards() const { return word_cards_; }
+    // Whether a word card also speaks its word (with the sound on); off by
+    // default, so that play stays as quiet as it was.
+    void set_say_words(bool on) { say_words_ = on; }
+    bool get_say_words() const { return say_words_; }
     void set_checked_save(bool v) { checked_save_ = v; }
     bool get_checked_save() const { return checked_save_; }
 
@@ -55,7 +66,8 @@ class Global {
         return false;
     }
 
-    // Set by the Home screen itself when a banner reports in; nothing reads it.
+    // Set by the Home screen itself when a banner reports in. No rule of the
+    // game reads it; the scenario dump reports it.
     bool banner_loaded = false;
 
   private:
@@ -65,9 +77,11 @@ class Global {
     bool blanks_disabled_ = false;
     int puzzle_number_ = 0;
     int completed_puzzle_number_ = 0;
-    std::string puzzle_group_ = "easy";
+    Difficulty puzzle_group_ = Difficulty::Easy;
     bool reward_videos_enabled_ = true;
     bool checked_save_ = false;
+    bool word_cards_ = true;
+    bool say_words_ = false;
     std::vector<UnrecordedFinish> unrecorded_;
 };
 

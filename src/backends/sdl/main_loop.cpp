@@ -10,6 +10,7 @@
 #include "backends/core/frame_pacing.h"
 #include "backends/sdl/input_translator.h"
 #include "backends/sdl/sdl_canvas.h"
+#include "backends/sdl/window_present.h"
 
 namespace sdl {
 
@@ -23,11 +24,6 @@ double seconds_now() {
            static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-bool is_software(SDL_Renderer* renderer) {
-    SDL_RendererInfo info{};
-    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
-
 class Loop {
   public:
     Loop(engine::App& app, SDL_Window* window, SDL_Renderer* renderer, const WindowOptions& options)
@@ -35,7 +31,6 @@ class Loop {
           window_(window),
           renderer_(renderer),
           canvas_(renderer),
-          software_(is_software(renderer)),
           max_frames_(options.max_frames) {}
 
     void run();
@@ -45,7 +40,6 @@ class Loop {
     void pump();
     void refit();
     void show();
-    void present();
     void send_pending();
     bool done() const { return app_.quitting() || (max_frames_ && shown_ >= max_frames_); }
     void run_paced();
@@ -55,7 +49,6 @@ class Loop {
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     SdlCanvas canvas_;
-    bool software_;  // drawing into the window's surface
     InputTranslator input_;
     std::vector<engine::InputEvent> pending_;
     std::uint64_t max_frames_;
@@ -81,29 +74,9 @@ void Loop::refit() {
 void Loop::show() {
     // A frame that would look as the last one did is neither drawn nor
     // presented: an idle screen's timer ticks cost no drawing.
-    // A software renderer draws into the window's surface, which keeps its
-    // pixels from frame to frame: only what changed is drawn again, and only
-    // that is sent to the screen. A GPU's back buffer is not kept, so it
-    // gets the whole frame.
-    if (app_.draw_if_changed(canvas_, redraw_, software_)) present();
+    draw_and_present(app_, canvas_, renderer_, window_, redraw_);
     ++shown_;
     redraw_ = false;
-}
-
-void Loop::present() {
-    auto areas = canvas_.take_drawn_areas();
-    if (!software_ || !areas) {
-        SDL_RenderPresent(renderer_);
-        return;
-    }
-    if (areas->empty()) return;
-    SDL_RenderFlush(renderer_);
-    std::vector<SDL_Rect> rects;
-    rects.reserve(areas->size());
-    for (const core::PixelRect& a : *areas)
-        rects.push_back({a.x, a.y, a.w, a.h});
-    if (SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size())) != 0)
-        SDL_RenderPresent(renderer_);
 }
 
 void Loop::handle(const SDL_Event& e) {

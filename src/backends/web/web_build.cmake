@@ -74,7 +74,7 @@ target_link_options(crossword_web PRIVATE
     -sEXPORTED_FUNCTIONS=_main,_malloc,_free
     -sEXPORTED_RUNTIME_METHODS=UTF8ToString,stringToUTF8,lengthBytesUTF8,addRunDependency,removeRunDependency
     -sMODULARIZE=0
-    -sINCOMING_MODULE_JS_API=arguments,print,printErr,onAbort,locateFile,preRun
+    -sINCOMING_MODULE_JS_API=arguments,print,printErr,onAbort,locateFile,preRun,instantiateWasm
     -sTEXTDECODER=2
     --closure 0)
 set_property(TARGET crossword_web APPEND PROPERTY LINK_DEPENDS ${web_js_libraries})

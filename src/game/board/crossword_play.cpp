@@ -3,8 +3,10 @@
 
 #include "game/board/clue_place.h"
 #include "game/board/crossword.h"
+#include "game/coins.h"
 #include "game/global.h"
 #include "game/letters.h"
+#include "game/words/say_word.h"
 
 namespace game {
 
@@ -15,11 +17,48 @@ void Crossword::process(double) {
     // Reset is offered exactly while the board counts as finished, also when
     // a hint finishes the board with the pause popup open.
     PausePopup_->_complete_check(board_.completed());
-    // The word check, the highlight, the clue, the finished board's paint,
-    // then each cell's own repaint; the squares draw the result.
-    board_.pass();
+    // Board::pass() in its steps: the word check, the highlight, the clue,
+    // the finished board's paint, then each cell's own repaint. The squares
+    // draw the result in their own update, which follows this one.
+    _word_check();
+    _highlight_word();
+    _change_clue();
+    _color_locked_squares();
+    board_.repaint_cells();
     if (learning_) learning_->grade_locked();
     show_clue();
+    show_word_card();
+}
+
+void Crossword::show_word_card() {
+    const auto locked = locks_.newly_locked(board_);
+    // The finished board has its review, which shows every word.
+    if (board_.completed()) {
+        WordCard_->dismiss();
+        return;
+    }
+    if (locked.empty() || !ctx_.global.get_word_cards()) return;
+    const BoardWord& w = LockWatch::word(board_, locked.front());
+    LearnerWord word = learner_word(w.answer, w.clue.value_or(""), w.form, w.note,
+                                    ctx_.global.get_puzzle_number());
+    if (ctx_.global.get_say_words()) say_word(*app(), ctx_.global, word.form);
+    WordCard_->show_word(std::move(word), true);
+}
+
+void Crossword::_word_check() {
+    board_.lock_complete_words();
+}
+
+void Crossword::_highlight_word() {
+    if (!board_.completed()) board_.highlight_selected_word();
+}
+
+void Crossword::_change_clue() {
+    board_.show_selected_clue();
+}
+
+void Crossword::_color_locked_squares() {
+    board_.paint_locked_cells();
 }
 
 void Crossword::show_clue() {
@@ -27,10 +66,6 @@ void Crossword::show_clue() {
     std::string place = clue_place(board_);
     PlaceTag->set_visible(!place.empty());
     if (PlaceLabel->text() != place) PlaceLabel->set_text(std::move(place));
-}
-
-void Crossword::_word_check() {
-    board_.lock_complete_words();
 }
 
 // ---- Selection moves -------------------------------------------------------------
@@ -42,14 +77,6 @@ Square* Crossword::_get_selected_square() const {
 
 void Crossword::_select_first_word() {
     board_.select_first_word();
-}
-
-void Crossword::_focus_next_square() {
-    board_.focus_next();
-}
-
-void Crossword::_focus_previous_square() {
-    board_.focus_previous();
 }
 
 void Crossword::_on_NextClueButton_pressed() {
@@ -119,7 +146,7 @@ void Crossword::_end_game() {
     // the run state with its grant, for the next save that works.
     const bool recorded = _record_completion();
     if (recorded) {
-        _increase_coins();
+        _increase_coins(coins::FIRST_COMPLETION);
         _delete_saved_game();
         settle_unrecorded();
     } else {
