@@ -124,6 +124,7 @@ class Crossword : public engine::Screen {
     void _on_CoinsButton_pressed();
     void _on_RevealLetterButton_pressed();
     void _on_RevealWordButton_pressed();
+    void _on_CheckWordButton_pressed();
     void _virtual_key_press(const std::string& letter);
     void _on_RCVideoButton_pressed();
     void _on_VideoLoadTimer_timeout();
