@@ -1,6 +1,9 @@
 // What a puzzle teaches while it is played: ё on the solved board, the
 // clue's place, the word card, Check word, the how-to and the finish.
 #include "game/board/model/drawn_letter.h"
+#include "game/board/model/lock_watch.h"
+#include "game/global.h"
+#include "game/theme.h"
 #include "game_fixture.h"
 #include "scenario_support.h"
 
@@ -101,6 +104,91 @@ TEST(InPuzzlePlace, NoTabOnAFinishedBoard) {
     type_word(g, game::Orientation::Down, 1);
     ASSERT_TRUE(g.crossword().board().completed());
     EXPECT_FALSE(g.crossword().PlaceTag->is_visible_in_tree());
+    // The review shows every word; no card over it.
+    EXPECT_FALSE(g.crossword().WordCard_->word());
+}
+
+TEST(InPuzzleWordCard, AWordCountsAsJustLockedOnceAndRestoredWordsNever) {
+    game::Board b(*yo_puzzle().get_puzzle_definition(2001));
+    for (std::size_t i : b.across_words()[0].cells)
+        b.solve(i);
+    game::LockWatch watch;
+    EXPECT_TRUE(watch.newly_locked(b).empty());  // as it stood: restored
+    for (std::size_t i : b.down_words()[1].cells)
+        b.solve(i);
+    EXPECT_EQ(watch.newly_locked(b), std::vector<std::size_t>{2});
+    EXPECT_TRUE(watch.newly_locked(b).empty());
+    b.reset();
+    EXPECT_TRUE(watch.newly_locked(b).empty());
+    for (std::size_t i : b.across_words()[0].cells)
+        b.solve(i);
+    EXPECT_EQ(watch.newly_locked(b), std::vector<std::size_t>{0});
+}
+
+TEST(InPuzzleWordCard, ALockedWordIsShownAndSpokenForTwoSecondsWithoutTakingTouches) {
+    fixture::Game g;  // puzzle 1003 opens on 1 down; 1 across is лед, read лёд
+    g.start(1003);
+    g.frames();
+    auto& cw = g.crossword();
+    type_word(g, game::Orientation::Accross, 0);
+    ASSERT_TRUE(cw.WordCard_->word());
+    const game::LearnerWord& w = *cw.WordCard_->word();
+    EXPECT_EQ(std::make_tuple(w.word, w.form, w.gloss, w.note),
+              std::make_tuple("лед", "лёд", "ice", "m."));
+    EXPECT_TRUE(g.platform.take_spoken().empty());  // its voice is off by default
+
+    // A square partly under the card still takes a tap on the covered part.
+    const engine::Rect card = cw.WordCard_->rect();
+    std::optional<std::size_t> under;
+    engine::Vec2 at;
+    for (std::size_t i = 0; i < cw.squares().size() && !under; ++i) {
+        const auto t = g.square(i).screen_transform();
+        const engine::Vec2 p{t.origin.x, card.y + 3};
+        if (std::abs(p.y - t.origin.y) < game::theme::CELL_DRAWN / 2 * t.scale.y &&
+            card.contains(p) && !cw.board().cell(i).locked) {
+            under = i;
+            at = p;
+        }
+    }
+    ASSERT_TRUE(under) << "no square reaches under the card";
+    g.tap(at);
+    EXPECT_EQ(cw.board().selected(), under);
+    EXPECT_TRUE(cw.WordCard_->word());
+
+    g.frames(static_cast<int>(game::WordCard::kShown * 60));
+    EXPECT_FALSE(cw.WordCard_->word());
+    EXPECT_FALSE(cw.WordCard_->is_visible_in_tree());
+}
+
+// The pause popup's two learning toggles, and the sound switch over the voice.
+TEST(InPuzzleWordCard, ThePauseTogglesGovernTheCardAndItsVoice) {
+    struct Case {
+        const char* presses;
+        bool card;
+        bool spoken;
+    };
+    const Case cases[] = {
+        {"", true, false},
+        {"press SayWordsCheckButton\n", true, true},
+        {"press SayWordsCheckButton\npress SoundsCheckButton\n", true, false},
+        {"press SayWordsCheckButton\npress WordCardsCheckButton\n", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.presses);
+        scenario::DataDir dir;
+        auto r = scenario::run(dir,
+                               std::string("frames 2\npress MenuKey\n") + c.presses +
+                                   "press PCCloseButton\ntap-square 0\ntype лед\nframes 1\ndump\n",
+                               scenario::puzzle(1003));
+        ASSERT_EQ(r.code, 0) << r.err;
+        const auto& d = r.dumps.at(0);
+        EXPECT_TRUE(d["board"]["squares"][0]["locked"].get<bool>());
+        EXPECT_EQ(d["word_card"].is_null(), !c.card);
+        if (c.card) EXPECT_EQ(d["word_card"]["form"], "лёд");
+        EXPECT_EQ(d["spoken"], c.spoken ? scenario::json::array({"лёд"}) : scenario::json::array());
+        EXPECT_EQ(d["global"]["word_cards"], c.card);
+        EXPECT_EQ(d["controls"]["WordCardsCheckButton"]["pressed"], c.card);
+    }
 }
 
 }  // namespace

@@ -56,6 +56,8 @@ json global_fields(const game::Global& g) {
                 {"puzzle_group", g.get_puzzle_group()},
                 {"reward_videos_enabled", g.is_reward_videos_enabled()},
                 {"checked_save", g.get_checked_save()},
+                {"word_cards", g.get_word_cards()},
+                {"say_words", g.get_say_words()},
                 {"banner_loaded", g.banner_loaded}};
 }
 
@@ -154,6 +156,21 @@ json board(game::Crossword& cw) {
                 {"down_words", word_lists(board.down_words())},
                 {"accross_clues", board.clue_list(game::Orientation::Accross)},
                 {"down_clues", board.clue_list(game::Orientation::Down)}};
+}
+
+json word_card(const game::WordCard& card) {
+    const auto& w = card.word();
+    if (!w) return nullptr;
+    const engine::Rect r = card.rect();
+    return json{{"word", w->word},
+                {"form", w->form},
+                {"gloss", w->gloss},
+                {"note", w->note},
+                {"opacity", number(card.opacity())},
+                {"rect", json{{"x", number(r.x)},
+                              {"y", number(r.y)},
+                              {"width", number(r.w)},
+                              {"height", number(r.h)}}}};
 }
 
 json sounds(engine::Screen& screen) {
@@ -299,8 +316,10 @@ json make_dump(game::Game& game, std::vector<std::string> console,
     if (engine::Screen* s = app.screen()) {
         d["controls"] = controls(*s);
         d["popups"] = popups(*s);
-        if (auto* cw = dynamic_cast<game::Crossword*>(s); cw && cw->puzzle())
+        if (auto* cw = dynamic_cast<game::Crossword*>(s); cw && cw->puzzle()) {
             d["board"] = board(*cw);
+            d["word_card"] = word_card(*cw->WordCard_);
+        }
         if (auto* h = dynamic_cast<game::Home*>(s)) d["home"] = home(*h);
         if (auto* cw = dynamic_cast<game::Crossword*>(s); cw && cw->practicing())
             d["practice"] = practice(*cw);

@@ -43,6 +43,14 @@ class Global {
     void enable_reward_videos() { reward_videos_enabled_ = true; }
     void disable_reward_videos() { reward_videos_enabled_ = false; }
     bool is_reward_videos_enabled() const { return reward_videos_enabled_; }
+    // The card of a word just locked, on by default; for this run only, so
+    // that no save file changes.
+    void set_word_cards(bool on) { word_cards_ = on; }
+    bool get_word_cards() const { return word_cards_; }
+    // Whether a word card also speaks its word (with the sound on); off by
+    // default, so that play stays as quiet as it was.
+    void set_say_words(bool on) { say_words_ = on; }
+    bool get_say_words() const { return say_words_; }
     void set_checked_save(bool v) { checked_save_ = v; }
     bool get_checked_save() const { return checked_save_; }
 
@@ -68,6 +76,8 @@ class Global {
     std::string puzzle_group_ = "easy";
     bool reward_videos_enabled_ = true;
     bool checked_save_ = false;
+    bool word_cards_ = true;
+    bool say_words_ = false;
     std::vector<UnrecordedFinish> unrecorded_;
 };
 

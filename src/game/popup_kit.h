@@ -20,8 +20,21 @@ inline engine::Button& popup_button(engine::Popup& p, const char* name, const ch
     return b;
 }
 
+// Options of a popup that belong together, read out as a list of their own
+// after the popup's buttons ("Learning: Word cards (on), Say words (off).").
+// Its children stand in the popup's own units.
+class OptionGroup : public engine::Node {
+  public:
+    OptionGroup(std::string name, std::string heading)
+        : Node(std::move(name)), heading_(std::move(heading)) {}
+    const std::string& heading() const { return heading_; }
+
+  private:
+    std::string heading_;
+};
+
 // A toggle of a popup, in the game's look.
-inline engine::ToggleButton& popup_toggle(engine::Popup& p, const char* name, const char* text,
+inline engine::ToggleButton& popup_toggle(engine::Node& p, const char* name, const char* text,
                                           engine::Rect r) {
     auto& t = p.add<engine::ToggleButton>(name, engine::Vec2{r.w, r.h}, text, theme::TOGGLE);
     t.set_position({r.x, r.y});

@@ -9,6 +9,7 @@
 #include "game/board/crossword.h"
 #include "game/board/model/board.h"
 #include "game/home/home.h"
+#include "game/popup_kit.h"
 #include "game/theme.h"
 #include "game/words/words.h"
 
@@ -45,12 +46,21 @@ std::string describe_popup(engine::Popup& p) {
     std::string out;
     add_sentence(out, p.spoken_text());
     std::vector<std::string> buttons;
+    std::vector<std::pair<const OptionGroup*, std::vector<std::string>>> groups;
     walk_visible(p, [&](engine::Node& n) {
+        if (auto* g = dynamic_cast<OptionGroup*>(&n)) {
+            groups.push_back({g, {}});
+            return;
+        }
+        // A group's own options are read in its sentence, after the buttons.
+        const auto* group = dynamic_cast<const OptionGroup*>(n.parent());
+        auto& list = group && !groups.empty() && groups.back().first == group ? groups.back().second
+                                                                              : buttons;
         if (auto* t = dynamic_cast<engine::ToggleButton*>(&n)) {
-            buttons.push_back(t->text() + (t->pressed() ? " (on)" : " (off)"));
+            list.push_back(t->text() + (t->pressed() ? " (on)" : " (off)"));
         } else if (auto* b = dynamic_cast<engine::Button*>(&n)) {
             if (!b->text().empty())
-                buttons.push_back(b->text() + (b->disabled() ? " (unavailable)" : ""));
+                list.push_back(b->text() + (b->disabled() ? " (unavailable)" : ""));
         } else if (auto* l = dynamic_cast<engine::Label*>(&n)) {
             add_sentence(out, l->text());
         }
@@ -59,6 +69,13 @@ std::string describe_popup(engine::Popup& p) {
         std::string list = "Buttons: ";
         for (std::size_t i = 0; i < buttons.size(); ++i)
             list += (i ? ", " : "") + buttons[i];
+        add_sentence(out, list);
+    }
+    for (const auto& [group, items] : groups) {
+        if (items.empty()) continue;
+        std::string list = group->heading() + ": ";
+        for (std::size_t i = 0; i < items.size(); ++i)
+            list += (i ? ", " : "") + items[i];
         add_sentence(out, list);
     }
     return out;

@@ -12,11 +12,13 @@
 #include "engine/timer.h"
 #include "game/board/level_complete_popup.h"
 #include "game/board/model/board.h"
+#include "game/board/model/lock_watch.h"
 #include "game/board/pause_popup.h"
 #include "game/board/pinch_camera.h"
 #include "game/board/puzzle.h"
 #include "game/board/reveal_popup.h"
 #include "game/board/square.h"
+#include "game/board/word_card.h"
 #include "game/catalogue/puzzle_definition.h"
 #include "game/game_context.h"
 #include "game/memory/board_learning.h"
@@ -181,6 +183,9 @@ class Crossword : public engine::Screen {
     int zoom_level_ = 0;
     // Whether the completion record held the puzzle when this visit began.
     bool recorded_at_start_ = false;
+    // The words locked since the last pass, for the word card.
+    LockWatch locks_;
+    void show_word_card();
     // Coins that running word hints will take once their last letter is in.
     std::int64_t owed_coins_ = 0;
     // The memory of words, and the grades of this board's words; made once
@@ -212,6 +217,7 @@ class Crossword : public engine::Screen {
     PausePopup* PausePopup_ = nullptr;
     LevelCompletePopup* LevelCompletePopup_ = nullptr;
     PinchCamera* PinchCamera_ = nullptr;
+    WordCard* WordCard_ = nullptr;
     RevealPopupg* RevealPopupg_ = nullptr;
     engine::Timer* VideoLoadTimer = nullptr;
 };

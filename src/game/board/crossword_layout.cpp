@@ -113,6 +113,7 @@ void Crossword::build_layout() {
     PlaceLabel = &PlaceTag->add<engine::Label>("PlaceLabel", engine::Vec2{}, "", place_style);
     PlaceLabel->set_filter(engine::Control::Filter::Ignore);
     PlaceTag->hide();
+    WordCard_ = &ui.add<WordCard>();
 
     for (const KeySpec& k : KEYBOARD)
         keys_.push_back(&ui.add<engine::Button>(k.name, engine::Vec2{}, k.letter, key_look()));
@@ -207,6 +208,12 @@ void Crossword::layout(const engine::View& view) {
                   : Rect{safe.left, bar_bottom, W - safe.left - safe.right, deck_y - bar_bottom};
     const float s = std::min(room.w / kBoardArea.w, room.h / kBoardArea.h);
     engine::Camera& cam = ctx_.app.camera();
+    // The word card stands above the clue row in portrait, and at the foot of
+    // the board's area in landscape, where the clue row is at the top.
+    const float card_h = 96;
+    WordCard_->set_rect(landscape
+                            ? Rect{room.x + 12, room.y + room.h - card_h - 12, room.w - 24, card_h}
+                            : Rect{clue_r.x, clue_y - 16 - card_h, clue_r.w, card_h});
     cam.area_scale = s;
     cam.area_origin = {room.x + (room.w - kBoardArea.w * s) / 2 - kBoardArea.x * s,
                        room.y + (room.h - kBoardArea.h * s) / 2 - kBoardArea.y * s};

@@ -5,6 +5,7 @@
 #include "game/board/crossword.h"
 #include "game/global.h"
 #include "game/letters.h"
+#include "game/words/say_word.h"
 
 namespace game {
 
@@ -20,6 +21,22 @@ void Crossword::process(double) {
     board_.pass();
     if (learning_) learning_->grade_locked();
     show_clue();
+    show_word_card();
+}
+
+void Crossword::show_word_card() {
+    const auto locked = locks_.newly_locked(board_);
+    // The finished board has its review, which shows every word.
+    if (board_.completed()) {
+        WordCard_->dismiss();
+        return;
+    }
+    if (locked.empty() || !ctx_.global.get_word_cards()) return;
+    const BoardWord& w = LockWatch::word(board_, locked.front());
+    LearnerWord word = learner_word(w.answer, w.clue.value_or(""), w.form, w.note,
+                                    ctx_.global.get_puzzle_number());
+    if (ctx_.global.get_say_words()) say_word(*app(), ctx_.global, word.form);
+    WordCard_->show_word(std::move(word), true);
 }
 
 void Crossword::show_clue() {

@@ -28,6 +28,11 @@ void Crossword::connect_controls() {
     p.SoundsCheckButton.on_pressed.connect([this] { _on_SoundsCheckButton_pressed(); });
     p.ZoomCheckButton.on_toggled.connect([this](bool b) { _on_ZoomCheckButton_toggled(b); });
     p.BlanksCheckButton.on_toggled.connect([this](bool b) { _on_BlanksCheckButton_toggled(b); });
+    p.WordCardsCheckButton.on_toggled.connect([this](bool on) {
+        ctx_.global.set_word_cards(on);
+        if (!on) WordCard_->dismiss();
+    });
+    p.SayWordsCheckButton.on_toggled.connect([this](bool on) { ctx_.global.set_say_words(on); });
     p.ResetButton.on_pressed.connect([this] { _on_ResetButton_pressed(); });
     p.PCBackButton.on_pressed.connect([this] { _on_PCBackButton_pressed(); });
     LevelCompletePopup& l = *LevelCompletePopup_;

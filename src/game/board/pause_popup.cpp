@@ -9,7 +9,7 @@ namespace game {
 
 namespace {
 constexpr float kW = 440;
-constexpr float kH = 560;
+constexpr float kH = 712;
 
 engine::Label& make_title(engine::Popup& p) {
     engine::TextStyle s;
@@ -37,10 +37,17 @@ PausePopup::PausePopup(GameContext& ctx)
       SoundsCheckButton(make_toggle(*this, "SoundsCheckButton", "Sound", 96)),
       ZoomCheckButton(make_toggle(*this, "ZoomCheckButton", "Zoom buttons", 172)),
       BlanksCheckButton(make_toggle(*this, "BlanksCheckButton", "Black squares", 248)),
+      Learning(add<OptionGroup>("LearningOptions", "Learning")),
+      WordCardsCheckButton(
+          popup_toggle(Learning, "WordCardsCheckButton", "Word cards", {30, 324, kW - 60, 64})),
+      SayWordsCheckButton(
+          popup_toggle(Learning, "SayWordsCheckButton", "Say words", {30, 400, kW - 60, 64})),
       ResetButton(
-          make_button(*this, "ResetButton", "Start over", 30, 332, kW - 60, theme::caution)),
-      PCBackButton(make_button(*this, "PCBackButton", "Home", 30, 412, kW - 60, theme::accent)),
-      PCCloseButton(make_button(*this, "PCCloseButton", "Continue", 30, 480, kW - 60, theme::go)) {
+          make_button(*this, "ResetButton", "Start over", 30, 484, kW - 60, theme::caution)),
+      PCBackButton(make_button(*this, "PCBackButton", "Home", 30, 564, kW - 60, theme::accent)),
+      PCCloseButton(make_button(*this, "PCCloseButton", "Continue", 30, 632, kW - 60, theme::go)) {
+    SayWordsCheckButton.set_pressed(ctx.global.get_say_words());
+    WordCardsCheckButton.set_pressed(ctx.global.get_word_cards());
     // The title is fixed for the visit.
     PCPuzzleNumber.set_text(title_for(ctx.global.get_puzzle_number()));
     PCCloseButton.on_pressed.connect([this] { _on_PCCloseButton_pressed(); });

@@ -4,11 +4,13 @@
 #include "engine/label.h"
 #include "engine/popup.h"
 #include "game/game_context.h"
+#include "game/popup_kit.h"
 
 namespace game {
 
 // The pause menu of the Crossword screen: title, the three option toggles,
-// Reset, back to Home and close.
+// the learning ones (word cards and their voice), Reset, back to Home and
+// close.
 class PausePopup : public engine::Popup {
   public:
     explicit PausePopup(GameContext& ctx);
@@ -23,6 +25,9 @@ class PausePopup : public engine::Popup {
     engine::ToggleButton& SoundsCheckButton;
     engine::ToggleButton& ZoomCheckButton;
     engine::ToggleButton& BlanksCheckButton;
+    OptionGroup& Learning;
+    engine::ToggleButton& WordCardsCheckButton;
+    engine::ToggleButton& SayWordsCheckButton;
     engine::Button& ResetButton;
     engine::Button& PCBackButton;
     engine::Button& PCCloseButton;
