@@ -12,7 +12,7 @@ using game::Board;
 using game::LetterResult;
 using game::Orientation;
 using game::SquareColor;
-constexpr Orientation A = Orientation::Accross;
+constexpr Orientation A = Orientation::Across;
 constexpr Orientation D = Orientation::Down;
 
 // The 5x5 lattice: across 1-3 in rows 1, 3, 5; down 1-3 in columns 1, 3, 5.

@@ -60,7 +60,7 @@ TEST(CrosswordAssembly, WordListGridGivesWordsInLetterOrderAndCrossingsPointDown
         }
     }
     EXPECT_EQ(b.cell(b.across_words()[0].cells[0]).orientation, game::Orientation::Down);
-    EXPECT_EQ(b.cell(b.across_words()[0].cells[1]).orientation, game::Orientation::Accross);
+    EXPECT_EQ(b.cell(b.across_words()[0].cells[1]).orientation, game::Orientation::Across);
     EXPECT_EQ(g.platform.take_console().front(), "blanks_disabled: False");
     EXPECT_TRUE(cw.blanks_container()->visible());
 }
@@ -103,7 +103,7 @@ TEST(CrosswordAssembly, NumberWithoutAPuzzleReturnsHomeAfterAHundredthOfASecond)
         g.storage.write_lines("saved_puzzle.save", {"1001", "3"});
         g.start(n);
         EXPECT_EQ(g.crossword().puzzle(), nullptr);
-        EXPECT_TRUE(g.crossword().board().clue_list(game::Orientation::Accross).empty());
+        EXPECT_TRUE(g.crossword().board().clue_list(game::Orientation::Across).empty());
         g.frames(1);
         EXPECT_EQ(g.app.screen_name(), "Home") << n;
         EXPECT_TRUE(g.storage.file_exists("saved_puzzle.save"));

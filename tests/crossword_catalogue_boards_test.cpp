@@ -24,7 +24,7 @@ TEST(CrosswordCatalogueBoards, AllNinetyBuildTheirBoards) {
             ASSERT_TRUE(cw.puzzle()) << n;
             const game::Board& board = cw.board();
             using game::Orientation;
-            EXPECT_EQ(board.clue_list(Orientation::Accross).size(), board.across_words().size())
+            EXPECT_EQ(board.clue_list(Orientation::Across).size(), board.across_words().size())
                 << n;
             EXPECT_EQ(board.clue_list(Orientation::Down).size(), board.down_words().size()) << n;
             EXPECT_EQ(cw.zoom_level(), def->zoom_steps) << n;

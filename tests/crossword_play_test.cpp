@@ -60,7 +60,7 @@ TEST_F(PlayTest, FreshBoardStartsOnTheFirstAcrossSquareShowingItsDownWord) {
 }
 
 TEST_F(PlayTest, NextWrapsFromTheLastOpenAcrossWordToTheFirstOpenDownWordAndBack) {
-    select_as(11, game::Orientation::Accross);  // across 3, the last open across word
+    select_as(11, game::Orientation::Across);  // across 3, the last open across word
     g.press("NextClueButton");
     EXPECT_EQ(selected(), 0);
     EXPECT_EQ(sq(15).get_orientation(), game::Orientation::Down);
@@ -73,7 +73,7 @@ TEST_F(PlayTest, NextWrapsFromTheLastOpenAcrossWordToTheFirstOpenDownWordAndBack
     select_as(19, game::Orientation::Down);
     g.press("NextClueButton");
     EXPECT_EQ(selected(), 0);
-    EXPECT_EQ(sq(0).get_orientation(), game::Orientation::Accross);
+    EXPECT_EQ(sq(0).get_orientation(), game::Orientation::Across);
 }
 
 TEST_F(PlayTest, PreviousFromTheFirstOpenDownWordGoesToTheLastOpenAcrossWord) {
@@ -82,10 +82,10 @@ TEST_F(PlayTest, PreviousFromTheFirstOpenDownWordGoesToTheLastOpenAcrossWord) {
     g.press("PrevClueButton");
     EXPECT_EQ(plays(game::SoundId::KeyPress), before + 1);
     EXPECT_EQ(selected(), 10);
-    EXPECT_EQ(sq(10).get_orientation(), game::Orientation::Accross);
-    EXPECT_EQ(sq(14).get_orientation(), game::Orientation::Accross);
+    EXPECT_EQ(sq(10).get_orientation(), game::Orientation::Across);
+    EXPECT_EQ(sq(14).get_orientation(), game::Orientation::Across);
     // Previous from the first open across word wraps to the last open down word.
-    select_as(1, game::Orientation::Accross);
+    select_as(1, game::Orientation::Across);
     g.press("PrevClueButton");
     EXPECT_EQ(selected(), 4);
     EXPECT_EQ(sq(4).get_orientation(), game::Orientation::Down);
@@ -95,7 +95,7 @@ TEST_F(PlayTest, ClueMovesSkipCompleteWordsAndPickTheFirstUnlockedSquare) {
     fill({5, 6, 7, 8, 9});  // across 2 complete but not yet locked
     sq(10).square_complete();
     sq(11).set_text("л");  // shows a letter, still open
-    select_as(1, game::Orientation::Accross);
+    select_as(1, game::Orientation::Across);
     g.press("NextClueButton");  // skips across 2
     EXPECT_EQ(selected(), 11);
     EXPECT_EQ(cw().ClueLabel->text(), "class");
@@ -104,7 +104,7 @@ TEST_F(PlayTest, ClueMovesSkipCompleteWordsAndPickTheFirstUnlockedSquare) {
 TEST_F(PlayTest, ACrossingWordFinishedByTheSameLetterLocksOnlyWithTheNextPass) {
     fill({0, 15, 5, 16});    // down 1 but its last letter
     fill({11, 12, 13, 14});  // across 3 but its first letter
-    select_as(10, game::Orientation::Accross);
+    select_as(10, game::Orientation::Across);
     cw()._key_press("к");
     // Both words are complete but still open: the wrap goes into down 1.
     EXPECT_FALSE(sq(10).is_locked());
@@ -123,7 +123,7 @@ TEST_F(PlayTest, ACrossingWordFinishedByTheSameLetterLocksOnlyWithTheNextPass) {
 }
 
 TEST_F(PlayTest, LettersMoveTheFocusOnAndBackspaceClearsInPlaceThenMovesBack) {
-    select_as(1, game::Orientation::Accross);
+    select_as(1, game::Orientation::Across);
     cw()._key_press("я");  // a wrong letter moves on like a right one
     EXPECT_EQ(selected(), 2);
     EXPECT_EQ(sq(1).get_text(), "я");
@@ -136,7 +136,7 @@ TEST_F(PlayTest, LettersMoveTheFocusOnAndBackspaceClearsInPlaceThenMovesBack) {
     g.press("Backspace");  // a square with a letter is cleared in place
     EXPECT_EQ(selected(), 2);
     EXPECT_EQ(sq(2).get_text(), "");
-    select_as(0, game::Orientation::Accross);
+    select_as(0, game::Orientation::Across);
     g.press("Backspace");  // first square, empty: nothing changes
     EXPECT_EQ(selected(), 0);
 }
@@ -151,7 +151,7 @@ TEST_F(PlayTest, LettersTypedIntoALockedSelectedSquareKeepItLockedAndTheFocusSki
     EXPECT_EQ(sq(1).get_text(), "я");
     EXPECT_FALSE(sq(1).is_complete());
     EXPECT_EQ(selected(), 2);
-    select_as(0, game::Orientation::Accross);
+    select_as(0, game::Orientation::Across);
     cw()._key_press("п");
     EXPECT_EQ(selected(), 2);  // skips the locked square 1
 }
@@ -240,7 +240,7 @@ TEST_F(PlayTest, DragFollowsThePointerAndTheZoomLockStopsIt) {
 }
 
 TEST_F(PlayTest, PhysicalKeyboardTypesCyrillicAndIgnoresOtherLetters) {
-    select_as(1, game::Orientation::Accross);
+    select_as(1, game::Orientation::Across);
     cw().text_input({"Ё"});  // counts as е
     EXPECT_EQ(sq(1).get_text(), "е");
     cw().text_input({"w"});

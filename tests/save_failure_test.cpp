@@ -155,7 +155,7 @@ TEST(SaveFailures, EachRefusedSaveKeepsWhatWasThereAndShowsNoSpend) {
     };
     auto word_hint = [](Life& r) {
         r.sq(0).select();
-        r.sq(0).set_orientation(game::Orientation::Accross);
+        r.sq(0).set_orientation(game::Orientation::Across);
         r.cw()._on_RevealWordButton_pressed();
         r.g.frames(12);
     };
@@ -293,7 +293,7 @@ TEST(SaveFailures, WhatThePlayerBoughtOrFinishedIsOnFileWithoutWaiting) {
         for (std::size_t i = 0; i < 4; ++i)
             r.sq(i).set_text(r.sq(i).get_letter());
         r.sq(4).select();
-        r.sq(4).set_orientation(game::Orientation::Accross);
+        r.sq(4).set_orientation(game::Orientation::Across);
         r.cw()._key_press(r.sq(4).get_letter());
         r.g.frames(1);  // the pass locks the word; its save is 0.05 s away
         r.g.app.push_input(engine::CloseRequest{});

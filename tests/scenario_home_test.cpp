@@ -179,3 +179,27 @@ TEST(ScenarioHome, RewardVideoPaysOnceADayAndNoVideoSaysSo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ScenarioHome, AFillingNetworkReportsItsBannerAndHomeRecordsIt) {
+    struct Case {
+        const char* ads;
+        bool loaded;
+    };
+    for (const Case& c : {Case{"fill", true}, Case{"none", false}, Case{"off", false}}) {
+        SCOPED_TRACE(c.ads);
+        scenario::DataDir dir;
+        app::Options o = on(2026, 12, 30);
+        o.ads = c.ads;
+        auto r = scenario::run(dir, "wait 0.4\ndump\nwait 0.2\ndump\n", o);
+        ASSERT_EQ(r.code, 0) << r.err;
+        EXPECT_FALSE(r.dumps[0]["global"]["banner_loaded"]);  // a load takes 0.5 s
+        EXPECT_EQ(r.dumps[1]["global"]["banner_loaded"], c.loaded);
+        const json& console = r.dumps[1]["console"];
+        EXPECT_EQ(std::count(console.begin(), console.end(), json("banner loaded")),
+                  c.loaded ? 1 : 0);
+    }
+}
+
+}  // namespace

@@ -45,7 +45,7 @@ TEST(InPuzzleYo, ALockedWordReadWithYoDrawsItAndTheRulesKeepE) {
     g.start(2001);
     g.frames();
     const auto& b = g.crossword().board();
-    const std::size_t e_of_orel = cell_of(b, game::Orientation::Accross, 0, 2);
+    const std::size_t e_of_orel = cell_of(b, game::Orientation::Across, 0, 2);
     const std::size_t e_of_les = cell_of(b, game::Orientation::Down, 1, 1);
 
     // Typed but not locked: not the learner's yet.
@@ -54,7 +54,7 @@ TEST(InPuzzleYo, ALockedWordReadWithYoDrawsItAndTheRulesKeepE) {
     g.frames(2);
     EXPECT_EQ(game::drawn_letter(b, e_of_orel), "е");
 
-    type_word(g, game::Orientation::Accross, 0);
+    type_word(g, game::Orientation::Across, 0);
     ASSERT_TRUE(b.cell(e_of_orel).locked);
     EXPECT_EQ(b.cell(e_of_orel).entry, "е");
     EXPECT_EQ(game::drawn_letter(b, e_of_orel), "ё");
@@ -99,7 +99,7 @@ TEST(InPuzzlePlace, NoTabOnAFinishedBoard) {
     g.start(2001);
     g.frames();
     EXPECT_EQ(g.crossword().PlaceLabel->text(), "1 ↓ · 3");
-    type_word(g, game::Orientation::Accross, 0);
+    type_word(g, game::Orientation::Across, 0);
     type_word(g, game::Orientation::Down, 0);
     type_word(g, game::Orientation::Down, 1);
     ASSERT_TRUE(g.crossword().board().completed());
@@ -130,7 +130,7 @@ TEST(InPuzzleWordCard, ALockedWordIsShownAndSpokenForTwoSecondsWithoutTakingTouc
     g.start(1003);
     g.frames();
     auto& cw = g.crossword();
-    type_word(g, game::Orientation::Accross, 0);
+    type_word(g, game::Orientation::Across, 0);
     ASSERT_TRUE(cw.WordCard_->word());
     const game::LearnerWord& w = *cw.WordCard_->word();
     EXPECT_EQ(std::make_tuple(w.word, w.form, w.gloss, w.note),

@@ -34,7 +34,7 @@ TEST_F(SquareTest, TapSelectsAndASecondTapOnACrossingSwitchesDirection) {
     EXPECT_EQ(sq(2).color_hex(), "b6d299");
     EXPECT_EQ(sq(2).get_orientation(), game::Orientation::Down);
     g.tap_square(2);
-    EXPECT_EQ(sq(2).get_orientation(), game::Orientation::Accross);
+    EXPECT_EQ(sq(2).get_orientation(), game::Orientation::Across);
     g.tap_square(2);
     EXPECT_EQ(sq(2).get_orientation(), game::Orientation::Down);
     EXPECT_EQ(selected_count(), 1u);

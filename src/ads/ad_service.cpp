@@ -24,6 +24,11 @@ const char* state_name(AdState s) {
 
 AdService::AdService(const Settings& settings) : Node("Ads"), settings_(settings) {}
 
+void AdService::ready() {
+    if (settings_.fill != Fill::Fill) return;  // no fill, no banner
+    wait(settings_.load_seconds, [this] { on_banner_loaded.emit(); });
+}
+
 void AdService::load(AdState& state, bool video) {
     if (state == AdState::Loading || state == AdState::Loaded || state == AdState::Showing) return;
     state = AdState::Loading;

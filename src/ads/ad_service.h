@@ -18,9 +18,6 @@ struct Settings {
     double load_seconds = 0.5;
     double interstitial_seconds = 5;
     double video_seconds = 15;
-    // The ad units the game asks for; a real network would be told these.
-    std::string interstitial_unit = "crossword-interstitial";
-    std::string video_unit = "crossword-reward-video";
 };
 
 enum class AdState { None, Loading, Loaded, Showing, Failed };
@@ -31,7 +28,9 @@ class AdOverlay;
 // One screen's handle on the advertising service: interstitials and reward
 // videos with load, is-loaded and show, and the events the game listens to.
 // It is a node of its screen, so loads in flight and a shown ad go with it.
-// A shown ad no longer counts as loaded.
+// A shown ad no longer counts as loaded. Like a real network's banner, which
+// loads on its own once the screen is up, a filling network reports a loaded
+// banner one load time after the handle joins its screen.
 class AdService : public engine::Node {
   public:
     explicit AdService(const Settings& settings);
@@ -57,6 +56,9 @@ class AdService : public engine::Node {
     engine::Signal<> on_rewarded_video_opened;
     engine::Signal<> on_rewarded_video_closed;
     engine::Signal<int> on_rewarded_video_failed_to_load;
+
+  protected:
+    void ready() override;
 
   private:
     void load(AdState& state, bool video);

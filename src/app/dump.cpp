@@ -53,7 +53,7 @@ json global_fields(const game::Global& g) {
                 {"blanks_disabled", g.get_blanks_disabled()},
                 {"puzzle_number", g.get_puzzle_number()},
                 {"completed_puzzle_number", g.get_completed_puzzle_number()},
-                {"puzzle_group", g.get_puzzle_group()},
+                {"puzzle_group", std::string(game::difficulty_folder(g.get_puzzle_group()))},
                 {"reward_videos_enabled", g.is_reward_videos_enabled()},
                 {"checked_save", g.get_checked_save()},
                 {"word_cards", g.get_word_cards()},
@@ -154,7 +154,7 @@ json board(game::Crossword& cw) {
                 {"blanks", std::move(blanks)},
                 {"accross_words", word_lists(board.across_words())},
                 {"down_words", word_lists(board.down_words())},
-                {"accross_clues", board.clue_list(game::Orientation::Accross)},
+                {"accross_clues", board.clue_list(game::Orientation::Across)},
                 {"down_clues", board.clue_list(game::Orientation::Down)}};
 }
 
@@ -266,7 +266,7 @@ json practice(const game::Crossword& cw) {
 
 json home(game::Home& h) {
     json buttons = json::array();
-    for (engine::Node* n : h.collection(game::Collection::Easy)) {
+    for (engine::Node* n : h.collection(game::Collection::AllPuzzleButtons)) {
         auto* b = static_cast<game::PuzzleButton*>(n);
         auto tint = b->tint_color();
         buttons.push_back(json{{"puzzle", b->puzzle()},

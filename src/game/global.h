@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "game/puzzle_numbers.h"
+
 namespace game {
 
 // A finish whose completion record could not be written. Its grant and the
@@ -38,8 +40,9 @@ class Global {
     int get_puzzle_number() const { return puzzle_number_; }
     void set_completed_puzzle_number(int n) { completed_puzzle_number_ = n; }
     int get_completed_puzzle_number() const { return completed_puzzle_number_; }
-    void set_puzzle_group(std::string g) { puzzle_group_ = std::move(g); }
-    const std::string& get_puzzle_group() const { return puzzle_group_; }
+    // The Home tab shown: the difficulty last chosen.
+    void set_puzzle_group(Difficulty g) { puzzle_group_ = g; }
+    Difficulty get_puzzle_group() const { return puzzle_group_; }
     void enable_reward_videos() { reward_videos_enabled_ = true; }
     void disable_reward_videos() { reward_videos_enabled_ = false; }
     bool is_reward_videos_enabled() const { return reward_videos_enabled_; }
@@ -63,7 +66,8 @@ class Global {
         return false;
     }
 
-    // Set by the Home screen itself when a banner reports in; nothing reads it.
+    // Set by the Home screen itself when a banner reports in. No rule of the
+    // game reads it; the scenario dump reports it.
     bool banner_loaded = false;
 
   private:
@@ -73,7 +77,7 @@ class Global {
     bool blanks_disabled_ = false;
     int puzzle_number_ = 0;
     int completed_puzzle_number_ = 0;
-    std::string puzzle_group_ = "easy";
+    Difficulty puzzle_group_ = Difficulty::Easy;
     bool reward_videos_enabled_ = true;
     bool checked_save_ = false;
     bool word_cards_ = true;

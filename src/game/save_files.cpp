@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "game/coins.h"
 #include "game/puzzle_numbers.h"
 
 namespace game {
@@ -54,19 +55,26 @@ bool SaveFiles::write_coins(std::int64_t balance) {
     return false;
 }
 
-bool SaveFiles::record_completion(int puzzle) {
-    auto read = read_entries(SAVEGAME_FILE);
+bool SaveFiles::write_record(const std::vector<int>& finished) {
     // A record that is there but unreadable is never replaced by a list
     // that would lack what it holds.
-    if (!read && exists(SAVEGAME_FILE)) return false;
-    const auto entries = read.value_or(std::vector<std::string>{});
+    if (exists(SAVEGAME_FILE) && !read_entries(SAVEGAME_FILE)) return false;
     std::vector<std::string> record;
     for (int n : all_puzzle_numbers()) {
-        const std::string text = std::to_string(n);
-        if (n == puzzle || std::find(entries.begin(), entries.end(), text) != entries.end())
-            record.push_back(text);
+        if (std::find(finished.begin(), finished.end(), n) != finished.end())
+            record.push_back(std::to_string(n));
     }
     return write_entries(SAVEGAME_FILE, record);
+}
+
+bool SaveFiles::record_completion(int puzzle) {
+    const auto entries = read_entries(SAVEGAME_FILE).value_or(std::vector<std::string>{});
+    std::vector<int> finished{puzzle};
+    for (int n : all_puzzle_numbers()) {
+        if (std::find(entries.begin(), entries.end(), std::to_string(n)) != entries.end())
+            finished.push_back(n);
+    }
+    return write_record(finished);
 }
 
 bool SaveFiles::settle(std::vector<UnrecordedFinish>& finishes) {
@@ -76,7 +84,8 @@ bool SaveFiles::settle(std::vector<UnrecordedFinish>& finishes) {
             ++it;
             continue;
         }
-        while (it->grants_owed > 0 && write_coins(add_coins(load_coins(), 3))) {
+        while (it->grants_owed > 0 &&
+               write_coins(add_coins(load_coins(), coins::FIRST_COMPLETION))) {
             --it->grants_owed;
             paid = true;
         }

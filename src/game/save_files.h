@@ -51,10 +51,13 @@ class SaveFiles {
     // balance and answer false.
     bool write_coins(std::int64_t balance);
 
-    // The completion record with a finished puzzle added, written exactly as
-    // the Home screen rewrites it from the same entries: every puzzle of the
-    // list whose number an entry spells as plain decimal text, in list order.
-    // An entry such as "01003" names nothing and so drops out.
+    // The one writer of the completion record: the finished puzzles, each
+    // once, in the order of the puzzle list (the order of Home's buttons);
+    // a number that is no puzzle's drops out.
+    bool write_record(const std::vector<int>& finished);
+    // The record with a finished puzzle added: every puzzle whose number an
+    // entry spells as plain decimal text, and this one. An entry such as
+    // "01003" names nothing and so drops out.
     bool record_completion(int puzzle);
 
     // Carries out the finishes whose record could not be written: record,

@@ -96,7 +96,7 @@ std::string describe_board(const Board& board) {
     std::string number = board.cell(w->cells.front()).number;
     if (number.empty()) number = std::to_string(w->number);
     add_sentence(out, "Clue " + number +
-                          (w->orientation == Orientation::Accross ? " across, " : " down, ") +
+                          (w->orientation == Orientation::Across ? " across, " : " down, ") +
                           std::to_string(w->cells.size()) + " letters: " + w->clue.value_or(""));
     std::size_t index = 0;
     for (std::size_t i = 0; i < w->cells.size(); ++i)

@@ -7,7 +7,7 @@ std::string clue_place(const Board& board) {
     if (!w || w->cells.empty()) return "";
     std::string number = board.cell(w->cells.front()).number;
     if (number.empty()) number = std::to_string(w->number);
-    const char* arrow = w->orientation == Orientation::Accross ? "→" : "↓";
+    const char* arrow = w->orientation == Orientation::Across ? "→" : "↓";
     return number + " " + arrow + " · " + std::to_string(w->cells.size());
 }
 

@@ -18,7 +18,7 @@ Crossword::Crossword(GameContext& ctx, ScreenId screen)
       ctx_(ctx),
       files_(ctx.app.storage()),
       Sounds_(add<Sounds>(CROSSWORD_SOUNDS, "Crossword", ctx.sounds)),
-      Puzzle_(add<Puzzle>()) {
+      Puzzle_(add<Puzzle>(ctx.global)) {
     build_layout();
     connect_controls();
 }
@@ -48,7 +48,7 @@ void Crossword::ready() {
     NextClueButton->set_opacity(0.7f);
     PrevClueButton->set_opacity(0.7f);
     ClueLabel->set_text("");
-    CoinsButton->set_text(std::to_string(_load_coins()));
+    show_coins(_load_coins());
     if (!_load_puzzle()) {
         // Nothing to play: back to Home, touching no saved progress.
         wait(0.01, [this] { app()->change_screen(screen_key(ScreenId::Home)); });
@@ -101,11 +101,11 @@ void Crossword::_generate_puzzle(const PuzzleDefinition& def) {
 }
 
 void Crossword::_set_blanks_state() {
-    bool disabled = ctx_.global.get_blanks_disabled();
+    // The holder's flag is the run state's option.
+    bool disabled = Puzzle_.get_blanks_state();
     app()->print(std::string("blanks_disabled: ") + (disabled ? "True" : "False"));
     if (!disabled) return;
     PausePopup_->BlanksCheckButton.set_pressed(false);
-    Puzzle_.set_blanks_state(true);
     blanks_->hide();
 }
 

@@ -58,9 +58,39 @@ class Crossword : public engine::Screen {
     // The grid of squares and blank cells on the holder; none without a puzzle.
     engine::Node* puzzle() const { return grid_; }
     engine::Node* blanks_container() const { return blanks_; }
+    // The squares in the board's square order.
     const std::vector<engine::Node*>& squares() const;
+    Square* _get_selected_square() const;
     int zoom_level() const { return zoom_level_; }
+    Puzzle& holder() const { return Puzzle_; }
+    Sounds& sounds() const { return Sounds_; }
+    ads::AdService& ads() const { return *ads_; }
 
+    // What the player does, as the controls do it.
+    void _key_press(const std::string& letter);
+    void _on_ResetButton_pressed();
+    void _on_RevealLetterButton_pressed();
+    void _on_RevealWordButton_pressed();
+    // The completion record's automatic finish of a solved puzzle.
+    void _auto_complete_puzzle();
+    // The saved progress: the solved squares' positions, and their writing.
+    std::vector<int> _get_completed_squares() const;
+    // True when the saved progress holds the board as given.
+    bool _save_puzzle(const std::vector<int>& squares);
+
+    engine::Color clear_color() const override;
+    void text_input(const engine::TextEvent& e) override;
+    void key_input(const engine::KeyEvent& e) override;
+    void back_requested() override;
+    // Saves what leaving would save, when the game may end with no leaving.
+    void keep_progress() override;
+    void layout(const engine::View& view) override;
+
+  protected:
+    void ready() override;
+    void process(double) override;
+
+  private:
     // Board assembly: one path for both grid formats; what differs between
     // them is data of the definition.
     void _generate_puzzle_2(const PuzzleDefinition& def);
@@ -68,22 +98,30 @@ class Crossword : public engine::Screen {
     void _set_blanks_state();
     // Builds the run state's puzzle; false when the number has no definition.
     bool _load_puzzle();
+    // The board's model and its squares and blank cells on the holder.
+    void attach_board(const PuzzleDefinition& def);
+    void fit_holder_area(const PuzzleDefinition& def);
 
-    // Selection, highlight and clue navigation.
-    Square* _get_selected_square() const;
+    // The per-frame pass and selection and clue navigation.
+    void _word_check();
+    void _highlight_word();
+    void _change_clue();
+    void _color_locked_squares();
     void _select_first_word();
-    void _focus_next_square();
-    void _focus_previous_square();
     void _on_NextClueButton_pressed();
     void _on_PrevClueButton_pressed();
     void _play_keypress_sound();
+    // The clue the board shows, into ClueLabel.
+    void show_clue();
 
     // Letter entry and completion.
-    void _key_press(const std::string& letter);
     void _on_Backspace_pressed();
+    void _virtual_key_press(const std::string& letter);
+    // What a letter did: the sounds, the save after a finished word, the end.
+    void after_letter(LetterResult result, bool sounds);
+    void after_finished_word();
     void _end_game();
     void save_game();
-    void _word_check();
 
     // View.
     void _on_ZoomInButton_pressed();
@@ -95,12 +133,11 @@ class Crossword : public engine::Screen {
     void _on_MenuKey_pressed();
     void _on_SoundsCheckButton_pressed();
     void _on_BlanksCheckButton_toggled(bool button_pressed);
-    void _on_ResetButton_pressed();
     void _reset_puzzle();
     void _on_PCBackButton_pressed();
     void _on_LCCBackButton_pressed() { _on_PCBackButton_pressed(); }
-    void back_requested() override;
-    void keep_progress() override;
+    void go_home_after(double seconds);
+    bool any_popup_open() const;
 
     // Saved progress and the completion record.
     void _saved_game_process();
@@ -108,63 +145,37 @@ class Crossword : public engine::Screen {
     std::vector<std::string> _load_saved_puzzle() const;
     void _setup_loaded_squares(const std::vector<std::string>& list);
     void _check_complete_puzzle_loaded();
-    void _auto_complete_puzzle();
-    void _load_adverts();
-    std::vector<int> _get_completed_squares() const;
-    // True when the saved progress holds the board as given.
-    bool _save_puzzle(const std::vector<int>& squares);
     void _delete_saved_game();
     bool is_puzzle_already_completed() const;
-    void _increase_coins();
     // Writes the finished puzzle into the completion record at once, so that
     // quitting at the completion popup keeps it.
     bool _record_completion();
+    // Finishes of earlier visits whose record failed, tried again.
+    void settle_unrecorded();
 
-    // Hints and the reward video.
+    // Coins, hints and the ads.
+    void _load_adverts();
     void _on_CoinsButton_pressed();
-    void _on_RevealLetterButton_pressed();
-    void _on_RevealWordButton_pressed();
-    void _virtual_key_press(const std::string& letter);
     void _on_RCVideoButton_pressed();
     void _on_VideoLoadTimer_timeout();
-    void _save_coins(std::int64_t balance);
-    ads::AdService& ads() const { return *ads_; }
     std::int64_t _load_coins() const { return files_.load_coins(); }
-
-    Puzzle& holder() const { return Puzzle_; }
-    Sounds& sounds() const { return Sounds_; }
-    engine::Color clear_color() const override;
-    void text_input(const engine::TextEvent& e) override;
-    void key_input(const engine::KeyEvent& e) override;
-    void layout(const engine::View& view) override;
-
-  protected:
-    void ready() override;
-    void process(double) override;
-
-  private:
-    void build_layout();
-    void connect_controls();
-    void fit_holder_area(const PuzzleDefinition& def);
-    // The board's model and its squares and blank cells on the holder.
-    void attach_board(const PuzzleDefinition& def);
-    // The clue the board shows, into ClueLabel.
-    void show_clue();
-    // What a letter did: the sounds, the save after a finished word, the end.
-    void after_letter(LetterResult result, bool sounds);
-    void after_finished_word();
-    void go_home_after(double seconds);
-    bool any_popup_open() const;
+    // Writes the balance and, once it is written, shows it.
+    bool _save_coins(std::int64_t balance);
+    // The one place the coin label is set.
+    void show_coins(std::int64_t balance);
+    // A grant, unless the record held the puzzle when the visit began.
+    void _increase_coins(std::int64_t amount);
+    // Takes a hint's price once what it bought is saved: with the board
+    // finished, or its progress written. Otherwise nothing is taken.
+    void charge_hint(std::int64_t price);
+    void reveal_word_letter(WordReveal reveal, std::size_t i);
     void connect_hints();
     bool show_interstitial_if_loaded();
     bool reveal_popup_visible() const;
     void hide_reveal_popup();
-    void reveal_word_letter(WordReveal reveal, std::size_t i);
-    // Takes a hint's price once what it bought is saved: with the board
-    // finished, or its progress written. Otherwise nothing is taken.
-    void charge_hint(std::int64_t price);
-    // Finishes of earlier visits whose record failed, tried again.
-    void settle_unrecorded();
+
+    void build_layout();
+    void connect_controls();
 
     GameContext& ctx_;
     SaveFiles files_;

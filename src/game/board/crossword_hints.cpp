@@ -3,6 +3,7 @@
 
 #include "ads/ad_service.h"
 #include "game/board/crossword.h"
+#include "game/coins.h"
 #include "game/global.h"
 
 namespace game {
@@ -18,7 +19,9 @@ void Crossword::connect_hints() {
         RevealPopupg_->hide();
     });
     VideoLoadTimer->on_timeout.connect([this] { _on_VideoLoadTimer_timeout(); });
-    ads_->on_rewarded.connect([this](const std::string&, int) { _increase_coins(); });
+    // The event's currency and amount are ignored: a video pays its fixed grant.
+    ads_->on_rewarded.connect(
+        [this](const std::string&, int) { _increase_coins(coins::REWARD_VIDEO); });
     ads_->on_interstitial_closed.connect([this] { go_home_after(0.2); });
 }
 
@@ -63,21 +66,22 @@ void Crossword::_virtual_key_press(const std::string& letter) {
     after_letter(board_.type_letter(letter), false);
 }
 
-void Crossword::_save_coins(std::int64_t balance) {
-    files_.write_coins(balance);
+bool Crossword::_save_coins(std::int64_t balance) {
+    // The label follows the write: a balance that did not reach the file is
+    // not shown.
+    if (!files_.write_coins(balance)) return false;
+    show_coins(balance);
+    return true;
+}
+
+void Crossword::show_coins(std::int64_t balance) {
+    CoinsButton->set_text(std::to_string(balance));
 }
 
 void Crossword::charge_hint(std::int64_t price) {
     if (practicing_) return;  // free: the word's grade pays for it
     const bool kept = board_.completed() || _save_puzzle(_get_completed_squares());
-    if (!kept) {
-        CoinsButton->set_text(std::to_string(_load_coins()));
-        return;
-    }
-    std::int64_t balance = add_coins(_load_coins(), -price);
-    _save_coins(balance);
-    // The label shows what the file holds, so a failed write shows no spend.
-    CoinsButton->set_text(std::to_string(_load_coins()));
+    if (kept) _save_coins(add_coins(_load_coins(), -price));
 }
 
 void Crossword::_on_RevealLetterButton_pressed() {
@@ -88,7 +92,7 @@ void Crossword::_on_RevealLetterButton_pressed() {
     auto result = board_.reveal_letter();
     if (!result) return;
     after_letter(*result, false);
-    charge_hint(1);
+    charge_hint(coins::LETTER_HINT);
 }
 
 void Crossword::_on_RevealWordButton_pressed() {
@@ -96,7 +100,7 @@ void Crossword::_on_RevealWordButton_pressed() {
     if (learning_) learning_->before_word_hint();
     auto reveal = board_.start_word_reveal();
     if (!reveal) return;
-    owed_coins_ += 3;
+    owed_coins_ += coins::WORD_HINT;
     reveal_word_letter(std::move(*reveal), 0);
 }
 
@@ -110,9 +114,9 @@ void Crossword::reveal_word_letter(WordReveal reveal, std::size_t i) {
             reveal_word_letter(std::move(reveal), i + 1);
             return;
         }
-        owed_coins_ -= 3;
+        owed_coins_ -= coins::WORD_HINT;
         // The pass since the last letter has locked the word.
-        charge_hint(3);
+        charge_hint(coins::WORD_HINT);
     });
 }
 

@@ -3,6 +3,7 @@
 
 #include "game/board/clue_place.h"
 #include "game/board/crossword.h"
+#include "game/coins.h"
 #include "game/global.h"
 #include "game/letters.h"
 #include "game/words/say_word.h"
@@ -16,9 +17,14 @@ void Crossword::process(double) {
     // Reset is offered exactly while the board counts as finished, also when
     // a hint finishes the board with the pause popup open.
     PausePopup_->_complete_check(board_.completed());
-    // The word check, the highlight, the clue, the finished board's paint,
-    // then each cell's own repaint; the squares draw the result.
-    board_.pass();
+    // Board::pass() in its steps: the word check, the highlight, the clue,
+    // the finished board's paint, then each cell's own repaint. The squares
+    // draw the result in their own update, which follows this one.
+    _word_check();
+    _highlight_word();
+    _change_clue();
+    _color_locked_squares();
+    board_.repaint_cells();
     if (learning_) learning_->grade_locked();
     show_clue();
     show_word_card();
@@ -39,15 +45,27 @@ void Crossword::show_word_card() {
     WordCard_->show_word(std::move(word), true);
 }
 
+void Crossword::_word_check() {
+    board_.lock_complete_words();
+}
+
+void Crossword::_highlight_word() {
+    if (!board_.completed()) board_.highlight_selected_word();
+}
+
+void Crossword::_change_clue() {
+    board_.show_selected_clue();
+}
+
+void Crossword::_color_locked_squares() {
+    board_.paint_locked_cells();
+}
+
 void Crossword::show_clue() {
     if (ClueLabel->text() != board_.clue()) ClueLabel->set_text(board_.clue());
     std::string place = clue_place(board_);
     PlaceTag->set_visible(!place.empty());
     if (PlaceLabel->text() != place) PlaceLabel->set_text(std::move(place));
-}
-
-void Crossword::_word_check() {
-    board_.lock_complete_words();
 }
 
 // ---- Selection moves -------------------------------------------------------------
@@ -59,14 +77,6 @@ Square* Crossword::_get_selected_square() const {
 
 void Crossword::_select_first_word() {
     board_.select_first_word();
-}
-
-void Crossword::_focus_next_square() {
-    board_.focus_next();
-}
-
-void Crossword::_focus_previous_square() {
-    board_.focus_previous();
 }
 
 void Crossword::_on_NextClueButton_pressed() {
@@ -136,7 +146,7 @@ void Crossword::_end_game() {
     // the run state with its grant, for the next save that works.
     const bool recorded = _record_completion();
     if (recorded) {
-        _increase_coins();
+        _increase_coins(coins::FIRST_COMPLETION);
         _delete_saved_game();
         settle_unrecorded();
     } else {

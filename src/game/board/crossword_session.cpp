@@ -63,16 +63,11 @@ void Crossword::_on_SoundsCheckButton_pressed() {
 }
 
 void Crossword::_on_BlanksCheckButton_toggled(bool) {
-    engine::Node* blanks = blanks_;
-    if (Puzzle_.get_blanks_state()) {
-        ctx_.global.set_blanks_disabled(false);
-        Puzzle_.set_blanks_state(false);
-        if (blanks) blanks->show();
-    } else {
-        ctx_.global.set_blanks_disabled(true);
-        Puzzle_.set_blanks_state(true);
-        if (blanks) blanks->hide();
-    }
+    // Goes by the holder's flag, not the toggle's, and flips it; the flag is
+    // the run state's, so the choice holds for the puzzles after this one.
+    const bool hidden = !Puzzle_.get_blanks_state();
+    Puzzle_.set_blanks_state(hidden);
+    if (blanks_) blanks_->set_visible(!hidden);
 }
 
 void Crossword::_on_ResetButton_pressed() {
@@ -216,16 +211,14 @@ bool Crossword::_record_completion() {
 
 void Crossword::settle_unrecorded() {
     if (ctx_.global.unrecorded().empty()) return;
-    if (files_.settle(ctx_.global.unrecorded()))
-        CoinsButton->set_text(std::to_string(_load_coins()));
+    if (files_.settle(ctx_.global.unrecorded())) show_coins(_load_coins());
 }
 
-void Crossword::_increase_coins() {
+void Crossword::_increase_coins(std::int64_t amount) {
     // The record is written as soon as a game ends, so it is asked as it stood
     // when the visit began: until then the puzzle earns its grants all visit.
     if (recorded_at_start_) return;
-    std::int64_t balance = add_coins(_load_coins(), 3);
-    if (files_.write_coins(balance)) CoinsButton->set_text(std::to_string(balance));
+    _save_coins(add_coins(_load_coins(), amount));
 }
 
 }  // namespace game

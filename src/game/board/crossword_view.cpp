@@ -20,26 +20,19 @@ void Crossword::_on_ZoomOutButton_pressed() {
 }
 
 void Crossword::_set_puzzle_state() {
-    if (!ctx_.global.get_puzzle_fixed()) return;
+    if (!Puzzle_.get_fixed_state()) return;
     PausePopup_->ZoomCheckButton.set_pressed(false);
-    Puzzle_.set_fixed_state(true);
     ZoomOutButton->hide();
     ZoomInButton->hide();
 }
 
 void Crossword::_on_ZoomCheckButton_toggled(bool) {
-    // Goes by the holder's state, not the toggle's: each press flips the lock.
-    if (Puzzle_.get_fixed_state()) {
-        ctx_.global.set_puzzle_fixed(false);
-        Puzzle_.set_fixed_state(false);
-        ZoomOutButton->show();
-        ZoomInButton->show();
-    } else {
-        ctx_.global.set_puzzle_fixed(true);
-        Puzzle_.set_fixed_state(true);
-        ZoomOutButton->hide();
-        ZoomInButton->hide();
-    }
+    // Goes by the holder's state, not the toggle's: each press flips the lock,
+    // which the holder keeps in the run state for the puzzles after this one.
+    const bool fixed = !Puzzle_.get_fixed_state();
+    Puzzle_.set_fixed_state(fixed);
+    ZoomOutButton->set_visible(!fixed);
+    ZoomInButton->set_visible(!fixed);
 }
 
 }  // namespace game

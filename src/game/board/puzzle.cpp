@@ -4,7 +4,7 @@
 
 namespace game {
 
-Puzzle::Puzzle() : Node("Puzzle") {
+Puzzle::Puzzle(Global& global) : Node("Puzzle"), global_(global) {
     area_ = &add<engine::InputArea>("PuzzleArea", engine::Rect{});
     area_->on_input.connect([this](const engine::PointerEvent& e) { _on_Puzzle_input_event(e); });
     area_->on_entered.connect([this] { _on_Puzzle_mouse_entered(); });
@@ -12,7 +12,7 @@ Puzzle::Puzzle() : Node("Puzzle") {
 }
 
 void Puzzle::_on_Puzzle_input_event(const engine::PointerEvent& event) {
-    if (fixed_ || event.button != 1) return;
+    if (get_fixed_state() || event.button != 1) return;
     if (event.kind == engine::PointerEvent::Kind::Press) {
         mouse_click_position_ = event.position;
         puzzle_position_ = position();

@@ -1,5 +1,6 @@
 #include "game/board/reveal_popup.h"
 
+#include "game/coins.h"
 #include "game/popup_kit.h"
 #include "game/theme.h"
 
@@ -9,20 +10,23 @@ namespace {
 constexpr float kW = 440;
 constexpr float kH = 470;
 
-engine::Button& make(engine::Popup& p, const char* name, const char* text, float y,
+engine::Button& make(engine::Popup& p, const char* name, const std::string& text, float y,
                      engine::Color fill) {
-    return popup_button(p, name, text, {30, y, kW - 60, 64}, fill);
+    return popup_button(p, name, text.c_str(), {30, y, kW - 60, 64}, fill);
 }
 }  // namespace
 
 RevealPopupg::RevealPopupg()
     : Popup("RevealPopupg", {kW, kH}, 12, theme::POPUP),
-      RevealLetterButton(
-          make(*this, "RevealLetterButton", "Reveal letter  ·  1 coin", 96, theme::accent)),
-      RevealWordButton(
-          make(*this, "RevealWordButton", "Reveal word  ·  3 coins", 176, theme::accent)),
-      RCVideoButton(
-          make(*this, "RCVideoButton", "Watch a video  ·  +3 coins", 256, theme::caution)),
+      RevealLetterButton(make(*this, "RevealLetterButton",
+                              "Reveal letter  ·  " + coins::amount_text(coins::LETTER_HINT), 96,
+                              theme::accent)),
+      RevealWordButton(make(*this, "RevealWordButton",
+                            "Reveal word  ·  " + coins::amount_text(coins::WORD_HINT), 176,
+                            theme::accent)),
+      RCVideoButton(make(*this, "RCVideoButton",
+                         "Watch a video  ·  +" + coins::amount_text(coins::REWARD_VIDEO), 256,
+                         theme::caution)),
       RCCancelButton(make(*this, "RCCancelButton", "Cancel", 370, theme::quiet)) {
     RCVideoButton.hide();
     auto hide_me = [this] { hide(); };
@@ -35,8 +39,8 @@ RevealPopupg::RevealPopupg()
 void RevealPopupg::open_popup(bool completed, std::int64_t balance) {
     RevealLetterButton.set_disabled(false);
     RevealWordButton.set_disabled(false);
-    if (balance < 3) RevealWordButton.set_disabled(true);
-    if (balance < 1) RevealLetterButton.set_disabled(true);
+    if (balance < coins::WORD_HINT) RevealWordButton.set_disabled(true);
+    if (balance < coins::LETTER_HINT) RevealLetterButton.set_disabled(true);
     if (completed) {
         RevealLetterButton.set_disabled(true);
         RevealWordButton.set_disabled(true);

@@ -1,6 +1,7 @@
 // The day's reward at the Home start, and the reward video that the daily
 // popup offers once a day.
 #include "ads/ad_service.h"
+#include "game/coins.h"
 #include "game/global.h"
 #include "game/home/home.h"
 
@@ -30,8 +31,9 @@ void Home::_daily_reward_check() {
     if (!files_.exists(PLAYED_DATES_FILE)) {
         if (!_save_played_dates({_get_todays_date()})) return;
         // The popup announces only coins that are on file.
-        if (_increase_coins(3)) {
-            DailyRewardsPopup_->set_message("Welcome! Here are 3 coins to start you off.");
+        if (_increase_coins(coins::FIRST_DAY)) {
+            DailyRewardsPopup_->set_message(
+                "Welcome! Here are " + coins::amount_text(coins::FIRST_DAY) + " to start you off.");
             DailyRewardsPopup_->open_popup();
         }
         return;
@@ -51,8 +53,9 @@ void Home::_daily_reward_check() {
     const bool saved = _save_played_dates(entries);
     if (played || !saved) {
         _open_saved_puzzle_check();
-    } else if (_increase_coins(2)) {
-        DailyRewardsPopup_->set_message("Welcome back! 2 coins for playing today.");
+    } else if (_increase_coins(coins::NEW_DAY)) {
+        DailyRewardsPopup_->set_message("Welcome back! " + coins::amount_text(coins::NEW_DAY) +
+                                        " for playing today.");
         DailyRewardsPopup_->open_popup();
     } else {
         _open_saved_puzzle_check();
@@ -87,7 +90,8 @@ void Home::_on_VideoLoadTimer_timeout() {
 
 void Home::_on_CoinsButton_pressed() {
     click();
-    DailyRewardsPopup_->set_message("Watch a video for 3 more coins: one a day.");
+    DailyRewardsPopup_->set_message("Watch a video for " + std::to_string(coins::REWARD_VIDEO) +
+                                    " more coins: one a day.");
     DailyRewardsPopup_->open_popup();
 }
 

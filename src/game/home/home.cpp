@@ -1,6 +1,7 @@
 #include "game/home/home.h"
 
 #include "ads/ad_service.h"
+#include "game/coins.h"
 #include "game/global.h"
 #include "game/home/due_badge.h"
 #include "game/home/puzzle_button.h"
@@ -89,26 +90,19 @@ void Home::connect_controls() {
     ads_->on_rewarded.connect([this](const std::string&, int) {
         // The day first, as with the daily reward: a kill between the two
         // must not leave a second paid video open today.
-        if (_save_reward_date(_get_todays_date())) _increase_coins(3);
+        if (_save_reward_date(_get_todays_date())) _increase_coins(coins::REWARD_VIDEO);
     });
 }
 
 void Home::_set_active_tab() {
-    const std::string& group = ctx_.global.get_puzzle_group();
-    if (group == "easy") {
-        PuzzleTabs->set_current_tab(0);
-    } else if (group == "normal") {
-        PuzzleTabs->set_current_tab(1);
-    } else if (group == "hard") {
-        PuzzleTabs->set_current_tab(2);
-    }
+    // The tabs stand in the order of the difficulties.
+    PuzzleTabs->set_current_tab(static_cast<int>(ctx_.global.get_puzzle_group()));
 }
 
 void Home::_on_PuzzleTabs_tab_changed(int tab) {
-    static constexpr const char* kGroups[] = {"easy", "normal", "hard"};
-    if (tab < 0 || tab > 2) return;
+    if (tab < 0 || tab >= static_cast<int>(DIFFICULTIES.size())) return;
     selected_tab = tab;
-    ctx_.global.set_puzzle_group(kGroups[tab]);
+    ctx_.global.set_puzzle_group(DIFFICULTIES[static_cast<std::size_t>(tab)]);
     for (std::size_t i = 0; i < pages_.size(); ++i) {
         pages_[i]->set_visible(static_cast<int>(i) == tab);
     }
@@ -146,7 +140,7 @@ void Home::_load_video_ad_setting() {
 }
 
 void Home::_create_coins_file() {
-    if (!files_.exists(COINS_FILE)) files_.write_int(COINS_FILE, 2);
+    if (!files_.exists(COINS_FILE)) files_.write_int(COINS_FILE, coins::STARTING_BALANCE);
 }
 
 void Home::_load_ads() {

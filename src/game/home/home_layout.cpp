@@ -21,7 +21,7 @@ constexpr float kTile = 112;  // the largest tile
 constexpr float kMinTile = 80;
 constexpr float kGap = 16;
 constexpr const char* kPages[] = {"EasyPage", "NormalPage", "HardPage"};
-constexpr Collection kTabCollections[] = {Collection::Easy, Collection::Normal, Collection::Hard};
+constexpr Collection kTabCollections[] = {Collection::AllPuzzleButtons, Collection::NormalButtons, Collection::HardButtons};
 }  // namespace
 
 void Home::build_layout() {
@@ -73,7 +73,7 @@ void Home::build_layout() {
             auto& b = list.content().add<PuzzleButton>(ctx_, number, engine::Vec2{kTile, kTile});
             b.set_button_text(std::to_string(i + 1));
             // Easy holds every button; the other two hold their own tab's.
-            b.add_to_collection(collection_name(Collection::Easy));
+            b.add_to_collection(collection_name(Collection::AllPuzzleButtons));
             if (tab > 0) b.add_to_collection(collection_name(kTabCollections[tab]));
         }
     }

@@ -1,6 +1,7 @@
 #include "game/home/home_popups.h"
 
 #include "engine/app.h"
+#include "game/coins.h"
 #include "game/global.h"
 #include "game/popup_kit.h"
 #include "game/puzzle_numbers.h"
@@ -126,10 +127,13 @@ ConnectionErrorPopup::ConnectionErrorPopup()
 
 DailyRewardsPopup::DailyRewardsPopup(const Sounds& sounds)
     : MessagePopup("DailyRewardsPopup", {kW, 420}, 13, "Daily reward",
-                   "Welcome back! Here are your coins for today. Watch a video for 3 more."),
+                   "Welcome back! Here are your coins for today. Watch a video for " +
+                       std::to_string(coins::REWARD_VIDEO) + " more."),
       DRCCloseButton(button("DRCCloseButton", "Thanks!", 30, 330, kW - 60, green())),
       DRCVideoButton(
-          button("DRCVideoButton", "Watch a video  ·  +3 coins", 30, 250, kW - 60, orange())) {
+          button("DRCVideoButton",
+                 ("Watch a video  ·  +" + coins::amount_text(coins::REWARD_VIDEO)).c_str(), 30, 250,
+                 kW - 60, orange())) {
     DRCCloseButton.on_pressed.connect([this, &sounds] {
         click(sounds);
         hide();

@@ -29,7 +29,7 @@ void Home::load_game() {
     }
     auto entries = files_.read_entries(SAVEGAME_FILE);
     if (!entries) return;
-    each_button(collection(Collection::Easy), [&](PuzzleButton& b) {
+    each_button(collection(Collection::AllPuzzleButtons), [&](PuzzleButton& b) {
         const std::string n = std::to_string(b.puzzle());
         for (const auto& e : *entries) {
             if (e == n) b.set_status(PuzzleStatus::Complete);
@@ -39,18 +39,18 @@ void Home::load_game() {
 
 void Home::save_game() {
     // The statuses hold nothing of a record that could not be read: writing
-    // them over it would lose every puzzle it holds.
-    if (files_.exists(SAVEGAME_FILE) && !files_.read_entries(SAVEGAME_FILE)) return;
-    std::vector<std::string> entries;
-    each_button(collection(Collection::Easy), [&](PuzzleButton& b) {
-        if (b.get_status() == PuzzleStatus::Complete) entries.push_back(std::to_string(b.puzzle()));
+    // them over it would lose every puzzle it holds (write_record refuses).
+    std::vector<int> finished;
+    each_button(collection(Collection::AllPuzzleButtons), [&](PuzzleButton& b) {
+        if (b.get_status() == PuzzleStatus::Complete) finished.push_back(b.puzzle());
     });
-    files_.write_entries(SAVEGAME_FILE, entries);
+    // In the order of the puzzle list, which is the collection's.
+    files_.write_record(finished);
 }
 
 void Home::update_completed_puzzle() {
     const int handed = ctx_.global.get_completed_puzzle_number();
-    for (engine::Node* n : collection(Collection::Easy)) {
+    for (engine::Node* n : collection(Collection::AllPuzzleButtons)) {
         auto& b = *static_cast<PuzzleButton*>(n);
         if (b.puzzle() == handed) {
             b.set_status(PuzzleStatus::Complete);
@@ -62,14 +62,14 @@ void Home::update_completed_puzzle() {
 }
 
 void Home::refresh_puzzle_statuses() {
-    for (Collection c : {Collection::Easy, Collection::Normal, Collection::Hard}) {
+    for (Collection c : {Collection::AllPuzzleButtons, Collection::NormalButtons, Collection::HardButtons}) {
         each_button(collection(c), [](PuzzleButton& b) { b.refresh_status(); });
     }
 }
 
 void Home::_get_open_puzzle() {
     auto open_first = [this](Difficulty d) {
-        for (engine::Node* n : collection(Collection::Easy)) {
+        for (engine::Node* n : collection(Collection::AllPuzzleButtons)) {
             auto& b = *static_cast<PuzzleButton*>(n);
             if (!in_band(d, b.puzzle()) || b.get_status() == PuzzleStatus::Complete) continue;
             b.set_status(PuzzleStatus::Open);
@@ -89,7 +89,7 @@ void Home::_check_if_saved_puzzle_exists() {
     auto entries = files_.read_entries(SAVED_PUZZLE_FILE);
     if (!entries) return;
     const std::string& first = entries->front();
-    each_button(collection(Collection::Easy), [&](PuzzleButton& b) {
+    each_button(collection(Collection::AllPuzzleButtons), [&](PuzzleButton& b) {
         if (std::to_string(b.puzzle()) == first) b.show_marker();
     });
 }

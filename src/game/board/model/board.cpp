@@ -35,7 +35,7 @@ Board::Board(const PuzzleDefinition& d)
     }
     // Word n is every cell of number n, in grid order, sorted by letter index.
     auto gather = [this](Orientation o, int count, std::vector<BoardWord>& out) {
-        const bool across = o == Orientation::Accross;
+        const bool across = o == Orientation::Across;
         const auto& clues = across ? across_clues_ : down_clues_;
         for (int n = 1; n <= count; ++n) {
             BoardWord w;
@@ -57,7 +57,7 @@ Board::Board(const PuzzleDefinition& d)
             out.push_back(std::move(w));
         }
     };
-    gather(Orientation::Accross, max_across, across_);
+    gather(Orientation::Across, max_across, across_);
     gather(Orientation::Down, max_down, down_);
     for (std::size_t k = 0; k < across_.size(); ++k) {
         across_[k].form = at_or_empty(d.accross_forms, k);
@@ -70,7 +70,7 @@ Board::Board(const PuzzleDefinition& d)
     // Across first, then down: a crossing ends up standing for its down word.
     for (const BoardWord& w : across_) {
         for (std::size_t i : w.cells) {
-            cells_[i].orientation = Orientation::Accross;
+            cells_[i].orientation = Orientation::Across;
             cells_[i].in_across = true;
         }
     }
@@ -85,15 +85,15 @@ Board::Board(const PuzzleDefinition& d)
 // ---- Lookups --------------------------------------------------------------------
 
 const std::vector<BoardWord>& Board::words(Orientation o) const {
-    return o == Orientation::Accross ? across_ : down_;
+    return o == Orientation::Across ? across_ : down_;
 }
 
 std::vector<BoardWord>& Board::words_named(Orientation o) {
-    return o == Orientation::Accross ? across_ : down_;
+    return o == Orientation::Across ? across_ : down_;
 }
 
 const std::vector<std::string>& Board::clue_list(Orientation o) const {
-    return o == Orientation::Accross ? across_clues_ : down_clues_;
+    return o == Orientation::Across ? across_clues_ : down_clues_;
 }
 
 bool Board::in_word(const BoardWord& w, std::size_t cell) const {
@@ -104,7 +104,7 @@ const BoardWord* Board::word_at(std::size_t cell, Orientation o) const {
     // A cell's word number is its word's place in the list.
     if (cell >= cells_.size()) return nullptr;
     int n = 0;
-    if (o == Orientation::Accross) {
+    if (o == Orientation::Across) {
         n = cells_[cell].across_number;
     } else if (o == Orientation::Down) {
         n = cells_[cell].down_number;
@@ -229,10 +229,10 @@ void Board::set_orientation(std::size_t i, Orientation o) {
 void Board::switch_orientation(std::size_t i) {
     Cell& c = cells_.at(i);
     if (!(c.in_across && c.in_down)) return;
-    if (c.orientation == Orientation::Accross) {
+    if (c.orientation == Orientation::Across) {
         c.orientation = Orientation::Down;
     } else if (c.orientation == Orientation::Down) {
-        c.orientation = Orientation::Accross;
+        c.orientation = Orientation::Across;
     }
 }
 
@@ -409,7 +409,7 @@ LetterResult Board::reveal_word_letter(const WordReveal& reveal, std::size_t i) 
 // ---- The screen's moves ---------------------------------------------------------------
 
 void Board::select_first_word() {
-    const BoardWord* w = first_open_word(Orientation::Accross);
+    const BoardWord* w = first_open_word(Orientation::Across);
     if (!w || w->cells.empty()) return;
     select(w->cells.front());
 }

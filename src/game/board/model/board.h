@@ -55,7 +55,7 @@ class Board {
     const Cell& cell(std::size_t i) const { return cells_.at(i); }
     const std::vector<BoardWord>& across_words() const { return across_; }
     const std::vector<BoardWord>& down_words() const { return down_; }
-    // The across list for Accross, the down list otherwise.
+    // The across list for Across, the down list otherwise.
     const std::vector<BoardWord>& words(Orientation o) const;
     // The clue lists as the definition gives them.
     const std::vector<std::string>& clue_list(Orientation o) const;

@@ -52,7 +52,7 @@ bool locked(const Board& board, const BoardWord& w) {
 std::string drawn_letter(const Board& board, std::size_t cell) {
     const Cell& c = board.cell(cell);
     if (!c.locked || (c.entry != "е" && c.entry != "Е")) return c.entry;
-    const std::pair<Orientation, int> ways[] = {{Orientation::Accross, c.across_index},
+    const std::pair<Orientation, int> ways[] = {{Orientation::Across, c.across_index},
                                                 {Orientation::Down, c.down_index}};
     for (auto [o, index] : ways) {
         const BoardWord* w = board.word_at(cell, o);
