@@ -25,9 +25,14 @@ test('the largest board, 1026 (13 x 13), reached by touch', async (t) => {
     await game.page.waitForTimeout(16);
   }
   await game.touch('touchEnd', []);
+  // In sight and still: a tap while the flick still carries the list moves
+  // the release 24 px or more from the press, which opens nothing.
+  let before;
   d = await game.until((d) => {
     const r = d.controls.PuzzleButton1026.rect;
-    return r.y > 150 && r.y + r.height < d.view.height;
+    const still = before !== undefined && before === r.y;
+    before = r.y;
+    return still && r.y > 150 && r.y + r.height < d.view.height;
   }, '1026 in sight');
   await game.press('PuzzleButton1026', d);
   d = await game.until((d) => d.screen === 'Crossword' && d.board, 'the board of 1026');
