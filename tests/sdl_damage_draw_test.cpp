@@ -12,6 +12,17 @@
 
 namespace {
 
+// Says how often a frame's backdrop came from the kept picture.
+struct WatchedCanvas : sdl::SdlCanvas {
+    using SdlCanvas::SdlCanvas;
+    bool draw_kept_backdrop(std::size_t key) override {
+        bool drawn = SdlCanvas::draw_kept_backdrop(key);
+        kept_backdrops += drawn;
+        return drawn;
+    }
+    int kept_backdrops = 0;
+};
+
 struct Picture {
     Picture(int w, int h)
         : surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888)),
@@ -39,7 +50,7 @@ struct Picture {
     }
     SDL_Surface* surface;
     SDL_Renderer* renderer;
-    sdl::SdlCanvas canvas;
+    WatchedCanvas canvas;
 };
 
 struct Change {
@@ -124,6 +135,42 @@ TEST(SdlDamageDraw, OnlyTheChangedAreasGiveTheWholeFramesPixels) {
                     drawn += static_cast<long long>(a.w) * a.h;
                 EXPECT_LE(static_cast<double>(drawn), c.most * size[0] * size[1]);
             }
+            Picture whole(size[0], size[1]);
+            g.app.draw(whole.canvas);
+            EXPECT_EQ(live.differences(whole), 0);
+        }
+    }
+}
+
+// The screen behind an open popup is copied from the picture kept of it, with
+// the whole frame's pixels: round the panel's corners, where the dimmer is
+// not hidden, and under letterbox bars.
+TEST(SdlDamageDraw, APopupOverItsKeptBackdropGivesTheWholeFramesPixels) {
+    struct Open {
+        const char* name;
+        std::optional<int> puzzle;
+        std::function<void(fixture::Game&)> before;  // before the start
+        const char* press;
+    };
+    const Open kOpens[] = {
+        {"the daily popup", std::nullopt, [](fixture::Game&) {}, nullptr},
+        {"the menu on Home", std::nullopt, quiet_home, "MenuButton"},
+        {"the pause popup", 3001, [](fixture::Game&) {}, "MenuKey"},
+    };
+    const int sizes[][2] = {{540, 960}, {600, 1000}};
+    for (const Open& o : kOpens) {
+        for (const auto& size : sizes) {
+            SCOPED_TRACE(testing::Message() << o.name << " at " << size[0] << "x" << size[1]);
+            fixture::Game g;
+            o.before(g);
+            g.start(o.puzzle);
+            g.frames(1);
+            if (o.press) g.press(o.press);
+            g.frames(60);
+            Picture live(size[0], size[1]);
+            for (int i = 0; i < 3; ++i)
+                ASSERT_TRUE(g.app.draw_if_changed(live.canvas, /*force=*/true, /*partial=*/true));
+            EXPECT_GE(live.canvas.kept_backdrops, 1);
             Picture whole(size[0], size[1]);
             g.app.draw(whole.canvas);
             EXPECT_EQ(live.differences(whole), 0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,16 @@ class Canvas {
         fill_rect({area.x - 2, area.y - 2, area.w + 4, area.h + 4}, clear);
     }
     virtual void end_area() { pop_clip(); }
+
+    // Said by a popup once its dimmer is down: all that was drawn before is
+    // the backdrop it covers, and it stays the same while the popup is open.
+    virtual void backdrop_ends() {}
+    // A canvas that keeps pixels may keep that backdrop, dimmed, as one
+    // picture, known by a digest of what drew it (`key`), and copy it rather
+    // than blend the whole screen again each frame. draw_kept_backdrop()
+    // draws it, when it is the one kept and fits the output, and says so.
+    virtual bool draw_kept_backdrop(std::size_t /*key*/) { return false; }
+    virtual void keep_backdrop(std::size_t /*key*/) {}
 };
 
 }  // namespace engine

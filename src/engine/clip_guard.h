@@ -29,6 +29,9 @@ class ClipGuard : public Canvas {
     }
     void push_clip(Rect r) override;
     void pop_clip() override;
+    void backdrop_ends() override { inner_.backdrop_ends(); }
+    bool draw_kept_backdrop(std::size_t key) override { return inner_.draw_kept_backdrop(key); }
+    void keep_backdrop(std::size_t key) override { inner_.keep_backdrop(key); }
 
   private:
     Canvas& inner_;

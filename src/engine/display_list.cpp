@@ -111,6 +111,10 @@ void DisplayList::pop_clip() {
     seal(push(Kind::PopClip, {}, {}));
 }
 
+void DisplayList::backdrop_ends() {
+    seal(push(Kind::Backdrop, {}, {}));
+}
+
 Rect DisplayList::reach(const Op& op) {
     Rect r = op.rect;
     if (op.kind == Kind::Text) {
@@ -131,7 +135,8 @@ std::optional<std::vector<Rect>> DisplayList::damage_since(const DisplayList& be
         for (const Op& op : ops) {
             if (op.kind == Kind::Clear)
                 clear = &op;
-            else if (op.kind != Kind::PushClip && op.kind != Kind::PopClip)
+            else if (op.kind != Kind::PushClip && op.kind != Kind::PopClip &&
+                     op.kind != Kind::Backdrop)
                 out.push_back(&op);
         }
         return out;
@@ -204,44 +209,72 @@ std::optional<std::vector<Rect>> DisplayList::damage_since(const DisplayList& be
     return out;
 }
 
+std::optional<DisplayList::Backdrop> DisplayList::backdrop() const {
+    for (std::size_t i = ops_.size(); i-- > 0;) {
+        const Op& op = ops_[i];
+        if (op.kind != Kind::Backdrop) continue;
+        // Inside a clip it is not the whole screen's.
+        if (op.clip != kEverywhere) return std::nullopt;
+        std::size_t key = mix(0, i);
+        for (std::size_t j = 0; j < i; ++j)
+            key = mix(key, ops_[j].hash);
+        return Backdrop{i, key};
+    }
+    return std::nullopt;
+}
+
+void DisplayList::draw_op(Canvas& target, const Op& op) const {
+    switch (op.kind) {
+        case Kind::Clear:
+            target.clear(op.color);
+            break;
+        case Kind::Rect:
+            target.fill_rect(op.rect, op.color);
+            break;
+        case Kind::RoundedRect:
+            target.fill_rounded_rect(op.rect, op.radius, op.color);
+            break;
+        case Kind::Stroke:
+            target.stroke_rounded_rect(op.rect, op.radius, op.width, op.color);
+            break;
+        case Kind::Text:
+            target.draw_text(op.text, op.rect, op.style);
+            break;
+        case Kind::PushClip:
+            target.push_clip(op.rect);
+            break;
+        case Kind::PopClip:
+            target.pop_clip();
+            break;
+        case Kind::Backdrop:
+            break;
+    }
+}
+
 void DisplayList::replay(Canvas& target, Rect area) const {
     Color clear_color = neutral::white;
     for (const Op& op : ops_) {
         if (op.kind == Kind::Clear) clear_color = op.color;
     }
     target.begin_area(area, clear_color);
+    std::size_t from = 0;
+    if (auto b = backdrop(); b && target.draw_kept_backdrop(b->key)) from = b->end + 1;
     // What reaches near the area is drawn, clipped: the clip is the pixels
     // the area touches, which rounding may take a little past it.
     Rect near{area.x - 2, area.y - 2, area.w + 4, area.h + 4};
-    for (const Op& op : ops_) {
+    for (std::size_t i = from; i < ops_.size(); ++i) {
+        const Op& op = ops_[i];
         switch (op.kind) {
             case Kind::Clear:
+            case Kind::Backdrop:
                 break;
             case Kind::PushClip:
-                target.push_clip(op.rect);
-                break;
             case Kind::PopClip:
-                target.pop_clip();
+                draw_op(target, op);
                 break;
             default: {
                 Rect r = reach(op).intersect(near);
-                if (r.w <= 0 || r.h <= 0) break;
-                switch (op.kind) {
-                    case Kind::Rect:
-                        target.fill_rect(op.rect, op.color);
-                        break;
-                    case Kind::RoundedRect:
-                        target.fill_rounded_rect(op.rect, op.radius, op.color);
-                        break;
-                    case Kind::Stroke:
-                        target.stroke_rounded_rect(op.rect, op.radius, op.width, op.color);
-                        break;
-                    case Kind::Text:
-                        target.draw_text(op.text, op.rect, op.style);
-                        break;
-                    default:
-                        break;
-                }
+                if (r.w > 0 && r.h > 0) draw_op(target, op);
             }
         }
     }
@@ -249,30 +282,12 @@ void DisplayList::replay(Canvas& target, Rect area) const {
 }
 
 void DisplayList::replay(Canvas& target) const {
-    for (const Op& op : ops_) {
-        switch (op.kind) {
-            case Kind::Clear:
-                target.clear(op.color);
-                break;
-            case Kind::Rect:
-                target.fill_rect(op.rect, op.color);
-                break;
-            case Kind::RoundedRect:
-                target.fill_rounded_rect(op.rect, op.radius, op.color);
-                break;
-            case Kind::Stroke:
-                target.stroke_rounded_rect(op.rect, op.radius, op.width, op.color);
-                break;
-            case Kind::Text:
-                target.draw_text(op.text, op.rect, op.style);
-                break;
-            case Kind::PushClip:
-                target.push_clip(op.rect);
-                break;
-            case Kind::PopClip:
-                target.pop_clip();
-                break;
-        }
+    std::optional<Backdrop> b = backdrop();
+    std::size_t from = 0;
+    if (b && target.draw_kept_backdrop(b->key)) from = b->end + 1;
+    for (std::size_t i = from; i < ops_.size(); ++i) {
+        draw_op(target, ops_[i]);
+        if (b && i == b->end) target.keep_backdrop(b->key);
     }
 }
 

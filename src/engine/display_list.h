@@ -37,9 +37,10 @@ class DisplayList : public Canvas {
     Vec2 measure_text(std::string_view utf8, float size, bool bold) override;
     void push_clip(Rect r) override;
     void pop_clip() override;
+    void backdrop_ends() override;
 
   private:
-    enum class Kind { Clear, Rect, RoundedRect, Stroke, Text, PushClip, PopClip };
+    enum class Kind { Clear, Rect, RoundedRect, Stroke, Text, PushClip, PopClip, Backdrop };
     struct Op {
         Kind kind = Kind::Clear;
         Rect rect;
@@ -57,6 +58,15 @@ class DisplayList : public Canvas {
     void seal(Op& op) const;
     // The pixels an op may touch, within its clip.
     static Rect reach(const Op& op);
+    // The last popup's backdrop outside any clip: where it ends, and the
+    // digest of the ops that draw it.
+    struct Backdrop {
+        std::size_t end;
+        std::size_t key;
+    };
+    std::optional<Backdrop> backdrop() const;
+    // Draws op `i` for a replay; false for one that draws nothing.
+    void draw_op(Canvas& target, const Op& op) const;
     std::vector<Op> ops_;
     std::vector<Rect> clips_;  // while recording
     Canvas* measure_ = nullptr;

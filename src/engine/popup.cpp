@@ -65,6 +65,7 @@ void Popup::draw(Canvas& canvas, const Transform& t) const {
         fill_around(canvas, screen, hole, look_.dimmer);
     else
         canvas.fill_rect(screen, look_.dimmer);
+    canvas.backdrop_ends();
     const Vec2 off = look_.shadow_offset;
     canvas.fill_rounded_rect({r.x + off.x, r.y + off.y, r.w, r.h}, look_.radius, look_.shadow);
     canvas.fill_rounded_rect(r, look_.radius, panel);

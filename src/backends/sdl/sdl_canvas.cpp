@@ -43,7 +43,8 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, FontFiles fonts)
       fonts_(std::move(fonts)),
       texts_(renderer, fonts_),
       solid_(renderer),
-      shapes_(renderer, solid_) {
+      shapes_(renderer, solid_),
+      backdrop_(renderer) {
     fit_output();
 }
 
@@ -58,6 +59,7 @@ void SdlCanvas::drop_textures() {
     texts_.clear();
     shapes_.clear();
     solid_.clear();
+    backdrop_.clear();
 }
 
 void SdlCanvas::apply_clip() {
@@ -137,6 +139,24 @@ void SdlCanvas::pop_clip() {
     ENGINE_CHECK(!clips_.empty(), "pop_clip() without its push_clip()");
     if (!clips_.empty()) clips_.pop_back();
     apply_clip();
+}
+
+bool SdlCanvas::draw_kept_backdrop(std::size_t key) {
+    if (!clips_.empty()) {
+        // One area of a frame: the copy is cut to it.
+        return clipped_out() || backdrop_.draw(key);
+    }
+    // In place of the frame's clear, bars included.
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    bool drawn = backdrop_.draw(key);
+    apply_clip();
+    if (drawn) note_whole_frame();
+    return drawn;
+}
+
+void SdlCanvas::keep_backdrop(std::size_t key) {
+    // Only a whole frame's backdrop is whole.
+    if (clips_.empty()) backdrop_.keep(key);
 }
 
 }  // namespace sdl

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "backends/core/pixel_canvas.h"
+#include "backends/sdl/backdrop_cache.h"
 #include "backends/sdl/font_cache.h"
 #include "backends/sdl/rounded_rect.h"
 #include "backends/sdl/solid_fill.h"
@@ -37,6 +38,8 @@ class SdlCanvas : public core::PixelCanvas {
     void stroke_rounded_rect(engine::Rect r, float radius, float width, engine::Color c) override;
     void push_clip(engine::Rect r) override;
     void pop_clip() override;
+    bool draw_kept_backdrop(std::size_t key) override;
+    void keep_backdrop(std::size_t key) override;
 
     TextCache& text_cache() { return texts_; }
     const FontCache& fonts() const { return fonts_; }
@@ -55,6 +58,7 @@ class SdlCanvas : public core::PixelCanvas {
     std::vector<SDL_Rect> clips_;
     SolidFill solid_;
     RoundedRects shapes_;
+    BackdropCache backdrop_;
 };
 
 }  // namespace sdl
