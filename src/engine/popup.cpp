@@ -65,9 +65,10 @@ void Popup::draw(Canvas& canvas, const Transform& t) const {
         fill_around(canvas, screen, hole, look_.dimmer);
     else
         canvas.fill_rect(screen, look_.dimmer);
-    canvas.backdrop_ends();
     const Vec2 off = look_.shadow_offset;
     canvas.fill_rounded_rect({r.x + off.x, r.y + off.y, r.w, r.h}, look_.radius, look_.shadow);
+    // The see-through shadow stays with the dimmer while the popup stands.
+    canvas.backdrop_ends();
     canvas.fill_rounded_rect(r, look_.radius, panel);
 }
 

@@ -13,8 +13,7 @@ bool BackdropCache::output_size(int& w, int& h) const {
 
 bool BackdropCache::draw(std::size_t key) {
     int w = 0, h = 0;
-    if (!texture_ || seen_ || key != key_ || !output_size(w, h) || w != w_ || h != h_)
-        return false;
+    if (!texture_ || seen_ || key != key_ || !output_size(w, h) || w != w_ || h != h_) return false;
     SDL_Rect whole{0, 0, w, h};
     return SDL_RenderCopy(renderer_, texture_.get(), nullptr, &whole) == 0;
 }
