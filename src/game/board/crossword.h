@@ -10,6 +10,7 @@
 #include "engine/button.h"
 #include "engine/label.h"
 #include "engine/timer.h"
+#include "game/board/how_to_popup.h"
 #include "game/board/level_complete_popup.h"
 #include "game/board/model/board.h"
 #include "game/board/model/lock_watch.h"
@@ -231,6 +232,7 @@ class Crossword : public engine::Screen {
     PinchCamera* PinchCamera_ = nullptr;
     WordCard* WordCard_ = nullptr;
     RevealPopupg* RevealPopupg_ = nullptr;
+    HowToPopup* HowToPopup_ = nullptr;
     engine::Timer* VideoLoadTimer = nullptr;
 };
 
