@@ -55,6 +55,7 @@ test-web: web node_modules/.package-lock.json
 
 bench-web: web node_modules/.package-lock.json
 	node tests/web/bench_web.mjs
+	node tests/web/lighthouse.mjs
 
 # The practice composer in WebAssembly: beside the npm package
 # crossword-layout-generator in node, and in Chromium on the phone profile.

@@ -13,7 +13,10 @@
 #include "app/headless_game.h"
 #include "backends/sdl/sdl_canvas.h"
 #include "engine/app.h"
+#include "game/catalogue/catalogue.h"
 #include "game/game.h"
+#include "game/memory/memory_file.h"
+#include "game/words/lexicon.h"
 #include "game/words/words.h"
 
 namespace {
@@ -30,6 +33,23 @@ struct SolvedGame : app::HeadlessGame {
         for (int number : game.catalogue().puzzle_numbers())
             record += std::to_string(number) + "\n";
         memory.write("savegame.save", record);
+    }
+    // Every word of the lists and the puzzles met, on days a month apart, so
+    // that each row of the book shows its recall and due day.
+    void meet_every_word() {
+        game::WordMemory m;
+        int i = 0;
+        const game::Lexicon lexicon = game::Lexicon::built_in();
+        for (const game::LexiconWord& w : lexicon.words())
+            m.review(w.learner.word, game::fsrs::Grade::Good, 20000 + i++ % 30);
+        for (int number : game.catalogue().puzzle_numbers()) {
+            if (auto def = game.catalogue().get_puzzle_definition(number)) {
+                for (const auto& w : game::puzzle_words(*def))
+                    m.review(w.word, game::fsrs::Grade::Hard, 20040);
+            }
+        }
+        engine::Storage storage(memory);
+        game::save_memory(storage, m);
     }
     game::Words& open() {
         app.change_screen("Words");
@@ -67,9 +87,12 @@ BENCHMARK(BM_WordBookOpensAndDrawsItsFirstFrame)->Unit(benchmark::kMillisecond);
 
 // A finger drags the list a little each frame, through the whole book and
 // back, and each frame is drawn; the slowest frame is reported too.
-void BM_WordBookScrollFrame_SoftwareRenderer(benchmark::State& state) {
+void scroll_frames(benchmark::State& state, bool every_word_met) {
     SolvedGame g;
+    if (every_word_met) g.meet_every_word();
     game::Words& words = g.open();
+    // With every word met, the longest list: all of them, due ones first.
+    if (every_word_met) words.set_order(game::WordOrder::DueFirst);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGB888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     if (!renderer) {
@@ -130,6 +153,16 @@ void BM_WordBookScrollFrame_SoftwareRenderer(benchmark::State& state) {
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
 }
+void BM_WordBookScrollFrame_SoftwareRenderer(benchmark::State& state) {
+    scroll_frames(state, false);
+}
 BENCHMARK(BM_WordBookScrollFrame_SoftwareRenderer)->Unit(benchmark::kMillisecond)->Iterations(2000);
+
+void BM_WordBookScrollFrame_EveryWordMet_DueFirst(benchmark::State& state) {
+    scroll_frames(state, true);
+}
+BENCHMARK(BM_WordBookScrollFrame_EveryWordMet_DueFirst)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2000);
 
 }  // namespace

@@ -8,13 +8,16 @@
 #include "app/headless_game.h"
 #include "engine/storage.h"
 #include "game/clips.h"
+#include "game/memory/memory_file.h"
 #include "game/save_files.h"
 
 namespace {
 
-const char* const kFiles[] = {game::COINS_FILE,        game::VIDEO_ADS_FILE,
-                              game::REWARD_DATE_FILE,  game::SAVEGAME_FILE,
-                              game::SAVED_PUZZLE_FILE, game::PLAYED_DATES_FILE};
+// The six files and the memory of words beside them.
+const char* const kFiles[] = {game::COINS_FILE,    game::VIDEO_ADS_FILE,    game::REWARD_DATE_FILE,
+                              game::SAVEGAME_FILE, game::SAVED_PUZZLE_FILE, game::PLAYED_DATES_FILE,
+                              game::MEMORY_FILE};
+constexpr std::size_t kFileCount = sizeof kFiles / sizeof kFiles[0];
 
 }  // namespace
 
@@ -24,6 +27,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The pure readers first.
     engine::Storage::parse_value(bytes);
     engine::Storage::split_entries(bytes);
+    if (auto m = game::WordMemory::parse(bytes)) {
+        // What reads back writes back the same.
+        if (game::WordMemory::parse(m->to_bytes()) != m) __builtin_trap();
+    }
 
     // In memory: the readers see the same bytes without a disk in the loop.
     // The sounds are made once: no file changes them, and synthesising them
@@ -32,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     app::HeadlessGame::Setup setup;
     setup.sounds = &sounds;
     app::HeadlessGame session(std::move(setup));
-    session.store().write(kFiles[data[0] % 6], bytes);
+    session.store().write(kFiles[data[0] % kFileCount], bytes);
     session.start(std::nullopt);
     session.frames(1);
     // Past the first timer tick in one long frame, as after a stall: sixty
@@ -41,6 +48,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     session.app.frame(1.0);
     session.game.global().set_puzzle_number(1001);
     session.app.change_screen("Crossword");
+    session.app.apply_pending_screen();
+    session.frames(1);
+    // And the word book, which reads the memory with the record. (A practice
+    // reads it the same way, but composing its grid would cost each run far
+    // more than all the rest.)
+    session.app.change_screen("Words");
     session.app.apply_pending_screen();
     session.frames(1);
     return 0;

@@ -14,6 +14,7 @@
 #include "engine/popup.h"
 #include "engine/scroll_container.h"
 #include "engine/tab_bar.h"
+#include "engine/timer.h"
 
 namespace {
 
@@ -378,3 +379,56 @@ TEST_F(AppTest, ControlsAreFoundByNameInTreeOrderAfterEveryChange) {
     EXPECT_EQ(app.named("x").size(), 2u);
     EXPECT_TRUE(app.named("none").empty());
 }
+
+namespace {
+
+// The system's wish for less motion: a tween lands on its end in its first
+// frame instead of sliding there, and without the wish it slides.
+TEST_F(AppTest, ReducedMotionEndsATweenAtOnce) {
+    for (bool still : {false, true}) {
+        SCOPED_TRACE(still ? "less motion" : "motion");
+        std::vector<double> seen;
+        build = [&](engine::Screen& s) {
+            s.add<engine::Tween>(0.0, 10.0, 0.5, [&](double v) { seen.push_back(v); });
+        };
+        app.set_reduced_motion(still);
+        open(still ? "Still" : "Moving");
+        frames(1);
+        ASSERT_FALSE(seen.empty());
+        if (still)
+            EXPECT_EQ(seen, (std::vector<double>{10.0}));
+        else
+            EXPECT_LT(seen.back(), 1.0);
+    }
+}
+
+// A new shape of the screen reaches the screen's layout and centres the
+// open popup in the new safe area.
+TEST_F(AppTest, ANewViewLaysTheScreenOutAgainAndCentresOpenPopups) {
+    struct Shaped : engine::Screen {
+        using Screen::Screen;
+        std::vector<Vec2> sizes;
+        void layout(const engine::View& v) override { sizes.push_back(v.size); }
+    };
+    Shaped* screen = nullptr;
+    engine::Popup* popup = nullptr;
+    app.set_screen_builder([&](const std::string& name) {
+        auto s = std::make_unique<Shaped>(name);
+        screen = s.get();
+        popup = &s->add<engine::Popup>("P", Vec2{400, 300}, 10);
+        return s;
+    });
+    open("S");
+    popup->open_popup();
+    app.set_view(engine::fit_view(844, 390, {0, 47, 21, 47}));
+    EXPECT_EQ(screen->sizes, (std::vector<Vec2>{{844, 390}}));
+    const engine::Rect r = popup->screen_rect();
+    EXPECT_NEAR(r.x + r.w / 2, 47 + (844 - 94) / 2.f, 0.01);
+    EXPECT_NEAR(r.y + r.h / 2, (390 - 21) / 2.f, 0.01);
+    // Taller than the room left by the insets, it shrinks whole to fit.
+    EXPECT_LE(r.h, 390 - 21 - 16 + 0.01);
+    app.set_view(engine::fit_view(844, 390, {0, 47, 21, 47}));
+    EXPECT_EQ(screen->sizes.size(), 1u) << "the same view again changes nothing";
+}
+
+}  // namespace

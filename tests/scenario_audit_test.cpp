@@ -46,4 +46,29 @@ TEST(ScenarioAudit, HintsOfferedDuringAWordHintCountItsCoinsAsSpent) {
     }
 }
 
+// The save after a finished word waits 0.05 s; a second key inside that wait
+// that finishes the board has removed the slot, and the waiting save must not
+// write it back, or the next run would offer to resume a solved puzzle.
+TEST(ScenarioAudit, ASaveStillWaitingWhenTheBoardIsFinishedWritesNothing) {
+    scenario::DataDir dir;
+    auto letters = scenario::board_letters(1001);
+    std::string script;
+    // Everything but 13 (the last open letter across) and 19 (down only): the
+    // key at 13 finishes across 3 and wraps to 19, whose key ends the game two
+    // frames later.
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        if (i == 13 || i == 19) continue;
+        script += "tap-square " + std::to_string(i) + "\ntype " + letters[i] + "\n";
+    }
+    script +=
+        "wait 0.2\ndump\ntap-square 13\ntype " + letters[13] + letters[19] + "\nwait 0.3\ndump\n";
+    auto r = scenario::run(dir, script, scenario::puzzle(1001));
+    ASSERT_EQ(r.code, 0) << r.err;
+    ASSERT_EQ(r.dumps.size(), 2u);
+    EXPECT_TRUE(r.dumps[0]["files"].contains("saved_puzzle.save"));
+    const json& end = r.dumps[1];
+    EXPECT_TRUE(end["board"]["completed"]);
+    EXPECT_FALSE(end["files"].contains("saved_puzzle.save"));
+}
+
 }  // namespace

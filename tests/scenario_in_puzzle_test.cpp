@@ -191,4 +191,67 @@ TEST(InPuzzleWordCard, ThePauseTogglesGovernTheCardAndItsVoice) {
     }
 }
 
+// 1 across of puzzle 1003 is лед: л and д typed, the middle wrong (у) or
+// empty, then checked or not, then е typed.
+TEST(InPuzzleCheck, MarksTheWrongLettersUntilTheyChangeAndTheWordIsHard) {
+    struct Case {
+        const char* middle;
+        bool check;
+        const char* grade;
+    };
+    const Case cases[] = {
+        {"у", true, "hard"},
+        {"", true, "hard"},  // nothing wrong to mark, and still not unaided
+        {"", false, "good"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.middle) + (c.check ? " checked" : ""));
+        scenario::DataDir dir;
+        std::string script = "frames 2\ntap-square 0\ntype л\ntap-square 2\ntype д\n";
+        if (*c.middle) script += std::string("tap-square 1\ntype ") + c.middle + "\n";
+        script += "tap-square 1\nframes 1\n";
+        if (c.check) script += "press CoinsButton\npress CheckWordButton\nframes 1\n";
+        script += "dump\ntap-square 1\ntype е\nframes 2\ndump\n";
+        auto r = scenario::run(dir, script, scenario::puzzle(1003));
+        ASSERT_EQ(r.code, 0) << r.err;
+        ASSERT_EQ(r.dumps.size(), 2u);
+        const auto& before = r.dumps[0]["board"]["squares"];
+        EXPECT_EQ(before[1]["text"], c.middle);
+        EXPECT_EQ(before[1]["marked"], c.check && *c.middle);
+        for (int i : {0, 2})
+            EXPECT_FALSE(before[i]["marked"].get<bool>()) << i;
+        // Free, and nothing revealed.
+        EXPECT_EQ(r.dumps[0]["controls"]["CoinsButton"]["text"], "0");
+        EXPECT_EQ(r.dumps[0]["popups"], scenario::json::array());
+        const auto& after = r.dumps[1];
+        EXPECT_FALSE(after["board"]["squares"][1]["marked"].get<bool>());
+        EXPECT_TRUE(after["board"]["squares"][1]["locked"].get<bool>());
+        std::string grade;
+        for (const auto& m : after["memory"])
+            if (m["word"] == "лед") grade = m["last_grade"];
+        EXPECT_EQ(grade, c.grade);
+    }
+}
+
+TEST(InPuzzleCheck, TheMarkGoesWithAnyChangeAndLockedLettersAreNeverMarked) {
+    game::Board b(*yo_puzzle().get_puzzle_definition(2001));
+    const auto& orel = b.across_words()[0];  // орел
+    for (std::size_t k = 0; k < 3; ++k)
+        b.write(orel.cells[k], k == 1 ? "х" : b.cell(orel.cells[k]).letter);
+    b.write(orel.cells[3], "м");
+    b.solve(orel.cells[3]);  // a letter hint on the last one
+    b.select(orel.cells[1]);
+    b.set_orientation(orel.cells[1], game::Orientation::Across);
+    ASSERT_EQ(b.check_selected_word(), (std::vector<std::size_t>{orel.cells[1]}));
+    EXPECT_TRUE(b.marked(orel.cells[1]));
+    EXPECT_TRUE(b.checked(orel));
+    EXPECT_FALSE(b.checked(b.down_words()[0]));
+    b.backspace();  // from a full cell: clears it
+    EXPECT_FALSE(b.marked(orel.cells[1]));
+    b.type_letter("х");  // the same wrong letter again is a new one, unchecked
+    EXPECT_FALSE(b.marked(orel.cells[1]));
+    b.clear_selection();
+    EXPECT_FALSE(b.check_selected_word());
+}
+
 }  // namespace

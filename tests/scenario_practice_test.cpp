@@ -130,6 +130,19 @@ TEST(ScenarioPractice, TheFirstPracticeIsOfNewWordsAndTouchesNoneOfTheSixFiles) 
     EXPECT_EQ(end["ads"]["rewarded_video"], "none");
 }
 
+TEST(ScenarioPractice, TheWordBookOpensItAndBackLeadsHome) {
+    scenario::DataDir dir;
+    auto r = scenario::run(dir,
+                           "wait 1.2\npress DRCCloseButton\npress MenuButton\npress WordsButton\n"
+                           "press WordsPracticeButton\nwait 0.1\ndump\nback\nwait 0.5\ndump\n",
+                           day(1));
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.dumps[0]["screen"], "Practice");
+    EXPECT_TRUE(r.dumps[0].contains("board"));
+    EXPECT_EQ(r.dumps[1]["screen"], "Home");
+    EXPECT_EQ(r.dumps[1]["memory"], json::array());  // nothing locked, nothing kept
+}
+
 TEST(ScenarioPractice, LeavingMidwayKeepsOnlyTheGradesOfLockedWords) {
     scenario::DataDir dir;
     std::string first_word;

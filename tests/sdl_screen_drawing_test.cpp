@@ -303,6 +303,60 @@ INSTANTIATE_TEST_SUITE_P(AllStates, ScreenDrawing,
                              return out;
                          });
 
+// Every screen and popup again on the shapes a player has: a phone, a small
+// phone, one in landscape, a tablet and a desktop window. No text leaves
+// its box or the screen on any of them.
+struct Shape {
+    const char* name;
+    float w, h;
+};
+const Shape kShapes[] = {{"phone", 390, 844},
+                         {"smallphone", 320, 568},
+                         {"landscape", 844, 390},
+                         {"tablet", 820, 1180},
+                         {"desktop", 1280, 800}};
+
+class ShapedDrawing : public ::testing::TestWithParam<std::tuple<std::size_t, std::size_t>> {
+  protected:
+    void SetUp() override {
+        const State& s = states()[std::get<0>(GetParam())];
+        const Shape& shape = kShapes[std::get<1>(GetParam())];
+        g.app.set_view(engine::fit_view(shape.w, shape.h));
+        s.files(g);
+        g.start(s.puzzle);
+        g.frames(1);
+        s.reach(g);
+        g.frames(1);
+        g.draw(canvas);
+    }
+
+    fixture::Game g;
+    headless::RecordingCanvas canvas;
+};
+
+TEST_P(ShapedDrawing, NoTextLeavesItsBoxOrTheScreen) {
+    sdl::FontCache fonts;
+    const engine::Rect screen{0, 0, g.app.view().size.x, g.app.view().size.y};
+    for (const Op& op : canvas.ops()) {
+        if (op.kind != Op::Kind::Text || op.style.color.a == 0) continue;
+        if (op.clip && empty(op.clip->intersect(op.rect))) continue;
+        if (!op.clip) EXPECT_TRUE(inside(op.rect, screen)) << "\"" << op.text << "\" off screen";
+        EXPECT_TRUE(fits(fonts, op)) << "\"" << op.text << "\" does not fit " << op.rect.w << " x "
+                                     << op.rect.h << " at " << op.style.size;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AllShapes, ShapedDrawing,
+    ::testing::Combine(::testing::Range<std::size_t>(0, states().size()),
+                       ::testing::Range<std::size_t>(0, std::size(kShapes))),
+    [](const ::testing::TestParamInfo<std::tuple<std::size_t, std::size_t>>& info) {
+        std::string out;
+        for (char ch : std::string(states()[std::get<0>(info.param)].name))
+            if (std::isalnum(static_cast<unsigned char>(ch))) out += ch;
+        return out + "_" + kShapes[std::get<1>(info.param)].name;
+    });
+
 // The check itself: a stress mark measures as nothing in the game's font, and
 // a text too long for its box is found.
 TEST(ScreenDrawingChecks, FontPutsTheMarkOverItsVowelAndLongTextIsCaught) {

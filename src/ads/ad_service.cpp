@@ -141,15 +141,19 @@ void AdOverlay::draw(engine::Canvas& canvas, const engine::Transform&) const {
     big.size = 40;
     big.bold = true;
     big.color = engine::rgb(0xffffff);
+    big.wrap = true;  // a narrow phone takes the lines as two
+    big.min_size = 20;
     canvas.draw_text(video_ ? "Reward video" : "Advertisement", {20, mid - 120, size.x - 40, 60},
                      big);
     engine::TextStyle small;
     small.size = 26;
     small.color = engine::rgb(0xb8c4d6);
+    small.wrap = true;
+    small.min_size = 14;
     int secs = static_cast<int>(std::ceil(std::max(0.0, remaining_)));
     std::string line = video_ ? "Watch to the end for 3 coins: " + std::to_string(secs) + " s"
                               : "Closes in " + std::to_string(secs) + " s";
-    canvas.draw_text(line, {20, mid - 40, size.x - 40, 40}, small);
+    canvas.draw_text(line, {20, mid - 40, size.x - 40, 72}, small);
 }
 
 }  // namespace ads

@@ -123,6 +123,7 @@ json board(game::Crossword& cw) {
         sq.push_back(json{{"letter", c.letter},
                           {"text", c.entry},
                           {"drawn", game::drawn_letter(board, i)},
+                          {"marked", board.marked(i)},
                           {"locked", c.locked},
                           {"selected", board.selected() == i},
                           {"orientation", std::string(game::orientation_name(c.orientation))},

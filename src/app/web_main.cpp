@@ -85,6 +85,10 @@ EMSCRIPTEN_KEEPALIVE void web_key(WebGame* g, int key) {
         g->loop.input(engine::KeyEvent{key == 0 ? engine::Key::Backspace : engine::Key::Enter});
 }
 
+EMSCRIPTEN_KEEPALIVE void web_reduced_motion(WebGame* g, int on) {
+    g->app.set_reduced_motion(on != 0);
+}
+
 EMSCRIPTEN_KEEPALIVE void web_text(WebGame* g, const char* utf8) {
     g->loop.input(engine::TextEvent{utf8});
 }

@@ -14,9 +14,10 @@ constexpr std::uint8_t kDown = 2;
 Board::Board(int width, int height)
     : w_(width),
       h_(height),
-      letters_(width * height, 0),
-      owners_(width * height, 0),
-      next_(width * height, -1) {
+      stride_(width + 2),
+      letters_(static_cast<std::size_t>((width + 2) * (height + 2)), 0),
+      owners_(letters_.size(), 0),
+      next_(letters_.size(), -1) {
     first_.fill(-1);
     last_.fill(-1);
 }
@@ -28,7 +29,8 @@ int Board::fit(const std::u32string& word, int x, int y, bool across) const {
     if (!inside(x, y) || !inside(x + dx * (len - 1), y + dy * (len - 1))) {
         return -1;
     }
-    if (at(x - dx, y - dy) != 0 || at(x + dx * len, y + dy * len) != 0) {
+    // Inside the area, so every cell looked at below lies at most one beyond it.
+    if (near(x - dx, y - dy) != 0 || near(x + dx * len, y + dy * len) != 0) {
         return -1;
     }
     std::uint8_t own = across ? kAcross : kDown;
@@ -42,7 +44,7 @@ int Board::fit(const std::u32string& word, int x, int y, bool across) const {
                 return -1;
             }
             ++crossings;
-        } else if (at(cx - dy, cy - dx) != 0 || at(cx + dy, cy + dx) != 0) {
+        } else if (near(cx - dy, cy - dx) != 0 || near(cx + dy, cy + dx) != 0) {
             return -1;  // a new letter beside another would spell a stray run
         }
     }

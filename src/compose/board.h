@@ -36,7 +36,7 @@ class Board {
           public:
             iterator(const Board* board, int cell) : board_(board), cell_(cell) {}
             std::pair<int, int> operator*() const {
-                return {cell_ % board_->w_ + 1, cell_ / board_->w_ + 1};
+                return {cell_ % board_->stride_, cell_ / board_->stride_};
             }
             iterator& operator++() {
                 cell_ = board_->next_[static_cast<std::size_t>(cell_)];
@@ -63,7 +63,10 @@ class Board {
     int height() const { return h_; }
 
   private:
-    int index(int x, int y) const { return (y - 1) * w_ + (x - 1); }
+    // The cells are stored with a border of empty ones all round, so that the
+    // neighbours fit() looks at need no bounds check.
+    int index(int x, int y) const { return y * stride_ + x; }
+    char32_t near(int x, int y) const { return letters_[static_cast<std::size_t>(index(x, y))]; }
     // Pool words hold only а to я; anything else shares the last slot harmlessly.
     static std::size_t slot(char32_t c) {
         return (c >= U'а' && c <= U'я') ? static_cast<std::size_t>(c - U'а') : 32;
@@ -71,6 +74,7 @@ class Board {
 
     int w_;
     int h_;
+    int stride_;
     std::vector<char32_t> letters_;
     std::vector<std::uint8_t> owners_;
     int letter_count_ = 0;

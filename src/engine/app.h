@@ -63,6 +63,9 @@ class App {
     Camera& camera() { return camera_; }
     const Camera& camera() const { return camera_; }
     const View& view() const { return view_; }
+    // The system's wish for less motion: tweens and drifts end at once.
+    bool reduced_motion() const { return reduced_motion_; }
+    void set_reduced_motion(bool on) { reduced_motion_ = on; }
     // A new shape of the screen: the screen lays itself out again and open
     // popups centre themselves on it.
     void set_view(const View& view);
@@ -149,6 +152,7 @@ class App {
     Scheduler scheduler_;
     Camera camera_;
     View view_;
+    bool reduced_motion_ = false;
     ScreenBuilder builder_;
     std::unique_ptr<Screen> screen_;
     std::string screen_name_;

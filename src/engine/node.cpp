@@ -173,7 +173,7 @@ Rect Node::screen_map(Rect local) const {
         const Camera& cam = app_->camera();
         if (!cam.is_identity()) {
             t.origin = cam.world_to_screen(t.origin);
-            t.scale = t.scale / cam.zoom;
+            t.scale = t.scale * cam.screen_scale();
         }
     }
     return t.map(local);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/app.h"
+
 namespace engine {
 
 Timer::Timer(std::string name, double period, bool repeat, bool autostart)
@@ -41,7 +43,9 @@ Tween::Tween(double from, double to, double duration, std::function<void(double)
 void Tween::process(double dt) {
     if (done_) return;
     elapsed_ += dt;
-    double k = duration_ <= 0 ? 1.0 : std::min(1.0, elapsed_ / duration_);
+    // A player who asked the system for less motion gets the end at once.
+    const bool still = app() && app()->reduced_motion();
+    double k = duration_ <= 0 || still ? 1.0 : std::min(1.0, elapsed_ / duration_);
     apply_(from_ + (to_ - from_) * k);
     if (k >= 1.0) {
         done_ = true;

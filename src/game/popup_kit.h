@@ -41,6 +41,11 @@ inline engine::ToggleButton& popup_toggle(engine::Node& p, const char* name, con
     return t;
 }
 
+// A text in a box given in the popup's own units: popups shrink whole on a
+// small screen, and their own texts with them.
+void draw_local_text(engine::Canvas& canvas, const engine::Transform& t, std::string_view text,
+                     engine::Rect local, engine::TextStyle style);
+
 // A popup's title line across its top; `r` is the popup on the screen.
 void draw_popup_title(engine::Canvas& canvas, const engine::Transform& t, engine::Rect r,
                       const std::string& title, engine::Color color, float size = 32);

@@ -4,10 +4,18 @@
 
 namespace game {
 
+// Where the menu's rate button sends the player, as the build sets it
+// (CROSSWORD_RATE_URL): on the desktop the game's page in the system's
+// software centre, where it can be rated; on the web, which has no store,
+// the page's own about panel ("#about"), which tells how to install it.
+#ifndef CROSSWORD_RATE_URL
+#define CROSSWORD_RATE_URL "appstream://org.russiancrossword.Crossword"
+#endif
+
 // Settings of the game itself, not of the player: they ship with the build.
 struct GameSettings {
     // Where the menu's rate button sends the player.
-    std::string store_url = "https://example.com/apps/russian-crossword";
+    std::string store_url = CROSSWORD_RATE_URL;
 };
 
 }  // namespace game

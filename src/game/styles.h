@@ -26,12 +26,23 @@ inline constexpr engine::ToggleLook TOGGLE{.face = {.fill = rgb(0xf2f4f7),
                                            .switch_off = rgb(0x8a8f98),
                                            .knob = rgb(0xffffff)};
 
-inline constexpr engine::TabBarLook TABS{.current = BUTTON,
+// A tab's name shrinks, rather than leave its tab, on a narrow phone.
+inline constexpr engine::ButtonLook TAB_CURRENT{.fill = BUTTON.fill,
+                                                .fill_down = BUTTON.fill_down,
+                                                .fill_disabled = BUTTON.fill_disabled,
+                                                .text = BUTTON.text,
+                                                .text_disabled = BUTTON.text_disabled,
+                                                .shrink_text = true,
+                                                .min_text_size = 14};
+
+inline constexpr engine::TabBarLook TABS{.current = TAB_CURRENT,
                                          .other = {.fill = rgb(0xe4e9f1),
                                                    .fill_down = rgb(0xd2d9e4),
                                                    .fill_disabled = BUTTON.fill_disabled,
                                                    .text = rgb(0x3b4a60),
-                                                   .text_disabled = BUTTON.text_disabled},
+                                                   .text_disabled = BUTTON.text_disabled,
+                                                   .shrink_text = true,
+                                                   .min_text_size = 14},
                                          .background = rgb(0xf4f6fa)};
 
 inline constexpr engine::PopupLook POPUP{

@@ -14,6 +14,8 @@ inline constexpr Color ink_soft = rgb(0x5b6676);
 inline constexpr Color blank_cell = rgb(0x2b3440);
 inline constexpr Color square_edge = rgb(0x9aa6b6);
 inline constexpr Color accent = rgb(0x3b6fb6);
+// Under a letter that Check word found wrong: a mark, not a square colour.
+inline constexpr Color check_mark = rgb(0xd0342c);
 inline constexpr Color key_face = rgb(0xffffff);
 inline constexpr Color key_face_down = rgb(0xc9d6ea);
 inline constexpr Color key_text = rgb(0x1d2733);

@@ -25,10 +25,14 @@ test('the largest board, 1026 (13 x 13), reached by touch', async (t) => {
     await game.page.waitForTimeout(16);
   }
   await game.touch('touchEnd', []);
+  // A tap on a list still gliding only stops it, so wait for it to rest.
+  let lastY;
   d = await game.until((d) => {
     const r = d.controls.PuzzleButton1026.rect;
-    return r.y > 150 && r.y + r.height < d.view.height;
-  }, '1026 in sight');
+    const resting = r.y === lastY;
+    lastY = r.y;
+    return resting && r.y > 150 && r.y + r.height < d.view.height;
+  }, '1026 in sight, the list at rest');
   await game.press('PuzzleButton1026', d);
   d = await game.until((d) => d.screen === 'Crossword' && d.board, 'the board of 1026');
   const columns = new Set(d.board.squares.map((q) => q.position.x)).size;

@@ -77,6 +77,21 @@ test('the memory of words is kept in the browser store beside the six files', as
   s.assertCleanConsole();
 });
 
+test('the page composes a practice crossword of new words and writes none of the six files', async (t) => {
+  const s = await session(t);
+  const game = await s.open();
+  await dismissDaily(game);
+  const before = (await game.dump()).files;
+  await game.press('MenuButton');
+  await game.until((d) => d.popups[0] === 'HomeMenuPopup', 'the menu');
+  await game.press('PracticeButton');
+  const d = await game.until((d) => d.screen === 'Practice' && d.board, 'the practice board');
+  assert.ok(d.practice.words.length >= 8 && d.practice.words.length <= 14, 'eight to fourteen words');
+  assert.ok(d.practice.words.every((w) => !w.due), 'all new on a first day');
+  assert.deepEqual(d.files, before);
+  s.assertCleanConsole();
+});
+
 // Everything the page asked to keep has reached the disk.
 function allDone(game) {
   return game.page.waitForFunction(() => {

@@ -25,8 +25,14 @@ mergeInto(LibraryManager.library, {
   },
 
   cw_open_url__deps: ['$CWText'],
+  // "#name" opens a panel of the page itself; anything else a new tab.
   cw_open_url: function(ptr, len) {
-    window.open(CWText.text(ptr, len), '_blank', 'noopener');
+    const url = CWText.text(ptr, len);
+    if (url.charAt(0) === '#') {
+      if (Module['onPanel']) Module['onPanel'](url.slice(1));
+      return;
+    }
+    window.open(url, '_blank', 'noopener');
   },
 
   cw_quit: function() {

@@ -31,6 +31,8 @@ add_library(nlohmann_json INTERFACE)
 target_include_directories(nlohmann_json SYSTEM INTERFACE ${CROSSWORD_JSON_INCLUDE})
 add_library(nlohmann_json::nlohmann_json ALIAS nlohmann_json)
 
+# No store on the web: the rate button opens the page's about panel.
+set(CROSSWORD_RATE_URL "#about" CACHE STRING "Where the menu's rate button sends the player")
 add_subdirectory(src)
 
 set(web_dir ${PROJECT_SOURCE_DIR}/src/backends/web)

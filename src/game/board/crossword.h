@@ -71,6 +71,7 @@ class Crossword : public engine::Screen {
     void _on_ResetButton_pressed();
     void _on_RevealLetterButton_pressed();
     void _on_RevealWordButton_pressed();
+    void _on_CheckWordButton_pressed();
     // The completion record's automatic finish of a solved puzzle.
     void _auto_complete_puzzle();
     // The saved progress: the solved squares' positions, and their writing.

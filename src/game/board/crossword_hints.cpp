@@ -13,6 +13,7 @@ void Crossword::connect_hints() {
     RevealPopupg_->RevealLetterButton.on_pressed.connect(
         [this] { _on_RevealLetterButton_pressed(); });
     RevealPopupg_->RevealWordButton.on_pressed.connect([this] { _on_RevealWordButton_pressed(); });
+    RevealPopupg_->CheckWordButton.on_pressed.connect([this] { _on_CheckWordButton_pressed(); });
     RevealPopupg_->RCVideoButton.on_pressed.connect([this] { _on_RCVideoButton_pressed(); });
     RevealPopupg_->RCCancelButton.on_pressed.connect([this] {
         Sounds_.get(SoundId::ButtonClick).play();
@@ -93,6 +94,12 @@ void Crossword::_on_RevealLetterButton_pressed() {
     if (!result) return;
     after_letter(*result, false);
     charge_hint(coins::LETTER_HINT);
+}
+
+void Crossword::_on_CheckWordButton_pressed() {
+    // Free, and silent: it reveals nothing, but the word counts as not
+    // solved unaided.
+    if (board_.check_selected_word() && learning_) learning_->checked_word();
 }
 
 void Crossword::_on_RevealWordButton_pressed() {

@@ -42,6 +42,9 @@ engine::ButtonLook key_look() {
     look.radius = 8;
     look.text_size = 30;
     look.bold = false;
+    // A letter stays inside a narrow phone's key.
+    look.shrink_text = true;
+    look.min_text_size = 14;
     return look;
 }
 
@@ -92,6 +95,8 @@ void Crossword::build_layout() {
 
     engine::ButtonLook clue_button = round_look(theme::accent);
     clue_button.radius = 12;
+    clue_button.shrink_text = true;  // a short clue row keeps its arrows inside
+    clue_button.min_text_size = 16;
     PrevClueButton = &ui.add<engine::Button>("PrevClueButton", engine::Vec2{}, "‹", clue_button);
     NextClueButton = &ui.add<engine::Button>("NextClueButton", engine::Vec2{}, "›", clue_button);
     auto& clue_back =
@@ -180,7 +185,7 @@ void Crossword::layout(const engine::View& view) {
     put(*deck, {pane_x, deck_y, W - pane_x, H - deck_y});
 
     const float button_y = safe.top + (bar_h - kButtonH) / 2;
-    const float coins_w = pane_w >= 440 ? 104 : 80;
+    const float coins_w = pane_w >= 440 ? 104 : 92;
     put(*ZoomOutButton, {pane_l + 8, button_y, 48, kButtonH});
     put(*ZoomInButton, {pane_l + 62, button_y, 48, kButtonH});
     const Rect coins_r{pane_r - coins_w - 10, button_y, coins_w, kButtonH};

@@ -93,7 +93,7 @@ std::optional<engine::Vec2> LevelCompletePopup::word_centre(std::size_t i) const
 }
 
 std::string LevelCompletePopup::spoken_text() const {
-    std::string out = "Puzzle solved! ";
+    std::string out = title_ + " ";
     out += theme_.empty() ? "Your words" : "Your words: " + theme_;
     out += saved_ ? ". Tap a word to hear it." : std::string(". ") + UNSAVED_FINISH_LINE;
     for (const LearnerWord& w : words_) {
@@ -109,25 +109,27 @@ void LevelCompletePopup::draw(engine::Canvas& canvas, const engine::Transform& t
     Popup::draw(canvas, t);
     engine::Rect r = t.map(local_rect());
     draw_popup_title(canvas, t, r, title_, theme::success_ink, 38);
+    // Everything below in the popup's own units, so that it shrinks whole.
+    const float W = kW;
     engine::TextStyle sub;
     sub.size = 22;
     sub.color = t.paint(theme::ink_soft);
-    canvas.draw_text(theme_.empty() ? "Your words" : "Your words: " + theme_,
-                     {r.x + 20, r.y + 68, r.w - 40, 30}, sub);
+    draw_local_text(canvas, t, theme_.empty() ? "Your words" : "Your words: " + theme_,
+                    {20, 68, W - 40, 30}, sub);
     sub.size = 17;
     if (saved_) {
-        canvas.draw_text("Tap a word to hear it", {r.x + 20, r.y + 96, r.w - 40, 24}, sub);
+        draw_local_text(canvas, t, "Tap a word to hear it", {20, 96, W - 40, 24}, sub);
     } else {
         engine::TextStyle w = sub;
         w.bold = true;
         w.color = t.paint(theme::warning_ink);
         w.min_size = 11;
-        canvas.draw_text(UNSAVED_FINISH_LINE, {r.x + 20, r.y + 96, r.w - 40, 24}, w);
+        draw_local_text(canvas, t, UNSAVED_FINISH_LINE, {20, 96, W - 40, 24}, w);
     }
     if (!note_.empty()) {
         engine::TextStyle n = sub;
         n.color = t.paint(theme::warning_ink);
-        canvas.draw_text(note_, {r.x + 20, r.y + kListBottom + 8, r.w - 40, 32}, n);
+        draw_local_text(canvas, t, note_, {20, kListBottom + 8, W - 40, 32}, n);
     }
     if (words_.empty()) return;
     // Every word on one line: its form, its gloss, and the grammar note small
@@ -149,20 +151,18 @@ void LevelCompletePopup::draw(engine::Canvas& canvas, const engine::Transform& t
     note.min_size = 8;
     note.h = engine::HAlign::Right;
     note.color = t.paint(theme::accent);
-    const float gloss_x = r.x + 26 + kFormW + 4;
+    const float gloss_x = 26 + kFormW + 4;
     for (std::size_t i = 0; i < words_.size(); ++i) {
         const LearnerWord& w = words_[i];
-        float y = r.y + kListTop + row * static_cast<float>(i);
-        if (i % 2 == 0) {
-            canvas.fill_rect({r.x + 16, y, r.w - 32, row}, t.paint(theme::list_row));
-        }
-        canvas.draw_text(w.form, {r.x + 26, y, kFormW, row}, form);
-        float gloss_w = r.x + r.w - 22 - gloss_x - (w.note.empty() ? 0 : kNoteW + 6);
-        canvas.draw_text(verdicts_.empty() ? w.gloss : verdicts_[i], {gloss_x, y, gloss_w, row},
-                         gloss);
-        if (!w.note.empty()) {
-            canvas.draw_text(w.note, {r.x + r.w - 22 - kNoteW, y, kNoteW, row}, note);
-        }
+        float y = kListTop + row * static_cast<float>(i);
+        if (i % 2 == 0)
+            canvas.fill_rect(t.map(engine::Rect{16, y, W - 32, row}), t.paint(theme::list_row));
+        draw_local_text(canvas, t, w.form, {26, y, kFormW, row}, form);
+        float gloss_w = W - 22 - gloss_x - (w.note.empty() ? 0 : kNoteW + 6);
+        draw_local_text(canvas, t, verdicts_.empty() ? w.gloss : verdicts_[i],
+                        {gloss_x, y, gloss_w, row}, gloss);
+        if (!w.note.empty())
+            draw_local_text(canvas, t, w.note, {W - 22 - kNoteW, y, kNoteW, row}, note);
     }
 }
 

@@ -12,7 +12,10 @@ PinchCamera::PinchCamera(const Puzzle* holder) : Node("PinchCamera"), holder_(ho
 
 void PinchCamera::process(double) {
     if (target && target_return_enabled && events.empty()) {
-        position = position + (target->position() - position) * target_return_rate;
+        // With less motion asked for, the view is home at once.
+        const bool still = app() && app()->reduced_motion();
+        position = still ? target->position()
+                         : position + (target->position() - position) * target_return_rate;
         // Close enough to stand still, so that an idle screen can sleep.
         if ((target->position() - position).length() < 0.01f) position = target->position();
     }

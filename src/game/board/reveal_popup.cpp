@@ -8,7 +8,7 @@ namespace game {
 
 namespace {
 constexpr float kW = 440;
-constexpr float kH = 470;
+constexpr float kH = 550;
 
 engine::Button& make(engine::Popup& p, const char* name, const std::string& text, float y,
                      engine::Color fill) {
@@ -27,18 +27,21 @@ RevealPopupg::RevealPopupg()
       RCVideoButton(make(*this, "RCVideoButton",
                          "Watch a video  ·  +" + coins::amount_text(coins::REWARD_VIDEO), 256,
                          theme::caution)),
-      RCCancelButton(make(*this, "RCCancelButton", "Cancel", 370, theme::quiet)) {
+      CheckWordButton(make(*this, "CheckWordButton", "Check word  ·  free", 336, theme::go)),
+      RCCancelButton(make(*this, "RCCancelButton", "Cancel", 450, theme::quiet)) {
     RCVideoButton.hide();
     auto hide_me = [this] { hide(); };
     RevealLetterButton.on_pressed.connect(hide_me);
     RevealWordButton.on_pressed.connect(hide_me);
     RCVideoButton.on_pressed.connect(hide_me);
+    CheckWordButton.on_pressed.connect(hide_me);
     centre();
 }
 
 void RevealPopupg::open_popup(bool completed, std::int64_t balance) {
     RevealLetterButton.set_disabled(false);
     RevealWordButton.set_disabled(false);
+    CheckWordButton.set_disabled(completed);
     if (balance < coins::WORD_HINT) RevealWordButton.set_disabled(true);
     if (balance < coins::LETTER_HINT) RevealLetterButton.set_disabled(true);
     if (completed) {
@@ -51,6 +54,7 @@ void RevealPopupg::open_popup(bool completed, std::int64_t balance) {
 void RevealPopupg::open_popup_no_selection() {
     RevealLetterButton.set_disabled(true);
     RevealWordButton.set_disabled(true);
+    CheckWordButton.set_disabled(true);
     Popup::open_popup();
 }
 

@@ -8,7 +8,7 @@
 namespace game {
 
 // The hint popup: reveal a letter for 1 coin, a word for 3, or watch a reward
-// video for 3 more.
+// video for 3 more; or check the word, free, which marks its wrong letters.
 class RevealPopupg : public engine::Popup {
   public:
     RevealPopupg();
@@ -19,6 +19,7 @@ class RevealPopupg : public engine::Popup {
     engine::Button& RevealLetterButton;
     engine::Button& RevealWordButton;
     engine::Button& RCVideoButton;
+    engine::Button& CheckWordButton;
     engine::Button& RCCancelButton;
 
     void draw(engine::Canvas& canvas, const engine::Transform& t) const override;

@@ -35,6 +35,13 @@ Square::Square() : Node("Square") {
     number_ = &add<engine::Label>("Number", engine::Vec2{34, 20}, std::string{}, number_style);
     number_->set_position({-kHalf + 4, -kHalf + 2});
 
+    // Check word's mark under a wrong letter.
+    mark_ = &add<engine::Panel>("CheckMark", engine::Vec2{theme::CELL_DRAWN - 24, 4},
+                                theme::check_mark, 2);
+    mark_->set_position({-kHalf + 12, kHalf - 8});
+    mark_->set_filter(engine::Control::Filter::Ignore);
+    mark_->hide();
+
     auto& area = add<engine::InputArea>(
         "TapArea", engine::Rect{-theme::CELL / 2, -theme::CELL / 2, theme::CELL, theme::CELL});
     area.on_input.connect([this](const engine::PointerEvent& e) { _on_Square_input_event(e); });
@@ -115,6 +122,8 @@ void Square::show() {
             white_->set_border(theme::square_edge, kEdge);
         }
     }
+    const bool marked = board_->marked(index_);
+    if (mark_->visible() != marked) mark_->set_visible(marked);
     std::string drawn = drawn_letter(*board_, index_);
     if (text_->text() != drawn) text_->set_text(std::move(drawn));
     if (c.locked != shown_locked_) text_->style().bold = c.locked;

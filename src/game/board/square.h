@@ -71,6 +71,7 @@ class Square : public engine::Node {
     engine::Panel* white_;
     engine::Label* text_;
     engine::Label* number_;
+    engine::Panel* mark_;
 };
 
 // A cell without a letter: no behaviour, no state.

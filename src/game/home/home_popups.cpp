@@ -54,7 +54,7 @@ void MessagePopup::draw(engine::Canvas& canvas, const engine::Transform& t) cons
     body.size = 24;
     body.wrap = true;
     body.color = t.paint(theme::ink_soft);
-    canvas.draw_text(message_, {r.x + 30, r.y + 78, r.w - 60, 96}, body);
+    draw_local_text(canvas, t, message_, {30, 78, size().x - 60, 96}, body);
 }
 
 HomeMenuPopup::HomeMenuPopup(GameContext& ctx, const Sounds& sounds)

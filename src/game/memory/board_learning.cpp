@@ -54,6 +54,13 @@ void BoardLearning::before_word_hint() {
         grader_.hinted(static_cast<int>(c));
 }
 
+void BoardLearning::checked_word() {
+    const BoardWord* w = board_.selected_word();
+    for (std::size_t i = 0; w && i < word_count(); ++i) {
+        if (&word(i) == w) grader_.checked(static_cast<int>(i));
+    }
+}
+
 bool BoardLearning::locked(const BoardWord& w) const {
     for (std::size_t c : w.cells) {
         if (!board_.cell(c).locked) return false;

@@ -30,6 +30,8 @@ class BoardLearning {
     // Before the letter hint or the word hint.
     void before_letter_hint();
     void before_word_hint();
+    // After Check word on the selected word.
+    void checked_word();
     // Every word locked now was graded before this visit (restored progress,
     // a puzzle shown solved): none of them is graded again.
     void settle_locked();

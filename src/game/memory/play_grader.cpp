@@ -9,6 +9,7 @@ PlayGrader::PlayGrader(std::vector<std::vector<int>> words, int square_count)
       wrong_(static_cast<std::size_t>(std::max(0, square_count)), 0),
       hinted_(wrong_.size(), 0),
       word_hinted_(words_.size(), 0),
+      checked_(words_.size(), 0),
       graded_(words_.size(), 0) {}
 
 void PlayGrader::typed(int square, bool right) {
@@ -23,6 +24,10 @@ void PlayGrader::word_hinted(int word) {
     if (valid(word)) word_hinted_[word] = 1;
 }
 
+void PlayGrader::checked(int word) {
+    if (valid(word)) checked_[word] = 1;
+}
+
 fsrs::Grade PlayGrader::grade(int word) const {
     if (!valid(word)) return fsrs::Grade::Again;
     if (word_hinted_[word]) return fsrs::Grade::Again;
@@ -35,7 +40,7 @@ fsrs::Grade PlayGrader::grade(int word) const {
     if (all_hinted) return fsrs::Grade::Again;
     bool any = std::any_of(squares.begin(), squares.end(),
                            [&](int s) { return in(hinted_, s) || in(wrong_, s); });
-    return any ? fsrs::Grade::Hard : fsrs::Grade::Good;
+    return any || checked_[word] ? fsrs::Grade::Hard : fsrs::Grade::Good;
 }
 
 std::optional<fsrs::Grade> PlayGrader::take(int word) {

@@ -22,6 +22,8 @@ class PlayGrader {
     // A letter shown by the letter hint or the word hint.
     void hinted(int square);
     void word_hinted(int word);
+    // Check word on it: Hard at best.
+    void checked(int word);
 
     fsrs::Grade grade(int word) const;
     // The word's grade the first time it is asked for in this visit, and
@@ -38,6 +40,7 @@ class PlayGrader {
     std::vector<char> wrong_;        // per square: a wrong letter was typed in it
     std::vector<char> hinted_;       // per square: shown by a hint
     std::vector<char> word_hinted_;  // per word
+    std::vector<char> checked_;      // per word
     std::vector<char> graded_;       // per word
 };
 

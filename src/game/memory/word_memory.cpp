@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <tuple>
+#include <type_traits>
 
 #include "game/memory/day_number.h"
 
@@ -35,18 +36,32 @@ bool number(std::string_view s, int& out) {
     return ec == std::errc{} && p == s.data() + s.size();
 }
 
-// Plain decimals only ("2.3065", "1e-3"): no "nan", "inf" or hex. The web
-// build's library has no floating from_chars, so strtod reads a copy.
-bool number(std::string_view s, double& out) {
+// Whether the library converts floating numbers itself (the web build's
+// does not): several times faster than printf and strtod.
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+constexpr bool kFloatingCharconv = true;
+#else
+constexpr bool kFloatingCharconv = false;
+#endif
+
+// Plain decimals only ("2.3065", "1e-3"): no "nan", "inf" or hex.
+template <typename T>
+bool number(std::string_view s, T& out) requires std::is_floating_point_v<T> {
     if (s.empty() || s.size() > 40 ||
         s.find_first_not_of("0123456789.-+eE") != std::string_view::npos)
         return false;
-    char buf[48];
-    s.copy(buf, s.size());
-    buf[s.size()] = '\0';
-    char* end = nullptr;
-    out = std::strtod(buf, &end);
-    return end == buf + s.size() && std::isfinite(out);
+    if constexpr (kFloatingCharconv) {
+        auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+        if (ec != std::errc{} || p != s.data() + s.size()) return false;
+    } else {
+        char buf[48];
+        s.copy(buf, s.size());
+        buf[s.size()] = '\0';
+        char* end = nullptr;
+        out = std::strtod(buf, &end);
+        if (end != buf + s.size()) return false;
+    }
+    return std::isfinite(out);
 }
 
 bool day(std::string_view s, int& out) {
@@ -57,8 +72,14 @@ bool day(std::string_view s, int& out) {
 }
 
 // The shortest decimal that reads back as the same double.
-void append_number(std::string& out, double v) {
+template <typename T>
+void append_number(std::string& out, T v) {
     char buf[40];
+    if constexpr (kFloatingCharconv) {
+        auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v);
+        out.append(buf, p);
+        return;
+    }
     int n = 0;
     for (int digits = 15; digits <= 17; ++digits) {
         n = std::snprintf(buf, sizeof buf, "%.*g", digits, v);

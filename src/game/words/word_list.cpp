@@ -157,7 +157,8 @@ void WordList::draw_word(engine::Canvas& canvas, const engine::Transform& t, con
     form.bold = true;
     form.h = engine::HAlign::Left;
     form.color = t.paint(theme::ink);
-    const float left_w = 206;
+    // The form takes at most two fifths of a narrow row, the gloss the rest.
+    const float left_w = std::min(206.f, std::floor(r.w * 0.42f));
     float form_h = w.note.empty() ? r.h : 40;
     canvas.draw_text(w.form, {r.x + 16, r.y + (w.note.empty() ? 0 : 8), left_w, form_h}, form);
     if (!w.note.empty()) {
@@ -239,6 +240,8 @@ void WordList::draw(engine::Canvas& canvas, const engine::Transform& t) const {
     heading.h = engine::HAlign::Left;
     heading.v = engine::VAlign::Bottom;
     heading.color = t.paint(theme::bar);
+    heading.wrap = true;
+    heading.min_size = 13;
     for (; i < rows_->size(); ++i) {
         float top = tops_[i] - scroll_;
         if (top >= view.h) break;

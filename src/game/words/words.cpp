@@ -33,6 +33,8 @@ engine::ButtonLook order_look(bool chosen) {
     look.border = chosen ? engine::Color{0, 0, 0, 0} : theme::square_edge;
     look.radius = 24;
     look.text_size = 23;
+    look.shrink_text = true;
+    look.min_text_size = 14;
     return look;
 }
 }  // namespace
@@ -122,6 +124,7 @@ void Words::layout(const engine::View& view) {
     list_->set_size({W, H - top - kListY});
     top_bar_->set_size({W, top + kBarH});
     title_->set_position({left + 86, top});
+    title_->set_size({W - safe.right - 14 - (left + 86), kBarH});
     WordsBackButton->set_position({left + 14, top + 13});
     WordsCountLabel->set_position({left + 20, top + 94});
     WordsCountLabel->set_size({width - 40, 36});

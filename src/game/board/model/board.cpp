@@ -205,6 +205,7 @@ void Board::clear_selection() {
 void Board::solve(std::size_t i) {
     Cell& c = cells_.at(i);
     c.entry = c.letter;
+    unmark(i);
     c.locked = true;
     if (selected_ == i) selected_.reset();
     c.color = SquareColor::Locked;
@@ -213,6 +214,7 @@ void Board::solve(std::size_t i) {
 void Board::clear(std::size_t i) {
     Cell& c = cells_.at(i);
     c.entry.clear();
+    unmark(i);
     c.locked = false;
     if (selected_ == i) selected_.reset();
     c.color = SquareColor::Plain;
@@ -220,6 +222,29 @@ void Board::clear(std::size_t i) {
 
 void Board::write(std::size_t i, std::string text) {
     cells_.at(i).entry = std::move(text);
+    unmark(i);
+}
+
+std::optional<std::vector<std::size_t>> Board::check_selected_word() {
+    const BoardWord* w = selected_word();
+    if (!w) return std::nullopt;
+    marks_.resize(cells_.size(), 0);
+    const std::pair<Orientation, int> key{w->orientation, w->number};
+    if (std::find(checked_.begin(), checked_.end(), key) == checked_.end()) checked_.push_back(key);
+    std::vector<std::size_t> out;
+    for (std::size_t i : w->cells) {
+        const Cell& c = cells_[i];
+        if (!c.locked && !c.entry.empty() && c.entry != c.letter) {
+            marks_[i] = 1;
+            out.push_back(i);
+        }
+    }
+    return out;
+}
+
+bool Board::checked(const BoardWord& w) const {
+    return std::find(checked_.begin(), checked_.end(), std::pair{w.orientation, w.number}) !=
+           checked_.end();
 }
 
 void Board::set_orientation(std::size_t i, Orientation o) {
@@ -259,6 +284,7 @@ LetterResult Board::type_letter(const std::string& letter) {
     if (!selected_) return LetterResult::NoSelection;
     const std::size_t s = *selected_;
     cells_[s].entry = letter;
+    unmark(s);
     if (all_words_complete()) {
         finish();
         return LetterResult::BoardFinished;
@@ -279,7 +305,14 @@ void Board::finish() {
 
 void Board::backspace() {
     focus_previous();
-    if (selected_) cells_[*selected_].entry.clear();
+    if (selected_) {
+        cells_[*selected_].entry.clear();
+        unmark(*selected_);
+    }
+}
+
+void Board::unmark(std::size_t i) {
+    if (i < marks_.size()) marks_[i] = 0;
 }
 
 void Board::focus_next() {
@@ -417,6 +450,7 @@ void Board::select_first_word() {
 void Board::reset() {
     completed_ = false;
     end_game_ = false;
+    checked_.clear();
     for (std::size_t i = 0; i < cells_.size(); ++i)
         clear(i);
     select_first_word();

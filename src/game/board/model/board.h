@@ -124,6 +124,17 @@ class Board {
     std::optional<WordReveal> start_word_reveal();
     LetterResult reveal_word_letter(const WordReveal& reveal, std::size_t i);
 
+    // ---- Check word ----
+    // Marks each wrong letter of the selected word (written, not locked, not
+    // the answer) until it is written again or cleared, and counts the word
+    // as checked. Reveals nothing. Nothing without a selected word; else the
+    // cells marked now.
+    std::optional<std::vector<std::size_t>> check_selected_word();
+    bool marked(std::size_t i) const { return i < marks_.size() && marks_[i]; }
+    // Whether the word has been checked on this board: it was not solved
+    // unaided, whatever the letters say.
+    bool checked(const BoardWord& w) const;
+
     // ---- The screen's moves ----
     // The first cell of the first open across word; nothing if none is open.
     void select_first_word();
@@ -154,6 +165,7 @@ class Board {
     bool last_word_check();
     bool first_word_check();
     void finish();
+    void unmark(std::size_t i);
 
     std::vector<Cell> cells_;
     std::vector<BoardWord> across_;
@@ -164,6 +176,8 @@ class Board {
     bool completed_ = false;
     bool end_game_ = false;
     std::string clue_;
+    std::vector<char> marks_;  // per cell: a wrong letter marked by Check word
+    std::vector<std::pair<Orientation, int>> checked_;  // words checked, by number
 };
 
 }  // namespace game
