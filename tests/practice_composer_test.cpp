@@ -71,12 +71,14 @@ TEST(PracticeComposer, GridsKeepTheRulesAndHoldTheFirstWords) {
     const struct {
         std::size_t pool;
         std::uint32_t seed;
-    } cases[] = {{12, 1}, {20, 2}, {40, 3}, {80, 4}};
+        int top_words;  // more due words than a grid can hold, too
+    } cases[] = {{12, 1, 8}, {20, 2, 8}, {40, 3, 8}, {80, 4, 8}, {80, 5, 60}};
     for (const auto& k : cases) {
-        SCOPED_TRACE("pool " + std::to_string(k.pool));
+        SCOPED_TRACE("pool " + std::to_string(k.pool) + ", top " + std::to_string(k.top_words));
         const auto words = fixture_words(k.pool);
-        const compose::PracticeGrid grid =
-            compose::compose_practice(game::practice_pool(words), request(k.seed));
+        compose::PracticeRequest r = request(k.seed);
+        r.top_words = k.top_words;
+        const compose::PracticeGrid grid = compose::compose_practice(game::practice_pool(words), r);
         ASSERT_TRUE(grid.meets_request);
         EXPECT_GE(grid.words.size(), 8u);
         EXPECT_LE(grid.words.size(), 14u);

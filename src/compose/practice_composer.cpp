@@ -1,6 +1,7 @@
 #include "compose/practice_composer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <set>
 #include <utility>
@@ -21,8 +22,13 @@ constexpr double kTopWeight = 10.0;
 constexpr double kTopOrderWeight = 6.0;
 constexpr double kRestWeight = 4.0;
 // A grid's worth: the top words it holds, as the bits of a number with the
-// first word highest, before anything else.
+// first word highest, before anything else. Past the first 16 a top word
+// counts one, which no grid's later top words can add up to (a grid holds
+// at most 14 words), so the first 16 stay in strict order.
 constexpr double kCoverageWeight = 1000.0;
+constexpr int kStrictTop = 16;
+// Meeting the request comes before every other worth.
+constexpr double kAcceptableRank = 1e12;
 constexpr int kMinLetters = 21;
 
 // The pool as the search sees it: the first `limit` words that fit, each
@@ -91,7 +97,9 @@ class PracticeJudge : public GridJudge {
         double rest = 0;
         for (const PlacedPoolWord& p : a.placed) {
             if (p.word < top_) {
-                coverage += static_cast<double>(1u << (top_ - 1 - p.word));
+                coverage += p.word < kStrictTop
+                                ? std::ldexp(kStrictTop, std::min(top_, kStrictTop) - 1 - p.word)
+                                : 1.0;
             } else {
                 rest += bonus_[static_cast<std::size_t>(p.word)];
             }
@@ -100,7 +108,7 @@ class PracticeJudge : public GridJudge {
                2.0 * a.crossings + 0.2 * a.letters;
     }
 
-    double rank(const Attempt& a) const override { return (acceptable(a) ? 1e9 : 0.0) + score(a); }
+    double rank(const Attempt& a) const override { return (acceptable(a) ? kAcceptableRank : 0.0) + score(a); }
 
     // The first word that fits: every grid is built around it.
     std::vector<int> openers(const std::vector<int>& usable) const override {

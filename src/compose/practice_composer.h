@@ -19,9 +19,11 @@ struct PracticeRequest {
     int max_words = 14;
     int min_size = 7;  // the grid is square, from min_size to max_size cells a side
     int max_size = 9;
-    // The first words of the pool that come before every other: a grid that
-    // holds an earlier one of them beats any grid that does not, whatever
-    // else it holds. The rest of the pool counts more the earlier it stands.
+    // The first words of the pool that come before every other (the due
+    // words): among the first 16 of them, a grid that holds an earlier one
+    // beats any grid that does not, whatever else it holds; past 16 each
+    // counts alike, still above any other word. The rest of the pool counts
+    // more the earlier it stands.
     int top_words = 8;
     // Only the first words of the pool that fit are tried: the search's time
     // grows with the words it tries, and a long tail of new words adds little.

@@ -25,7 +25,8 @@ test('the largest board, 1026 (13 x 13), reached by touch', async (t) => {
     await game.page.waitForTimeout(16);
   }
   await game.touch('touchEnd', []);
-  // A tap on a list still gliding only stops it, so wait for it to rest.
+  // The list glides on after the finger lifts: press 1026 once it rests,
+  // so that the tap lands where the dump last saw the button.
   let lastY;
   d = await game.until((d) => {
     const r = d.controls.PuzzleButton1026.rect;
