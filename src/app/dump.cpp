@@ -308,8 +308,8 @@ json make_dump(game::Game& game, headless::HeadlessPlatform& platform) {
     return make_dump(game, platform.take_console(), platform.take_spoken());
 }
 
-json make_dump(game::Game& game, std::vector<std::string> console,
-               std::vector<std::string> spoken) {
+json make_dump(game::Game& game, const std::vector<std::string>& console,
+               const std::vector<std::string>& spoken) {
     engine::App& app = game.app();
     json d;
     d["screen"] = app.screen_name();
@@ -343,8 +343,8 @@ json make_dump(game::Game& game, std::vector<std::string> console,
                                    {"right", number(view.safe.right)},
                                    {"bottom", number(view.safe.bottom)},
                                    {"left", number(view.safe.left)}}}};
-    d["console"] = std::move(console);
-    d["spoken"] = std::move(spoken);
+    d["console"] = console;
+    d["spoken"] = spoken;
     d["files"] = files(app.storage());
     d["memory"] = memory(app.storage());
     return d;
