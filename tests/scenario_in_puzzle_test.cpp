@@ -280,4 +280,23 @@ TEST(InPuzzleHowTo, OpensFromThePauseMenuPagesOnAndCloses) {
     EXPECT_EQ(r.dumps[4]["popups"], json::array());
 }
 
+// The coins fly only when they reach the balance: after a first visit to
+// Home the coin file is there and the first finish pays; on a data folder
+// that never saw Home the grant is dropped, as ever, and only confetti falls.
+TEST(InPuzzleFinish, TheCelebrationRunsOverTheOpenPopupAndCarriesTheGrant) {
+    for (const bool home_first : {true, false}) {
+        SCOPED_TRACE(home_first);
+        scenario::DataDir dir;
+        if (home_first) ASSERT_EQ(scenario::run(dir, "close\n").code, 0);
+        auto r = scenario::run(dir, scenario::solve_script(1001) + "dump\nwait 1.5\ndump\n",
+                               scenario::puzzle(1001));
+        ASSERT_EQ(r.code, 0) << r.err;
+        ASSERT_EQ(r.dumps.size(), 2u);
+        EXPECT_EQ(r.dumps[0]["popups"], scenario::json::array({"LevelCompletePopup"}));
+        ASSERT_FALSE(r.dumps[0]["celebration"].is_null());
+        EXPECT_EQ(r.dumps[0]["celebration"]["coins"], home_first ? 3 : 0);
+        EXPECT_TRUE(r.dumps[1]["celebration"].is_null());
+    }
+}
+
 }  // namespace

@@ -320,6 +320,11 @@ json make_dump(game::Game& game, const std::vector<std::string>& console,
         if (auto* cw = dynamic_cast<game::Crossword*>(s); cw && cw->puzzle()) {
             d["board"] = board(*cw);
             d["word_card"] = word_card(*cw->WordCard_);
+            const game::Celebration& c = *cw->Celebration_;
+            d["celebration"] = c.running()
+                                   ? json{{"coins", c.coins()},
+                                          {"elapsed", number(static_cast<float>(c.elapsed()))}}
+                                   : json(nullptr);
         }
         if (auto* h = dynamic_cast<game::Home*>(s)) d["home"] = home(*h);
         if (auto* cw = dynamic_cast<game::Crossword*>(s); cw && cw->practicing())

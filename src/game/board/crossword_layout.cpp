@@ -134,6 +134,7 @@ void Crossword::build_layout() {
     LevelCompletePopup_ = &add<LevelCompletePopup>(ctx_.global);
     RevealPopupg_ = &add<RevealPopupg>();
     HowToPopup_ = &add<HowToPopup>();
+    Celebration_ = &add<Celebration>();
     VideoLoadTimer = &add<engine::Timer>("VideoLoadTimer", 1.0, true, true);
     ads_ = &add<ads::AdService>(ctx_.ad_settings);
     auto& home = add<engine::Node>("CameraHome");
