@@ -2,7 +2,7 @@
 # and passes the tests. Both install what the machine is missing first.
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deps release dev bench bench-window fuzz format web serve-web bench-web test-web check-recipe bench-compose install package
+.PHONY: run test deps release dev bench bench-window fuzz format lint web serve-web bench-web test-web check-recipe bench-compose install package
 
 deps:
 	@bash scripts/install-deps.sh
@@ -81,6 +81,12 @@ fuzz: deps
 	cmake --build --preset fuzz -j $(JOBS)
 	mkdir -p fuzz-corpus/save_files
 	./build/fuzz/fuzz/fuzz_save_files -max_total_time=$${SECONDS_TO_FUZZ:-60} fuzz-corpus/save_files fuzz/seeds
+
+# clang-tidy over the game and the tools with the checks that .clang-tidy
+# chooses (bugs, performance, the static analyser), on the release build's
+# compile commands; any finding fails it.
+lint: release
+	run-clang-tidy -p build/release -j $(JOBS) -quiet '$(CURDIR)/(src|tools)/'
 
 format:
 	find src tests bench fuzz tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i

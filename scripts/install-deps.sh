@@ -18,6 +18,8 @@ need cmake has_cmd cmake
 need ninja-build has_cmd ninja
 need pkg-config has_cmd pkg-config
 need clang has_cmd clang++
+# make lint: clang-tidy and its parallel runner.
+need clang-tidy has_cmd run-clang-tidy
 need libclang-rt-14-dev has_file /usr/lib/llvm-14/lib/clang/14.0.6/lib/linux/libclang_rt.fuzzer-x86_64.a
 if command -v pkg-config >/dev/null 2>&1; then
     need libsdl2-dev has_pc sdl2

@@ -1,5 +1,6 @@
 // What a puzzle teaches while it is played: ё on the solved board, the
 // clue's place, the word card, Check word, the how-to and the finish.
+#include "game/board/how_to_popup.h"
 #include "game/board/model/drawn_letter.h"
 #include "game/board/model/lock_watch.h"
 #include "game/global.h"
@@ -252,6 +253,50 @@ TEST(InPuzzleCheck, TheMarkGoesWithAnyChangeAndLockedLettersAreNeverMarked) {
     EXPECT_FALSE(b.marked(orel.cells[1]));
     b.clear_selection();
     EXPECT_FALSE(b.check_selected_word());
+}
+
+TEST(InPuzzleHowTo, OpensFromThePauseMenuPagesOnAndCloses) {
+    scenario::DataDir dir;
+    std::string script = "frames 2\npress MenuKey\ndump\npress HowToButton\nframes 1\ndump\n";
+    for (std::size_t i = 1; i < game::HowToPopup::page_count(); ++i)
+        script += "press HowToNextButton\n";
+    script +=
+        "dump\ntype л\npress HowToNextButton\nframes 1\ndump\n"
+        "press MenuKey\npress HowToButton\npress HowToSkipButton\nframes 1\ndump\n";
+    auto r = scenario::run(dir, script, scenario::puzzle(1003));
+    ASSERT_EQ(r.code, 0) << r.err;
+    ASSERT_EQ(r.dumps.size(), 5u);
+    using scenario::json;
+    EXPECT_NE(r.dumps[0]["screen_reader"].get<std::string>().find(
+                  "Learning: Cards (on), Voice (off), How to play."),
+              std::string::npos);
+    EXPECT_EQ(r.dumps[1]["popups"], json::array({"HowToPopup"}));
+    EXPECT_EQ(r.dumps[1]["controls"]["HowToPage"]["text"], "1 / 5");
+    EXPECT_EQ(r.dumps[2]["controls"]["HowToPage"]["text"], "5 / 5");
+    EXPECT_EQ(r.dumps[2]["controls"]["HowToNextButton"]["text"], "Got it");
+    // A key under the open how-to types nothing; the last Next closes it.
+    EXPECT_EQ(r.dumps[3]["board"]["squares"][0]["text"], "");
+    EXPECT_EQ(r.dumps[3]["popups"], json::array());
+    EXPECT_EQ(r.dumps[4]["popups"], json::array());
+}
+
+// The coins fly only when they reach the balance: after a first visit to
+// Home the coin file is there and the first finish pays; on a data folder
+// that never saw Home the grant is dropped, as ever, and only confetti falls.
+TEST(InPuzzleFinish, TheCelebrationRunsOverTheOpenPopupAndCarriesTheGrant) {
+    for (const bool home_first : {true, false}) {
+        SCOPED_TRACE(home_first);
+        scenario::DataDir dir;
+        if (home_first) ASSERT_EQ(scenario::run(dir, "close\n").code, 0);
+        auto r = scenario::run(dir, scenario::solve_script(1001) + "dump\nwait 1.5\ndump\n",
+                               scenario::puzzle(1001));
+        ASSERT_EQ(r.code, 0) << r.err;
+        ASSERT_EQ(r.dumps.size(), 2u);
+        EXPECT_EQ(r.dumps[0]["popups"], scenario::json::array({"LevelCompletePopup"}));
+        ASSERT_FALSE(r.dumps[0]["celebration"].is_null());
+        EXPECT_EQ(r.dumps[0]["celebration"]["coins"], home_first ? 3 : 0);
+        EXPECT_TRUE(r.dumps[1]["celebration"].is_null());
+    }
 }
 
 }  // namespace

@@ -308,8 +308,8 @@ json make_dump(game::Game& game, headless::HeadlessPlatform& platform) {
     return make_dump(game, platform.take_console(), platform.take_spoken());
 }
 
-json make_dump(game::Game& game, std::vector<std::string> console,
-               std::vector<std::string> spoken) {
+json make_dump(game::Game& game, const std::vector<std::string>& console,
+               const std::vector<std::string>& spoken) {
     engine::App& app = game.app();
     json d;
     d["screen"] = app.screen_name();
@@ -320,6 +320,11 @@ json make_dump(game::Game& game, std::vector<std::string> console,
         if (auto* cw = dynamic_cast<game::Crossword*>(s); cw && cw->puzzle()) {
             d["board"] = board(*cw);
             d["word_card"] = word_card(*cw->WordCard_);
+            const game::Celebration& c = *cw->Celebration_;
+            d["celebration"] = c.running()
+                                   ? json{{"coins", c.coins()},
+                                          {"elapsed", number(static_cast<float>(c.elapsed()))}}
+                                   : json(nullptr);
         }
         if (auto* h = dynamic_cast<game::Home*>(s)) d["home"] = home(*h);
         if (auto* cw = dynamic_cast<game::Crossword*>(s); cw && cw->practicing())
@@ -343,8 +348,8 @@ json make_dump(game::Game& game, std::vector<std::string> console,
                                    {"right", number(view.safe.right)},
                                    {"bottom", number(view.safe.bottom)},
                                    {"left", number(view.safe.left)}}}};
-    d["console"] = std::move(console);
-    d["spoken"] = std::move(spoken);
+    d["console"] = console;
+    d["spoken"] = spoken;
     d["files"] = files(app.storage());
     d["memory"] = memory(app.storage());
     return d;

@@ -16,8 +16,8 @@ namespace app {
 nlohmann::json make_dump(game::Game& game, headless::HeadlessPlatform& platform);
 // The same, with the console lines and spoken texts given by the caller (the
 // web build's).
-nlohmann::json make_dump(game::Game& game, std::vector<std::string> console,
-                         std::vector<std::string> spoken);
+nlohmann::json make_dump(game::Game& game, const std::vector<std::string>& console,
+                         const std::vector<std::string>& spoken);
 
 // A float as the shortest decimal that reads back as the same float, so that
 // 0.512f shows as 0.512.

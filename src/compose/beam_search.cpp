@@ -122,6 +122,7 @@ std::vector<Attempt> BeamSearch::grow(GridState start, int width, Random& random
             std::stable_sort(order.begin(), order.end(),
                              [&](std::size_t a, std::size_t b) { return rank[a] > rank[b]; });
             std::vector<GridState> kept;
+            kept.reserve(static_cast<std::size_t>(width));
             for (int i = 0; i < width; ++i) {
                 kept.push_back(std::move(next[order[i]]));
             }

@@ -30,7 +30,8 @@ void Scheduler::run_due(double now) {
     for (auto& e : entries_) {
         if (!e.cancelled && e.due <= now + kEpsilon) {
             due.push_back(std::move(e));
-            e.cancelled = true;
+            // The moved-from entry only takes the flag that drops it below.
+            e.cancelled = true;  // NOLINT(bugprone-use-after-move)
         }
     }
     std::erase_if(entries_, [](const Entry& e) { return e.cancelled; });

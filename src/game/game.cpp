@@ -7,13 +7,13 @@
 
 namespace game {
 
-Game::Game(engine::App& app, ads::Settings ads) : Game(app, Catalogue(), std::move(ads)) {}
+Game::Game(engine::App& app, ads::Settings ads) : Game(app, Catalogue(), ads) {}
 
 Game::Game(engine::App& app, Catalogue catalogue, ads::Settings ads, const SoundBank* shared_sounds)
     : app_(app),
       global_([&app](const std::string& line) { app.print(line); }),
       catalogue_(std::move(catalogue)),
-      ad_settings_(std::move(ads)),
+      ad_settings_(ads),
       sounds_(shared_sounds ? *shared_sounds : own_sounds_.emplace()),
       context_{app_, global_, catalogue_, ad_settings_, settings_, sounds_, lexicon_} {
     app_.set_screen_builder([this](const std::string& name) -> std::unique_ptr<engine::Screen> {

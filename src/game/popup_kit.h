@@ -9,7 +9,7 @@
 namespace game {
 
 // A button of a popup, in the game's look: a coloured face, white text.
-inline engine::Button& popup_button(engine::Popup& p, const char* name, const char* text,
+inline engine::Button& popup_button(engine::Node& p, const char* name, const char* text,
                                     engine::Rect r, engine::Color fill, float text_size = 24) {
     engine::ButtonLook look = theme::BUTTON;
     look.fill = fill;

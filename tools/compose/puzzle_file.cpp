@@ -16,6 +16,7 @@ namespace {
 
 std::vector<std::string> answers_of(const std::vector<game::PlacedWord>& words) {
     std::vector<std::string> out;
+    out.reserve(words.size());
     for (const game::PlacedWord& w : words) {
         out.push_back(w.answer);
     }

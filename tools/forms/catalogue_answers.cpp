@@ -53,6 +53,7 @@ std::vector<PuzzleAnswers> catalogue_answers(const std::vector<game::CatalogueFi
 
 std::vector<std::string> answers_of(const std::vector<CluedAnswer>& words) {
     std::vector<std::string> out;
+    out.reserve(words.size());
     for (const CluedAnswer& w : words) {
         out.push_back(w.answer);
     }

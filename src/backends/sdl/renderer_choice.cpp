@@ -50,7 +50,8 @@ bool wants_accelerated(RendererKind kind) {
     const char* driver = SDL_GetCurrentVideoDriver();
     if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0))
         return false;
-    if (const char* sw = std::getenv("LIBGL_ALWAYS_SOFTWARE"); sw && *sw && std::strcmp(sw, "0"))
+    if (const char* sw = std::getenv("LIBGL_ALWAYS_SOFTWARE");
+        sw && *sw && std::strcmp(sw, "0") != 0)
         return false;
     if (on_linux_desktop()) return has_render_node();
     return true;

@@ -120,7 +120,9 @@ std::string EspeakVoice::phonemes(std::string_view text) {
     const void* at = plain.c_str();
     std::string out;
     while (at) {
-        const char* p = process_voice().text_to_phonemes(&at, espeakCHARS_UTF8, 0);
+        const auto to_phonemes = process_voice().text_to_phonemes;
+        if (!to_phonemes) break;  // a voice is there only with every entry point
+        const char* p = to_phonemes(&at, espeakCHARS_UTF8, 0);
         if (!p) break;
         out += p;
     }

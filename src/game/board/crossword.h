@@ -10,6 +10,8 @@
 #include "engine/button.h"
 #include "engine/label.h"
 #include "engine/timer.h"
+#include "game/board/celebration.h"
+#include "game/board/how_to_popup.h"
 #include "game/board/level_complete_popup.h"
 #include "game/board/model/board.h"
 #include "game/board/model/lock_watch.h"
@@ -198,6 +200,8 @@ class Crossword : public engine::Screen {
     // The words locked since the last pass, for the word card.
     LockWatch locks_;
     void show_word_card();
+    // The finish seen; `coins` granted by it fly to the balance.
+    void celebrate(int coins);
     // Coins that running word hints will take once their last letter is in.
     std::int64_t owed_coins_ = 0;
     // The memory of words, and the grades of this board's words; made once
@@ -231,6 +235,8 @@ class Crossword : public engine::Screen {
     PinchCamera* PinchCamera_ = nullptr;
     WordCard* WordCard_ = nullptr;
     RevealPopupg* RevealPopupg_ = nullptr;
+    HowToPopup* HowToPopup_ = nullptr;
+    Celebration* Celebration_ = nullptr;
     engine::Timer* VideoLoadTimer = nullptr;
 };
 

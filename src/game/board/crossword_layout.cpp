@@ -133,6 +133,8 @@ void Crossword::build_layout() {
     PausePopup_ = &add<PausePopup>(ctx_);
     LevelCompletePopup_ = &add<LevelCompletePopup>(ctx_.global);
     RevealPopupg_ = &add<RevealPopupg>();
+    HowToPopup_ = &add<HowToPopup>();
+    Celebration_ = &add<Celebration>();
     VideoLoadTimer = &add<engine::Timer>("VideoLoadTimer", 1.0, true, true);
     ads_ = &add<ads::AdService>(ctx_.ad_settings);
     auto& home = add<engine::Node>("CameraHome");

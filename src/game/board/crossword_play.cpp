@@ -1,6 +1,8 @@
 // The per-frame pass, the selection and clue moves, letter entry and the end
 // of the game: the board decides, the screen plays and saves what it reports.
 
+#include <algorithm>
+
 #include "game/board/clue_place.h"
 #include "game/board/crossword.h"
 #include "game/coins.h"
@@ -30,6 +32,25 @@ void Crossword::process(double) {
     show_word_card();
 }
 
+void Crossword::celebrate(int coins) {
+    if (app()->reduced_motion() || squares().empty()) return;
+    engine::Rect area{};
+    bool first = true;
+    for (engine::Node* n : squares()) {
+        const engine::Vec2 c = n->screen_transform().origin;
+        if (first) area = {c.x, c.y, 0, 0};
+        first = false;
+        const float x1 = std::max(area.x + area.w, c.x), y1 = std::max(area.y + area.h, c.y);
+        area.x = std::min(area.x, c.x);
+        area.y = std::min(area.y, c.y);
+        area.w = x1 - area.x;
+        area.h = y1 - area.y;
+    }
+    const engine::Vec2 from{area.x + area.w / 2, area.y + area.h / 2};
+    const engine::Rect b = CoinsButton->screen_rect();
+    Celebration_->start(area, from, {b.x + b.w / 2, b.y + b.h / 2}, coins);
+}
+
 void Crossword::show_word_card() {
     const auto locked = locks_.newly_locked(board_);
     // The finished board has its review, which shows every word.
@@ -42,7 +63,7 @@ void Crossword::show_word_card() {
     LearnerWord word = learner_word(w.answer, w.clue.value_or(""), w.form, w.note,
                                     ctx_.global.get_puzzle_number());
     if (ctx_.global.get_say_words()) say_word(*app(), ctx_.global, word.form);
-    WordCard_->show_word(std::move(word), true);
+    WordCard_->show_word(std::move(word), !app()->reduced_motion());
 }
 
 void Crossword::_word_check() {
@@ -145,6 +166,7 @@ void Crossword::_end_game() {
     // progress goes only once the finish is recorded; until then it waits in
     // the run state with its grant, for the next save that works.
     const bool recorded = _record_completion();
+    const std::int64_t balance_before = _load_coins();
     if (recorded) {
         _increase_coins(coins::FIRST_COMPLETION);
         _delete_saved_game();
@@ -169,6 +191,8 @@ void Crossword::_end_game() {
                                           ctx_.global.get_puzzle_number()));
         }
     }
+    // Only coins that reached the balance fly to it.
+    celebrate(static_cast<int>(std::clamp<std::int64_t>(_load_coins() - balance_before, 0, 10)));
     LevelCompletePopup_->open_popup(theme_, std::move(review), recorded);
 }
 

@@ -11,7 +11,7 @@ namespace game {
 
 bool Crossword::any_popup_open() const {
     return PausePopup_->visible() || LevelCompletePopup_->visible() || RevealPopupg_->visible() ||
-           ads().showing();
+           HowToPopup_->visible() || ads().showing();
 }
 
 void Crossword::connect_controls() {
@@ -31,6 +31,11 @@ void Crossword::connect_controls() {
     p.WordCardsCheckButton.on_toggled.connect([this](bool on) {
         ctx_.global.set_word_cards(on);
         if (!on) WordCard_->dismiss();
+    });
+    p.HowToButton.on_pressed.connect([this] {
+        Sounds_.get(SoundId::ButtonClick).play();
+        PausePopup_->hide();
+        HowToPopup_->open_popup();
     });
     p.SayWordsCheckButton.on_toggled.connect([this](bool on) { ctx_.global.set_say_words(on); });
     p.ResetButton.on_pressed.connect([this] { _on_ResetButton_pressed(); });
@@ -106,7 +111,9 @@ void Crossword::keep_progress() {
 }
 
 void Crossword::back_requested() {
-    if (PausePopup_->visible()) {
+    if (HowToPopup_->visible()) {
+        HowToPopup_->hide();
+    } else if (PausePopup_->visible()) {
         PausePopup_->hide();
     } else if (LevelCompletePopup_->visible()) {
         LevelCompletePopup_->hide();

@@ -39,9 +39,11 @@ PausePopup::PausePopup(GameContext& ctx)
       BlanksCheckButton(make_toggle(*this, "BlanksCheckButton", "Black squares", 248)),
       Learning(add<OptionGroup>("LearningOptions", "Learning")),
       WordCardsCheckButton(
-          popup_toggle(Learning, "WordCardsCheckButton", "Word cards", {30, 324, kW - 60, 64})),
-      SayWordsCheckButton(
-          popup_toggle(Learning, "SayWordsCheckButton", "Say words", {30, 400, kW - 60, 64})),
+          popup_toggle(Learning, "WordCardsCheckButton", "Cards", {30, 324, kW / 2 - 36, 64})),
+      SayWordsCheckButton(popup_toggle(Learning, "SayWordsCheckButton", "Voice",
+                                       {kW / 2 + 6, 324, kW / 2 - 36, 64})),
+      HowToButton(popup_button(Learning, "HowToButton", "How to play", {30, 400, kW - 60, 64},
+                               theme::accent, 26)),
       ResetButton(
           make_button(*this, "ResetButton", "Start over", 30, 484, kW - 60, theme::caution)),
       PCBackButton(make_button(*this, "PCBackButton", "Home", 30, 564, kW - 60, theme::accent)),

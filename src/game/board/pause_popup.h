@@ -28,6 +28,7 @@ class PausePopup : public engine::Popup {
     OptionGroup& Learning;
     engine::ToggleButton& WordCardsCheckButton;
     engine::ToggleButton& SayWordsCheckButton;
+    engine::Button& HowToButton;
     engine::Button& ResetButton;
     engine::Button& PCBackButton;
     engine::Button& PCCloseButton;

@@ -51,9 +51,7 @@ void Home::_daily_reward_check() {
     const bool played = _played_already(entries);
     entries.push_back(_get_todays_date());
     const bool saved = _save_played_dates(entries);
-    if (played || !saved) {
-        _open_saved_puzzle_check();
-    } else if (_increase_coins(coins::NEW_DAY)) {
+    if (!played && saved && _increase_coins(coins::NEW_DAY)) {
         DailyRewardsPopup_->set_message("Welcome back! " + coins::amount_text(coins::NEW_DAY) +
                                         " for playing today.");
         DailyRewardsPopup_->open_popup();

@@ -21,7 +21,8 @@ constexpr float kTile = 112;  // the largest tile
 constexpr float kMinTile = 80;
 constexpr float kGap = 16;
 constexpr const char* kPages[] = {"EasyPage", "NormalPage", "HardPage"};
-constexpr Collection kTabCollections[] = {Collection::AllPuzzleButtons, Collection::NormalButtons, Collection::HardButtons};
+constexpr Collection kTabCollections[] = {Collection::AllPuzzleButtons, Collection::NormalButtons,
+                                          Collection::HardButtons};
 }  // namespace
 
 void Home::build_layout() {
@@ -136,7 +137,8 @@ void Home::layout(const engine::View& view) {
             auto* b = dynamic_cast<PuzzleButton*>(&list->content().child(i));
             if (!b) continue;
             const auto col = static_cast<float>(static_cast<int>(i) % columns);
-            const auto row = static_cast<float>(static_cast<int>(i) / columns);
+            const int whole_rows = static_cast<int>(i) / columns;
+            const auto row = static_cast<float>(whole_rows);
             b->set_tile_size({tile, tile});
             b->set_position({margin + col * (tile + kGap), kGap + row * (tile + kGap)});
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <set>
 
 #include "game/catalogue/catalogue.h"
@@ -118,7 +119,7 @@ const WordStrength* WordBook::strength(const std::string& word) const {
 }
 
 std::string strength_text(const WordStrength& s) {
-    std::string out = "recall " + std::to_string(static_cast<int>(s.recall * 100 + 0.5)) + "%";
+    std::string out = "recall " + std::to_string(std::lround(s.recall * 100)) + "%";
     if (s.due_in <= 0) return out + " · due today";
     if (s.due_in == 1) return out + " · due tomorrow";
     return out + " · due in " + std::to_string(s.due_in) + " days";

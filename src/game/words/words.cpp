@@ -107,7 +107,9 @@ void Words::build_layout() {
     AlphabetButton->on_pressed.connect([this] { set_order(WordOrder::Alphabet); });
     DueFirstButton = &ui.add<engine::Button>("DueFirstButton", engine::Vec2{}, "Due first");
     DueFirstButton->on_pressed.connect([this] { set_order(WordOrder::DueFirst); });
-    layout(ctx_.app.view());
+    // This class's own layout: called from the constructor, before any class
+    // derived from it could be.
+    Words::layout(ctx_.app.view());
 }
 
 void Words::layout(const engine::View& view) {

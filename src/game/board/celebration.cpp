@@ -1,0 +1,70 @@
+#include "game/board/celebration.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/canvas.h"
+#include "game/theme.h"
+
+namespace game {
+
+namespace {
+// A fixed scatter, so that every finish (and every test) looks the same.
+float scatter(int i, int salt) {
+    const unsigned h = static_cast<unsigned>(i * 2654435761u + salt * 40503u);
+    return static_cast<float>((h >> 8) % 1000) / 1000.f;
+}
+constexpr double kCoinFlight = 0.6;
+constexpr double kCoinGap = 0.15;
+}  // namespace
+
+Celebration::Celebration() : Node("Celebration") {
+    set_layer(20);
+    hide();
+}
+
+void Celebration::start(engine::Rect area, engine::Vec2 from, engine::Vec2 to, int coins) {
+    area_ = area;
+    from_ = from;
+    to_ = to;
+    coins_ = std::max(0, coins);
+    t_ = 0;
+    running_ = true;
+    show();
+}
+
+void Celebration::process(double dt) {
+    if (!running_) return;
+    t_ += dt;
+    if (t_ >= kLength) {
+        running_ = false;
+        hide();
+    }
+}
+
+void Celebration::draw(engine::Canvas& canvas, const engine::Transform& t) const {
+    if (!running_) return;
+    const float k = static_cast<float>(t_ / kLength);
+    const engine::Color colours[] = {theme::accent, theme::gold, theme::go, theme::caution};
+    for (int i = 0; i < kConfetti; ++i) {
+        const float x = area_.x + scatter(i, 1) * area_.w;
+        const float fall = (0.4f + 0.6f * scatter(i, 2)) * area_.h * 1.2f;
+        const float y = area_.y - 20 + k * fall + std::sin(k * 9 + i) * 6;
+        canvas.fill_rounded_rect(t.map(engine::Rect{x, y, 10, 6}), 2 * t.scale.y,
+                                 t.paint(colours[i % 4]));
+    }
+    for (int i = 0; i < coins_; ++i) {
+        const double start = i * kCoinGap;
+        const double u = (t_ - start) / kCoinFlight;
+        if (u <= 0 || u >= 1) continue;
+        const float e = static_cast<float>(1 - (1 - u) * (1 - u));  // eases into the balance
+        const float x = from_.x + (to_.x - from_.x) * e;
+        const float y = from_.y + (to_.y - from_.y) * e - std::sin(e * 3.14159f) * 60;
+        canvas.fill_rounded_rect(t.map(engine::Rect{x - 14, y - 14, 28, 28}), 14 * t.scale.y,
+                                 t.paint(theme::gold));
+        canvas.stroke_rounded_rect(t.map(engine::Rect{x - 14, y - 14, 28, 28}), 14 * t.scale.y,
+                                   2 * t.scale.y, t.paint(theme::ink));
+    }
+}
+
+}  // namespace game
