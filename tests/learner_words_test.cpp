@@ -54,8 +54,8 @@ TEST(LearnerForm, PuzzleFilesReadTheLearnerListsAndSurviveBadOnes) {
     EXPECT_EQ(with->down_notes, (std::vector<std::string>{"f."}));
     auto words = game::puzzle_words(*with);
     ASSERT_EQ(words.size(), 3u);
-    EXPECT_EQ(words[0], (game::LearnerWord{"орел", "орёл", "eagle", "m.", 2001}));
-    EXPECT_EQ(words[2], (game::LearnerWord{"оса", "оса́", "wasp", "f.", 2001}));
+    EXPECT_EQ(words[0], (game::LearnerWord{"орел", "орёл", "eagle", "m.", 2001, "", ""}));
+    EXPECT_EQ(words[2], (game::LearnerWord{"оса", "оса́", "wasp", "f.", 2001, "", ""}));
 
     // Missing or malformed learner lists cost nothing but themselves.
     for (const char* extra : {"", R"(, "accross_forms": "орёл")", R"(, "accross_forms": [1, 2])",

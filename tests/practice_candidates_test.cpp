@@ -74,7 +74,7 @@ TEST(PracticeCandidates, DueWordsFirstThenNewAtTheLearnersLevel) {
     m.review("щи", Grade::Good, d - 40);  // the most overdue of all
     auto with = game::practice_candidates(m, lex, d, 7, [](const std::string& w) {
         return std::optional<game::LearnerWord>(
-            game::LearnerWord{w, w, "cabbage soup", "pl. only"});
+            game::LearnerWord{w, w, "cabbage soup", "pl. only", 0, "", ""});
     });
     EXPECT_EQ(answers(with)[0], "щи*");
     EXPECT_EQ(with[0].learner.gloss, "cabbage soup");

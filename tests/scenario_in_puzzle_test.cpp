@@ -185,7 +185,9 @@ TEST(InPuzzleWordCard, ThePauseTogglesGovernTheCardAndItsVoice) {
         const auto& d = r.dumps.at(0);
         EXPECT_TRUE(d["board"]["squares"][0]["locked"].get<bool>());
         EXPECT_EQ(d["word_card"].is_null(), !c.card);
-        if (c.card) EXPECT_EQ(d["word_card"]["form"], "лёд");
+        if (c.card) {
+            EXPECT_EQ(d["word_card"]["form"], "лёд");
+        }
         EXPECT_EQ(d["spoken"], c.spoken ? scenario::json::array({"лёд"}) : scenario::json::array());
         EXPECT_EQ(d["global"]["word_cards"], c.card);
         EXPECT_EQ(d["controls"]["WordCardsCheckButton"]["pressed"], c.card);
@@ -287,7 +289,9 @@ TEST(InPuzzleFinish, TheCelebrationRunsOverTheOpenPopupAndCarriesTheGrant) {
     for (const bool home_first : {true, false}) {
         SCOPED_TRACE(home_first);
         scenario::DataDir dir;
-        if (home_first) ASSERT_EQ(scenario::run(dir, "close\n").code, 0);
+        if (home_first) {
+            ASSERT_EQ(scenario::run(dir, "close\n").code, 0);
+        }
         auto r = scenario::run(dir, scenario::solve_script(1001) + "dump\nwait 1.5\ndump\n",
                                scenario::puzzle(1001));
         ASSERT_EQ(r.code, 0) << r.err;

@@ -106,7 +106,9 @@ TEST(ScenarioMemory, AWeekOfDaysMovesTheDueWordsOnHomeAndInTheBook) {
         ASSERT_EQ(dumps.size(), 2u) << day.date;
         const json& badge = dumps[0]["controls"]["DueBadge"];
         EXPECT_EQ(badge["visible"].get<bool>(), *day.badge != '\0') << day.date;
-        if (*day.badge) EXPECT_EQ(badge["text"], day.badge) << day.date;
+        if (*day.badge) {
+            EXPECT_EQ(badge["text"], day.badge) << day.date;
+        }
         // The book lists the due words first, each with its recall today.
         const json& words = dumps[1]["words"];
         ASSERT_EQ(words.size(), 6u) << day.date;

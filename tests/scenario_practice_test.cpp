@@ -13,7 +13,6 @@ using scenario::json;
 
 const char* kOpenFirstDay =
     "wait 1.2\npress DRCCloseButton\npress MenuButton\npress PracticeButton\nwait 0.1\ndump\n";
-const char* kOpen = "press MenuButton\npress PracticeButton\nwait 0.1\ndump\n";
 
 app::Options day(int d) {
     return scenario::on(2026, 12, d);

@@ -340,7 +340,9 @@ TEST_P(ShapedDrawing, NoTextLeavesItsBoxOrTheScreen) {
     for (const Op& op : canvas.ops()) {
         if (op.kind != Op::Kind::Text || op.style.color.a == 0) continue;
         if (op.clip && empty(op.clip->intersect(op.rect))) continue;
-        if (!op.clip) EXPECT_TRUE(inside(op.rect, screen)) << "\"" << op.text << "\" off screen";
+        if (!op.clip) {
+            EXPECT_TRUE(inside(op.rect, screen)) << "\"" << op.text << "\" off screen";
+        }
         EXPECT_TRUE(fits(fonts, op)) << "\"" << op.text << "\" does not fit " << op.rect.w << " x "
                                      << op.rect.h << " at " << op.style.size;
     }

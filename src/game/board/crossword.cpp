@@ -14,11 +14,11 @@ Crossword::Crossword(GameContext& ctx) : Crossword(ctx, ScreenId::Crossword) {}
 
 Crossword::Crossword(GameContext& ctx, ScreenId screen)
     : Screen(screen_key(screen)),
-      practicing_(screen == ScreenId::Practice),
       ctx_(ctx),
       files_(ctx.app.storage()),
       Sounds_(add<Sounds>(CROSSWORD_SOUNDS, "Crossword", ctx.sounds)),
-      Puzzle_(add<Puzzle>(ctx.global)) {
+      Puzzle_(add<Puzzle>(ctx.global)),
+      practicing_(screen == ScreenId::Practice) {
     build_layout();
     connect_controls();
 }
