@@ -2,12 +2,12 @@
 // meet the request, and come out the same for the same seed.
 #include <gtest/gtest.h>
 
+#include "compose/grid_composer.h"
+#include "compose/lattice_search.h"
+#include "compose/layout_composer.h"
 #include "tools/check/grid_rules.h"
 #include "tools/check/utf8.h"
 #include "tools/compose/definition_writer.h"
-#include "compose/grid_composer.h"
-#include "compose/layout_composer.h"
-#include "compose/lattice_search.h"
 #include "tools/compose/word_list.h"
 
 namespace {

@@ -73,8 +73,8 @@ TEST(CatalogueLookup, EveryPuzzleMatchesTheTableAndItsKind) {
 
 // A catalogue of files read at run time holds views into their texts; one
 // moved out of a scope that then ends must still read them, and give the
-// layouts it kept as read (AddressSanitizer catches a view into freed memory). Copies, which would share the views, are
-// refused at compile time.
+// layouts it kept as read (AddressSanitizer catches a view into freed memory). Copies, which would
+// share the views, are refused at compile time.
 static_assert(!std::is_copy_constructible_v<game::Catalogue>);
 static_assert(!std::is_copy_assignable_v<game::Catalogue>);
 

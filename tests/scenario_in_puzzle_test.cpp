@@ -136,7 +136,8 @@ TEST(InPuzzleWordCard, ALockedWordIsShownAndSpokenForTwoSecondsWithoutTakingTouc
     const game::LearnerWord& w = *cw.WordCard_->word();
     EXPECT_EQ(std::make_tuple(w.word, w.form, w.gloss, w.note),
               std::make_tuple("лед", "лёд", "ice", "m."));
-    EXPECT_TRUE(g.platform.take_spoken().empty());  // its voice is off by default
+    // Said as it locks, since the sound is on.
+    EXPECT_EQ(g.platform.take_spoken(), std::vector<std::string>{"лёд"});
 
     // A square partly under the card still takes a tap on the covered part.
     const engine::Rect card = cw.WordCard_->rect();
@@ -169,10 +170,10 @@ TEST(InPuzzleWordCard, ThePauseTogglesGovernTheCardAndItsVoice) {
         bool spoken;
     };
     const Case cases[] = {
-        {"", true, false},
-        {"press SayWordsCheckButton\n", true, true},
-        {"press SayWordsCheckButton\npress SoundsCheckButton\n", true, false},
-        {"press SayWordsCheckButton\npress WordCardsCheckButton\n", false, false},
+        {"", true, true},
+        {"press SayWordsCheckButton\n", true, false},
+        {"press SoundsCheckButton\n", true, false},
+        {"press WordCardsCheckButton\n", false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.presses);
@@ -270,7 +271,7 @@ TEST(InPuzzleHowTo, OpensFromThePauseMenuPagesOnAndCloses) {
     ASSERT_EQ(r.dumps.size(), 5u);
     using scenario::json;
     EXPECT_NE(r.dumps[0]["screen_reader"].get<std::string>().find(
-                  "Learning: Cards (on), Voice (off), How to play."),
+                  "Learning: Cards (on), Voice (on), How to play."),
               std::string::npos);
     EXPECT_EQ(r.dumps[1]["popups"], json::array({"HowToPopup"}));
     EXPECT_EQ(r.dumps[1]["controls"]["HowToPage"]["text"], "1 / 5");

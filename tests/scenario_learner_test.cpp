@@ -62,6 +62,7 @@ TEST(ScenarioLearner, ReviewShowsEachWordAsReadAndSpeaksTheOneTapped) {
     g.start(2001);
     g.frames();
     solve(g);
+    g.platform.take_spoken();  // the words said by their cards as they locked
     auto& popup = *g.crossword().LevelCompletePopup_;
     ASSERT_TRUE(popup.visible());
     std::vector<std::pair<std::string, std::string>> shown;
@@ -95,13 +96,15 @@ TEST(ScenarioLearner, SpokenListsTheWordsTappedSinceTheLastDump) {
     auto words = words_of(1001);
     ASSERT_GE(words.size(), 2u);
     auto r = scenario::run(
-        dir, scenario::solve_script(1001) + "wait 0.1\ndump\ntap-word 1\ntap-word 0\ndump\ndump\n",
+        dir,
+        scenario::solve_script(1001) + "wait 0.1\ndump\ndump\ntap-word 1\ntap-word 0\ndump\ndump\n",
         scenario::puzzle(1001));
     ASSERT_EQ(r.code, 0) << r.err;
+    // The first dump holds what the word cards said while the puzzle was solved.
     EXPECT_EQ(r.dumps[0]["popups"], json::array({"LevelCompletePopup"}));
-    EXPECT_EQ(r.dumps[0]["spoken"], json::array());
-    EXPECT_EQ(r.dumps[1]["spoken"], (json{words[1].form, words[0].form}));
-    EXPECT_EQ(r.dumps[2]["spoken"], json::array());
+    EXPECT_EQ(r.dumps[1]["spoken"], json::array());
+    EXPECT_EQ(r.dumps[2]["spoken"], (json{words[1].form, words[0].form}));
+    EXPECT_EQ(r.dumps[3]["spoken"], json::array());
 
     // A fresh folder: the one above holds the solved board, which the solve
     // script would type over.

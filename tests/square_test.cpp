@@ -117,7 +117,8 @@ SquareLook look_of(fixture::Game& g, std::size_t i) {
     for (const auto& op : canvas.ops()) {
         if (!inside(op.rect)) continue;
         if (op.kind == Op::Kind::Stroke) look = {op.color, op.size / scale, look.bold};
-        if (op.kind == Op::Kind::Text && op.text == g.square(i).get_text()) look.bold = op.style.bold;
+        if (op.kind == Op::Kind::Text && op.text == g.square(i).get_text())
+            look.bold = op.style.bold;
     }
     return look;
 }

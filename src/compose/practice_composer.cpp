@@ -108,7 +108,9 @@ class PracticeJudge : public GridJudge {
                2.0 * a.crossings + 0.2 * a.letters;
     }
 
-    double rank(const Attempt& a) const override { return (acceptable(a) ? kAcceptableRank : 0.0) + score(a); }
+    double rank(const Attempt& a) const override {
+        return (acceptable(a) ? kAcceptableRank : 0.0) + score(a);
+    }
 
     // The first word that fits: every grid is built around it.
     std::vector<int> openers(const std::vector<int>& usable) const override {

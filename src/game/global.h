@@ -81,7 +81,7 @@ class Global {
     bool reward_videos_enabled_ = true;
     bool checked_save_ = false;
     bool word_cards_ = true;
-    bool say_words_ = false;
+    bool say_words_ = true;
     std::vector<UnrecordedFinish> unrecorded_;
 };
 

@@ -108,8 +108,8 @@ std::string near_gloss(std::string_view a, std::string_view b) {
         if (std::count(modifiers.begin(), modifiers.end(), ' ') > 1) {
             return false;
         }
-        for (std::string_view small : {"to", "of", "for", "with", "the", "a", "an", "their",
-                                       "his", "her", "its", "up", "on", "in", "at", "by"}) {
+        for (std::string_view small : {"to", "of", "for", "with", "the", "a", "an", "their", "his",
+                                       "her", "its", "up", "on", "in", "at", "by"}) {
             for (std::size_t at = 0; at <= modifiers.size();) {
                 std::size_t end = std::min(modifiers.find(' ', at), modifiers.size());
                 if (modifiers.substr(at, end - at) == small) {
@@ -157,8 +157,7 @@ std::vector<Issue> check_same_glosses(const game::PuzzleDefinition& d) {
             if (!gloss.empty()) {
                 issues.push_back({d.puzzle_number, Fault::SameGloss,
                                   encode_utf8(clued[i].first) + " and " +
-                                      encode_utf8(clued[j].first) + " both fit \"" + gloss +
-                                      "\""});
+                                      encode_utf8(clued[j].first) + " both fit \"" + gloss + "\""});
             }
         }
     }

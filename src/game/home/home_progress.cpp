@@ -62,7 +62,8 @@ void Home::update_completed_puzzle() {
 }
 
 void Home::refresh_puzzle_statuses() {
-    for (Collection c : {Collection::AllPuzzleButtons, Collection::NormalButtons, Collection::HardButtons}) {
+    for (Collection c :
+         {Collection::AllPuzzleButtons, Collection::NormalButtons, Collection::HardButtons}) {
         each_button(collection(c), [](PuzzleButton& b) { b.refresh_status(); });
     }
 }
