@@ -50,12 +50,12 @@ KeyboardPlan plan_keyboard(engine::Vec2 o, float width, const KeySizes& s) {
     const float row3_x =
         plan.rows == 3 ? o.x + kMargin + sw + kGap : o.x + (width - 10 * p3) / 2 + kGap / 2;
     for (std::size_t k = 0; k < KEYBOARD.size(); ++k) {
-        const KeySpec& spec = KEYBOARD[k];
-        const float i = static_cast<float>(spec.i);
-        if (spec.row == 3)
+        const KeySpec& place = KEYBOARD[k];
+        const float i = static_cast<float>(place.i);
+        if (place.row == 3)
             plan.keys[k] = {row3_x + i * p3, row_y(3), p3 - kGap, s.key_h};
         else
-            plan.keys[k] = {o.x + kMargin + i * pitch, row_y(spec.row), pitch - kGap, s.key_h};
+            plan.keys[k] = {o.x + kMargin + i * pitch, row_y(place.row), pitch - kGap, s.key_h};
     }
     if (plan.rows == 3) {
         plan.menu = {o.x + kMargin, row_y(3), sw, s.key_h};
