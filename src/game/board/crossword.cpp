@@ -40,14 +40,7 @@ void Crossword::ready() {
     recorded_at_start_ =
         is_puzzle_already_completed() || ctx_.global.is_unrecorded(ctx_.global.get_puzzle_number());
     _load_adverts();
-    Sounds_.apply(ctx_.global.get_sound());
-    if (!ctx_.global.get_sound()) PausePopup_->SoundsCheckButton.set_pressed(false);
-    _set_puzzle_state();
-    ZoomInButton->set_opacity(0.5f);
-    ZoomOutButton->set_opacity(0.5f);
-    NextClueButton->set_opacity(0.7f);
-    PrevClueButton->set_opacity(0.7f);
-    ClueLabel->set_text("");
+    show_start_controls();
     show_coins(_load_coins());
     if (!_load_puzzle()) {
         // Nothing to play: back to Home, touching no saved progress.
@@ -146,6 +139,19 @@ void Crossword::fit_holder_area(const PuzzleDefinition& def) {
     for (const LayoutPosition& p : def.grid.blank_positions)
         cover(p);
     Puzzle_.set_area({-theme::CELL, -theme::CELL, w + 2 * theme::CELL, h + 2 * theme::CELL});
+}
+
+// The sound, zoom and clue controls as both boards start: the catalogue's
+// and the practice crossword's.
+void Crossword::show_start_controls() {
+    Sounds_.apply(ctx_.global.get_sound());
+    if (!ctx_.global.get_sound()) PausePopup_->SoundsCheckButton.set_pressed(false);
+    _set_puzzle_state();
+    ZoomInButton->set_opacity(0.5f);
+    ZoomOutButton->set_opacity(0.5f);
+    NextClueButton->set_opacity(0.7f);
+    PrevClueButton->set_opacity(0.7f);
+    ClueLabel->set_text("");
 }
 
 }  // namespace game

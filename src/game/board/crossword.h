@@ -211,6 +211,7 @@ class Crossword : public engine::Screen {
     void start_learning();
     // Practice: the crossword composed and built; false when none could be.
     bool _load_practice();
+    void show_start_controls();
     void ready_practice();
     void end_practice();
     void show_streak();

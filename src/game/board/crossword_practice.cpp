@@ -12,14 +12,7 @@
 namespace game {
 
 void Crossword::ready_practice() {
-    Sounds_.apply(ctx_.global.get_sound());
-    if (!ctx_.global.get_sound()) PausePopup_->SoundsCheckButton.set_pressed(false);
-    _set_puzzle_state();
-    ZoomInButton->set_opacity(0.5f);
-    ZoomOutButton->set_opacity(0.5f);
-    NextClueButton->set_opacity(0.7f);
-    PrevClueButton->set_opacity(0.7f);
-    ClueLabel->set_text("");
+    show_start_controls();
     // The coins button asks for a hint, which costs nothing here.
     CoinsButton->set_text("Hint");
     RevealPopupg_->RevealLetterButton.set_text("Reveal letter  ·  free");
