@@ -7,17 +7,7 @@
 
 namespace {
 
-// The 5x5 lattice: across 1 row 1, across 2 row 3, across 3 row 5; down 1
-// column 1, down 2 column 3, down 3 column 5. Squares 0-4 are row 1, 5-9
-// row 3, 10-14 row 5, then 15 (1,2), 16 (1,4), 17 (3,2), 18 (3,4), 19 (5,2),
-// 20 (5,4).
-const char* kLattice = R"({"puzzle_number": 1001, "theme": "Everyday words",
-  "accross_words": [["повар", 1, 1], ["сосед", 1, 3], ["класс", 1, 5]],
-  "down_words": [["песок", 1, 1], ["весна", 3, 1], ["редис", 5, 1]],
-  "blanks": [[2, 2], [4, 2], [2, 4], [4, 4]],
-  "accross_clue_list": ["cook", "neighbour", "class"],
-  "down_clue_list": ["sand", "spring", "radish"],
-  "zoom_steps": 1, "grid_position": [64, 136]})";
+using fixture::kLattice;
 
 class PlayTest : public ::testing::Test {
   protected:

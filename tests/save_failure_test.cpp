@@ -21,14 +21,7 @@ using game::REWARD_DATE_FILE;
 using game::SAVED_PUZZLE_FILE;
 using game::SAVEGAME_FILE;
 
-// The 5x5 lattice of the board tests: 21 squares, three words each way.
-const char* kLattice = R"({"puzzle_number": 1001, "theme": "Everyday words",
-  "accross_words": [["повар", 1, 1], ["сосед", 1, 3], ["класс", 1, 5]],
-  "down_words": [["песок", 1, 1], ["весна", 3, 1], ["редис", 5, 1]],
-  "blanks": [[2, 2], [4, 2], [2, 4], [4, 4]],
-  "accross_clue_list": ["cook", "neighbour", "class"],
-  "down_clue_list": ["sand", "spring", "radish"],
-  "zoom_steps": 1, "grid_position": [64, 136]})";
+using fixture::kLattice;
 
 constexpr engine::Date kToday{2026, 12, 30};
 

@@ -10,16 +10,7 @@
 
 namespace {
 
-// орел is read орёл; лес carries a form of another word, which never shows.
-game::Catalogue yo_puzzle() {
-    return fixture::one_puzzle(2001, R"({"puzzle_number": 2001, "theme": "Birds",
-      "accross_words": [["орел", 1, 1]], "down_words": [["оса", 1, 1], ["лес", 4, 1]],
-      "auto_fill_size": [4, 3],
-      "accross_clue_list": ["eagle"], "down_clue_list": ["wasp", "forest"],
-      "accross_forms": ["орёл"], "down_forms": ["оса́", "лис"],
-      "accross_notes": ["m."], "down_notes": ["f.", ""],
-      "zoom_steps": 0, "grid_position": [48, 96]})");
-}
+using fixture::learner_puzzle;
 
 std::size_t cell_of(const game::Board& b, game::Orientation o, int word, int letter) {
     const auto& w = b.words(o).at(static_cast<std::size_t>(word));
@@ -42,7 +33,7 @@ const engine::Label& drawn_label(fixture::Game& g, std::size_t i) {
 }
 
 TEST(InPuzzleYo, ALockedWordReadWithYoDrawsItAndTheRulesKeepE) {
-    fixture::Game g(yo_puzzle());
+    fixture::Game g(learner_puzzle());
     g.start(2001);
     g.frames();
     const auto& b = g.crossword().board();
@@ -96,7 +87,7 @@ dump
 }
 
 TEST(InPuzzlePlace, NoTabOnAFinishedBoard) {
-    fixture::Game g(yo_puzzle());
+    fixture::Game g(learner_puzzle());
     g.start(2001);
     g.frames();
     EXPECT_EQ(g.crossword().PlaceLabel->text(), "1 ↓ · 3");
@@ -110,7 +101,7 @@ TEST(InPuzzlePlace, NoTabOnAFinishedBoard) {
 }
 
 TEST(InPuzzleWordCard, AWordCountsAsJustLockedOnceAndRestoredWordsNever) {
-    game::Board b(*yo_puzzle().get_puzzle_definition(2001));
+    game::Board b(*learner_puzzle().get_puzzle_definition(2001));
     for (std::size_t i : b.across_words()[0].cells)
         b.solve(i);
     game::LockWatch watch;
@@ -238,7 +229,7 @@ TEST(InPuzzleCheck, MarksTheWrongLettersUntilTheyChangeAndTheWordIsHard) {
 }
 
 TEST(InPuzzleCheck, TheMarkGoesWithAnyChangeAndLockedLettersAreNeverMarked) {
-    game::Board b(*yo_puzzle().get_puzzle_definition(2001));
+    game::Board b(*learner_puzzle().get_puzzle_definition(2001));
     const auto& orel = b.across_words()[0];  // орел
     for (std::size_t k = 0; k < 3; ++k)
         b.write(orel.cells[k], k == 1 ? "х" : b.cell(orel.cells[k]).letter);

@@ -35,17 +35,7 @@ json as_dump(const std::vector<game::LearnerWord>& words,
     return out;
 }
 
-// A small board whose file carries the learner's lists, one form of them
-// wrong on purpose.
-game::Catalogue learner_puzzle() {
-    return fixture::one_puzzle(2001, R"({"puzzle_number": 2001, "theme": "Birds",
-      "accross_words": [["орел", 1, 1]], "down_words": [["оса", 1, 1], ["лес", 4, 1]],
-      "auto_fill_size": [4, 3],
-      "accross_clue_list": ["eagle"], "down_clue_list": ["wasp", "forest"],
-      "accross_forms": ["орёл"], "down_forms": ["оса́", "лис"],
-      "accross_notes": ["m."], "down_notes": ["f.", ""],
-      "zoom_steps": 0, "grid_position": [48, 96]})");
-}
+using fixture::learner_puzzle;
 
 void solve(fixture::Game& g) {
     auto& cw = g.crossword();
