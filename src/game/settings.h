@@ -16,6 +16,10 @@ namespace game {
 struct GameSettings {
     // Where the menu's rate button sends the player.
     std::string store_url = CROSSWORD_RATE_URL;
+    // Whether the first board of a first run opens the how-to by itself.
+    // Tests that play a fresh data folder as a player who knows the game
+    // would turn it off (the runner's --how-to off, the page's ?howto=off).
+    bool first_run_how_to = true;
 };
 
 }  // namespace game

@@ -27,6 +27,7 @@ void Crossword::ready_practice() {
     }
     _select_first_word();
     learning_.emplace(*log_, board_);
+    open_how_to_if_due();
 }
 
 bool Crossword::_load_practice() {
