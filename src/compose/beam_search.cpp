@@ -10,7 +10,6 @@ namespace {
 constexpr double kNoise = 8.0;
 // Candidates per beam slot whose room for further words is counted.
 constexpr int kLookahead = 3;
-constexpr double kOpenWeight = 2.0;
 
 }  // namespace
 
@@ -101,7 +100,7 @@ std::vector<Attempt> BeamSearch::grow(GridState start, int width, Random& random
             // Two paths to the same grid are one grid.
             std::vector<std::pair<int, int>> key;
             for (const auto& p : child.attempt.placed) {
-                key.push_back({p.word, (p.y * 16 + p.x) * 2 + (p.across ? 1 : 0)});
+                key.push_back({p.word, (p.y * 256 + p.x) * 2 + (p.across ? 1 : 0)});
             }
             std::sort(key.begin(), key.end());
             if (std::find(seen.begin(), seen.end(), key) != seen.end()) {
@@ -111,7 +110,8 @@ std::vector<Attempt> BeamSearch::grow(GridState start, int width, Random& random
             child.score = m.score;
             // A grid that still has room for many words grows further than
             // one that scored well but closed itself off.
-            rank.push_back(m.score + kOpenWeight * open_words(child));
+            const double room = judge_.room_weight();
+            rank.push_back(room == 0 ? m.score : m.score + room * open_words(child));
             next.push_back(std::move(child));
         }
         if (static_cast<int>(next.size()) > width) {
