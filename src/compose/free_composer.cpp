@@ -15,9 +15,9 @@ namespace {
 // What placing a word adds in the beam: crossings, less the cells the box
 // grows by, and a little for length, so that the long words, which are the
 // hardest to fit late, go in early.
-constexpr double kCrossingWeight = 4.0;
-constexpr double kGrowthWeight = 0.25;
-constexpr double kLengthWeight = 0.5;
+constexpr double kCrossingWeight = 2.0;
+constexpr double kGrowthWeight = 0.5;
+constexpr double kLengthWeight = 1.5;
 // A grid's worth: every word it holds before any density.
 constexpr double kWordRank = 1000.0;
 constexpr double kDensityRank = 100.0;
@@ -152,8 +152,8 @@ FreeGrid compose_free(const std::vector<PracticeWord>& pool, const FreeRequest& 
         }
         ++run;
         Random random(attempt_seed(request.seed, a));
-        std::optional<Attempt> grid = attempt(search, judge, search_words.words, sheet, request,
-                                              random);
+        std::optional<Attempt> grid =
+            attempt(search, judge, search_words.words, sheet, request, random);
         if (grid && (!best || judge.rank(*grid) > judge.rank(*best))) {
             best = std::move(grid);
         }

@@ -19,8 +19,11 @@ struct FreeRequest {
     // from its own seed, or as many as the budget allows, then the best grid.
     std::chrono::milliseconds budget{100};
     int attempts = 4;
-    int beam_width = 6;
+    int beam_width = 12;
     int polish_steps = 4;
+    // How much the beam favours grids with room for more words: on an open
+    // sheet nearly every word fits somewhere, so counting them costs more
+    // than it tells (0 counts none).
     double room_weight = 0;
 };
 
