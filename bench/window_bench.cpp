@@ -129,6 +129,7 @@ struct Game {
     static app::HeadlessGame::Setup setup(const std::filesystem::path& dir) {
         app::HeadlessGame::Setup s;
         s.data_dir = dir;
+        s.first_run_how_to = false;  // the boards as a player who knows them sees them
         return s;
     }
     static std::filesystem::path make_dir() {
