@@ -97,7 +97,8 @@ std::vector<Attempt> BeamSearch::grow(GridState start, int width, Random& random
                 break;
             }
             // Two paths to the same grid are one grid: known by its words and
-            // their places, before the parent is copied for it.
+            // their places (every board is narrower than 256), before the
+            // parent is copied for it.
             const GridState& parent = beam[static_cast<std::size_t>(m.state)];
             std::vector<std::pair<int, int>> key;
             key.reserve(parent.attempt.placed.size() + 1);
