@@ -26,7 +26,8 @@ game::Catalogue shipped_files() {
     for (const char* folder : {"easy", "normal", "hard"}) {
         for (const auto& e : std::filesystem::directory_iterator(kPuzzles + "/" + folder)) {
             if (e.path().extension() != ".json") continue;
-            files.push_back({std::string(folder) + "/" + e.path().filename().string(), read(e.path())});
+            files.push_back(
+                {std::string(folder) + "/" + e.path().filename().string(), read(e.path())});
         }
     }
     return game::Catalogue(std::move(files));
@@ -79,12 +80,12 @@ game::LexiconWord word(std::string w, std::string gloss, std::string form, std::
 // all, explicit blanks and a layout whose numbers are negative.
 struct Fixture {
     std::vector<game::LexiconWord> words = {
-        word("ёж", "hedgehog", "ёж", "m.", 0),         // ё at the start
-        word("мама", "mum", "ма́ма", "f.", 0),          // a mark
-        word("еще", "more", "ещё", "", 1),              // ё, no mark
-        word("да", "yes", "да́-да́", "", 0),             // not the word with marks
+        word("ёж", "hedgehog", "ёж", "m.", 0),  // ё at the start
+        word("мама", "mum", "ма́ма", "f.", 0),   // a mark
+        word("еще", "more", "ещё", "", 1),      // ё, no mark
+        word("да", "yes", "да́-да́", "", 0),      // not the word with marks
         word("сказать", "to say", "сказа́ть", "pf.", 2),
-        word("ой", "oh", "\xcc\x81ой", "", 0),          // a mark before any letter
+        word("ой", "oh", "\xcc\x81ой", "", 0),  // a mark before any letter
     };
     std::vector<game::PuzzleDefinition> definitions;
 
@@ -155,13 +156,16 @@ TEST(PackedData, RefusesWhatItCannotGiveBack) {
         const char* error;
     };
     const Case cases[] = {
-        {"forms shorter than the clues", [](game::PuzzleDefinition& d) { d.accross_forms.pop_back(); },
-         "parallel"},
+        {"forms shorter than the clues",
+         [](game::PuzzleDefinition& d) { d.accross_forms.pop_back(); }, "parallel"},
         {"a layout half a unit off",
          [](game::PuzzleDefinition& d) { d.grid_layout->squares[0].position.x = 32.5f; },
          "whole number"},
         {"a layout with word lists",
-         [](game::PuzzleDefinition& d) { d.accross_words = {{"еще", 1, 1}}; }, "prebuilt"},
+         [](game::PuzzleDefinition& d) {
+             d.accross_words = {{"еще", 1, 1}};
+         },
+         "prebuilt"},
     };
     for (const Case& c : cases) {
         Fixture f;

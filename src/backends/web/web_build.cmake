@@ -126,3 +126,23 @@ target_link_options(crossword_compose_bench PRIVATE
     -sALLOW_MEMORY_GROWTH=1
     -sEXPORTED_FUNCTIONS=_bench_pool,_compose_words
     -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString)
+
+# The reference page of make bench-web: a canvas filled once from main(),
+# built by this emcc with the page's own options, in build/web-minimal/.
+set(CROSSWORD_MINIMAL_OUT ${PROJECT_SOURCE_DIR}/build/web-minimal)
+add_executable(crossword_minimal_page EXCLUDE_FROM_ALL ${PROJECT_SOURCE_DIR}/bench/web/minimal_page.cpp)
+set_target_properties(crossword_minimal_page PROPERTIES
+    OUTPUT_NAME minimal
+    SUFFIX .js
+    RUNTIME_OUTPUT_DIRECTORY ${CROSSWORD_MINIMAL_OUT})
+target_link_options(crossword_minimal_page PRIVATE
+    -sENVIRONMENT=web
+    -sALLOW_MEMORY_GROWTH=1
+    -sINITIAL_MEMORY=33554432
+    -sMODULARIZE=0
+    -sINCOMING_MODULE_JS_API=instantiateWasm
+    --closure 0)
+add_custom_command(TARGET crossword_minimal_page POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/bench/web/minimal_page.html
+            ${CROSSWORD_MINIMAL_OUT}/index.html
+    VERBATIM)

@@ -35,9 +35,10 @@ std::string as_source(const std::string& bytes) {
         out += std::to_string(static_cast<unsigned char>(bytes[i]));
         out += (i % 24 == 23) ? ",\n" : ",";
     }
-    out += "\n};\n\n}  // namespace\n\nstd::string_view built_in_data() {\n"
-           "    return {reinterpret_cast<const char*>(kBytes), sizeof kBytes};\n}\n\n"
-           "}  // namespace game\n";
+    out +=
+        "\n};\n\n}  // namespace\n\nstd::string_view built_in_data() {\n"
+        "    return {reinterpret_cast<const char*>(kBytes), sizeof kBytes};\n}\n\n"
+        "}  // namespace game\n";
     return out;
 }
 

@@ -64,9 +64,11 @@ void write_form(ByteWriter& w, std::string_view word, std::string_view form) {
     if (!leading_mark && marked_form(word, yo, marks) == form) {
         w.number(static_cast<std::uint64_t>(FormKind::Marked));
         w.number(yo.size());
-        for (auto i : yo) w.number(i);
+        for (auto i : yo)
+            w.number(i);
         w.number(marks.size());
-        for (auto i : marks) w.number(i);
+        for (auto i : marks)
+            w.number(i);
     } else {
         w.number(static_cast<std::uint64_t>(FormKind::Text));
         w.text(form);
@@ -75,38 +77,35 @@ void write_form(ByteWriter& w, std::string_view word, std::string_view form) {
 
 std::string read_form(ByteReader& r, std::string_view word) {
     switch (static_cast<FormKind>(r.number())) {
-    case FormKind::Word:
-        return std::string(word);
-    case FormKind::Marked: {
-        std::vector<std::uint64_t> yo(r.count()), marks;
-        for (auto& i : yo) i = r.number();
-        marks.resize(r.count());
-        for (auto& i : marks) i = r.number();
-        return marked_form(word, yo, marks);
-    }
-    case FormKind::Text:
-        return std::string(r.text());
+        case FormKind::Word:
+            return std::string(word);
+        case FormKind::Marked: {
+            std::vector<std::uint64_t> yo(r.count()), marks;
+            for (auto& i : yo)
+                i = r.number();
+            marks.resize(r.count());
+            for (auto& i : marks)
+                i = r.number();
+            return marked_form(word, yo, marks);
+        }
+        case FormKind::Text:
+            return std::string(r.text());
     }
     r.text();  // an unknown kind: read on into a failure rather than guess
     return {};
 }
 
-void write_word(ByteWriter& w, const LexiconWord& word) {
-    w.text(word.learner.word);
-    w.text(word.learner.gloss);
+// The word list is kept a column at a time (answers, glosses, notes, then
+// each entry's band and form), each entry with its length: like texts lie
+// together, which is what compression is good at, and indexing skips over
+// them.
+enum WordColumn { kAnswer = 0, kGloss, kNote, kCode, kWordColumns };
+
+std::string word_code(const LexiconWord& word) {
+    ByteWriter w;
     w.number(static_cast<std::uint64_t>(word.band));
     write_form(w, word.learner.word, word.learner.form);
-    w.text(word.learner.note);
-}
-
-LexiconWord read_word(ByteReader& r) {
-    LexiconWord word;
-    word.learner.word = std::string(r.text());
-    word.learner.gloss = std::string(r.text());
-    word.band = static_cast<int>(r.number());
-    word.learner.form = read_form(r, word.learner.word);
-    word.learner.note = std::string(r.text());
-    return word;
+    return w.bytes();
 }
 
 bool whole(float v) {
@@ -180,8 +179,6 @@ struct Slots {
     const std::vector<std::string>& clues;
     const std::vector<std::string>& forms;
     const std::vector<std::string>& notes;
-    const std::vector<std::string>& examples;
-    const std::vector<std::string>& examples_en;
     const std::vector<PlacedWord>& words;
 };
 
@@ -192,8 +189,8 @@ bool write_slots(ByteWriter& w, const Slots& s, std::uint64_t lists, const WordI
         const std::string* note = (lists & kNotes) ? &s.notes[i] : nullptr;
         // The answer: the word list's, or for a prebuilt grid the one its form stands for.
         std::string answer = i < s.words.size() ? s.words[i].answer
-                             : form            ? plain_form(*form)
-                                               : std::string();
+                             : form             ? plain_form(*form)
+                                                : std::string();
         std::uint64_t ref = index.find(answer, s.clues[i], form, note);
         w.number(ref);
         if (ref == 0) {
@@ -201,8 +198,6 @@ bool write_slots(ByteWriter& w, const Slots& s, std::uint64_t lists, const WordI
             if (form) w.text(*form);
             if (note) w.text(*note);
         }
-        if (lists & kExamples) w.text(s.examples[i]);
-        if (lists & kExamplesEn) w.text(s.examples_en[i]);
     }
     return true;
 }
@@ -211,8 +206,6 @@ struct SlotLists {
     std::vector<std::string>& clues;
     std::vector<std::string>& forms;
     std::vector<std::string>& notes;
-    std::vector<std::string>& examples;
-    std::vector<std::string>& examples_en;
 };
 
 template <class WordAt>
@@ -234,9 +227,21 @@ void read_slots(ByteReader& r, const SlotLists& s, std::uint64_t lists, WordAt&&
             if (lists & kForms) s.forms.emplace_back(r.text());
             if (lists & kNotes) s.notes.emplace_back(r.text());
         }
-        if (lists & kExamples) s.examples.emplace_back(r.text());
-        if (lists & kExamplesEn) s.examples_en.emplace_back(r.text());
     }
+}
+
+// The sentences after all the clues: Russian with Russian, English with English.
+void write_texts(ByteWriter& w, const std::vector<std::string>& a,
+                 const std::vector<std::string>& b) {
+    for (const std::string& t : a)
+        w.text(t);
+    for (const std::string& t : b)
+        w.text(t);
+}
+
+void read_texts(ByteReader& r, std::size_t n, std::vector<std::string>& out) {
+    for (std::size_t i = 0; i < n && !r.failed(); ++i)
+        out.emplace_back(r.text());
 }
 
 std::uint64_t lists_of(const PuzzleDefinition& d) {
@@ -254,7 +259,8 @@ bool parallel(const PuzzleDefinition& d, std::uint64_t lists) {
         return !(lists & bit) ||
                (a.size() == d.accross_clue_list.size() && b.size() == d.down_clue_list.size());
     };
-    return fits(kForms, d.accross_forms, d.down_forms) && fits(kNotes, d.accross_notes, d.down_notes) &&
+    return fits(kForms, d.accross_forms, d.down_forms) &&
+           fits(kNotes, d.accross_notes, d.down_notes) &&
            fits(kExamples, d.accross_examples, d.down_examples) &&
            fits(kExamplesEn, d.accross_examples_en, d.down_examples_en);
 }
@@ -289,7 +295,8 @@ GridLayout read_layout(ByteReader& r) {
         s.down_word_index = r.small();
     }
     layout.blank_positions.resize(r.count());
-    for (LayoutPosition& p : layout.blank_positions) p = read_position(r);
+    for (LayoutPosition& p : layout.blank_positions)
+        p = read_position(r);
     return layout;
 }
 
@@ -318,7 +325,8 @@ bool write_definition(ByteWriter& w, const PuzzleDefinition& d, const WordIndex&
         w.number(static_cast<std::uint64_t>(d.blanks ? GridKind::Blanks : GridKind::AutoFill));
         if (d.blanks) {
             w.number(d.blanks->size());
-            for (GridPoint p : *d.blanks) write_point(w, p);
+            for (GridPoint p : *d.blanks)
+                write_point(w, p);
         } else {
             write_point(w, {d.auto_fill_size->width, d.auto_fill_size->height});
         }
@@ -328,12 +336,11 @@ bool write_definition(ByteWriter& w, const PuzzleDefinition& d, const WordIndex&
         error = "a word-list grid without one way to place its blanks";
         return false;
     }
-    write_slots(w, {d.accross_clue_list, d.accross_forms, d.accross_notes, d.accross_examples,
-                    d.accross_examples_en, d.accross_words},
-                lists, index);
-    write_slots(w, {d.down_clue_list, d.down_forms, d.down_notes, d.down_examples,
-                    d.down_examples_en, d.down_words},
-                lists, index);
+    write_slots(w, {d.accross_clue_list, d.accross_forms, d.accross_notes, d.accross_words}, lists,
+                index);
+    write_slots(w, {d.down_clue_list, d.down_forms, d.down_notes, d.down_words}, lists, index);
+    if (lists & kExamples) write_texts(w, d.accross_examples, d.down_examples);
+    if (lists & kExamplesEn) write_texts(w, d.accross_examples_en, d.down_examples_en);
     return true;
 }
 
@@ -342,15 +349,9 @@ bool write_definition(ByteWriter& w, const PuzzleDefinition& d, const WordIndex&
 std::optional<std::string> pack_data(const std::vector<PuzzleDefinition>& definitions,
                                      const std::vector<LexiconWord>& words, std::string& error) {
     ByteWriter w;
-    for (char c : kMagic) w.number(static_cast<unsigned char>(c));
+    for (char c : kMagic)
+        w.number(static_cast<unsigned char>(c));
     w.number(kVersion);
-    w.number(words.size());
-    // Each entry with its length, so that indexing skips over it.
-    for (const LexiconWord& word : words) {
-        ByteWriter entry;
-        write_word(entry, word);
-        w.text(entry.bytes());
-    }
     const WordIndex index(words);
     w.number(definitions.size());
     for (const PuzzleDefinition& d : definitions) {
@@ -362,6 +363,19 @@ std::optional<std::string> pack_data(const std::vector<PuzzleDefinition>& defini
         w.signed_number(d.puzzle_number);
         w.text(body.bytes());
     }
+    // The word list last, whole with its length: most runs never read it,
+    // and the start skips it in one step.
+    ByteWriter list;
+    list.number(words.size());
+    for (const LexiconWord& word : words)
+        list.text(word.learner.word);
+    for (const LexiconWord& word : words)
+        list.text(word.learner.gloss);
+    for (const LexiconWord& word : words)
+        list.text(word.learner.note);
+    for (const LexiconWord& word : words)
+        list.text(word_code(word));
+    w.text(list.bytes());
     return w.bytes();
 }
 
@@ -371,12 +385,6 @@ PackedData::PackedData(std::string_view bytes) : bytes_(bytes) {
         if (r.number() != static_cast<unsigned char>(c)) return;
     }
     if (r.number() != kVersion) return;
-    // Only the places of the entries: the texts stay where they are until asked for.
-    word_at_.resize(r.count());
-    for (auto& at : word_at_) {
-        std::string_view entry = r.text();
-        at = static_cast<std::uint32_t>(r.at() - entry.size());
-    }
     std::size_t n = r.count();
     for (std::size_t i = 0; i < n && !r.failed(); ++i) {
         int number = r.small();
@@ -385,29 +393,65 @@ PackedData::PackedData(std::string_view bytes) : bytes_(bytes) {
         definition_at_[number] = static_cast<std::uint32_t>(r.at());
         r = ByteReader(bytes, r.at() + static_cast<std::size_t>(size));
     }
+    words_begin_ = r.at();
+    r.text();
     valid_ = !r.failed() && r.at_end();
 }
 
 std::vector<int> PackedData::puzzle_numbers() const {
     std::vector<int> numbers;
     if (!valid_) return numbers;
-    for (const auto& [number, at] : definition_at_) numbers.push_back(number);
+    for (const auto& [number, at] : definition_at_)
+        numbers.push_back(number);
     return numbers;
 }
 
+// Only the places of the entries, found at the first word asked for: the
+// texts stay where they are until then.
+void PackedData::index_words() const {
+    if (words_indexed_ || !valid_) return;
+    words_indexed_ = true;
+    ByteReader r(bytes_, words_begin_);
+    const std::string_view list = r.text();
+    ByteReader in(bytes_.substr(0, r.at()), r.at() - list.size());
+    std::size_t count = in.count();
+    word_at_.resize(count * kWordColumns);
+    for (std::size_t column = 0; column < kWordColumns; ++column) {
+        for (std::size_t i = 0; i < count; ++i) {
+            word_at_[column * count + i] = static_cast<std::uint32_t>(in.at());
+            in.text();
+        }
+    }
+    if (in.failed() || !in.at_end()) {
+        word_at_.clear();
+        count = 0;
+    }
+    word_count_ = count;
+}
+
 std::optional<LexiconWord> PackedData::word(std::size_t index) const {
-    if (!valid_ || index >= word_at_.size()) return std::nullopt;
-    ByteReader r(bytes_, word_at_[index]);
-    LexiconWord w = read_word(r);
-    if (r.failed()) return std::nullopt;
+    index_words();
+    if (!valid_ || index >= word_count_) return std::nullopt;
+    auto entry = [&](std::size_t column) {
+        return ByteReader(bytes_, word_at_[column * word_count_ + index]).text();
+    };
+    LexiconWord w;
+    w.learner.word = std::string(entry(kAnswer));
+    w.learner.gloss = std::string(entry(kGloss));
+    w.learner.note = std::string(entry(kNote));
+    ByteReader code(entry(kCode));
+    w.band = static_cast<int>(code.number());
+    w.learner.form = read_form(code, w.learner.word);
+    if (code.failed() || !code.at_end()) return std::nullopt;
     return w;
 }
 
 std::vector<LexiconWord> PackedData::words() const {
     std::vector<LexiconWord> out;
+    index_words();
     if (!valid_) return out;
-    out.reserve(word_at_.size());
-    for (std::size_t i = 0; i < word_at_.size(); ++i) {
+    out.reserve(word_count_);
+    for (std::size_t i = 0; i < word_count_; ++i) {
         std::optional<LexiconWord> w = word(i);
         if (!w) return {};
         out.push_back(std::move(*w));
@@ -426,35 +470,40 @@ std::optional<PuzzleDefinition> PackedData::definition(int number) const {
     d.grid_position = read_point(r);
     const std::uint64_t lists = r.number();
     switch (static_cast<GridKind>(r.number())) {
-    case GridKind::Layout:
-        d.grid_layout = read_layout(r);
-        break;
-    case GridKind::Blanks: {
-        std::vector<GridPoint> blanks(r.count());
-        for (GridPoint& p : blanks) p = read_point(r);
-        d.blanks = std::move(blanks);
-        d.accross_words = read_placed(r);
-        d.down_words = read_placed(r);
-        break;
-    }
-    case GridKind::AutoFill: {
-        GridPoint size = read_point(r);
-        d.auto_fill_size = GridSize{size.x, size.y};
-        d.accross_words = read_placed(r);
-        d.down_words = read_placed(r);
-        break;
-    }
-    default:
-        return std::nullopt;
+        case GridKind::Layout:
+            d.grid_layout = read_layout(r);
+            break;
+        case GridKind::Blanks: {
+            std::vector<GridPoint> blanks(r.count());
+            for (GridPoint& p : blanks)
+                p = read_point(r);
+            d.blanks = std::move(blanks);
+            d.accross_words = read_placed(r);
+            d.down_words = read_placed(r);
+            break;
+        }
+        case GridKind::AutoFill: {
+            GridPoint size = read_point(r);
+            d.auto_fill_size = GridSize{size.x, size.y};
+            d.accross_words = read_placed(r);
+            d.down_words = read_placed(r);
+            break;
+        }
+        default:
+            return std::nullopt;
     }
     auto word_at = [this](std::uint64_t i) { return word(static_cast<std::size_t>(i)); };
-    read_slots(r,
-               {d.accross_clue_list, d.accross_forms, d.accross_notes, d.accross_examples,
-                d.accross_examples_en},
-               lists, word_at);
-    read_slots(r,
-               {d.down_clue_list, d.down_forms, d.down_notes, d.down_examples, d.down_examples_en},
-               lists, word_at);
+    read_slots(r, {d.accross_clue_list, d.accross_forms, d.accross_notes}, lists, word_at);
+    read_slots(r, {d.down_clue_list, d.down_forms, d.down_notes}, lists, word_at);
+    const std::size_t across = d.accross_clue_list.size(), down = d.down_clue_list.size();
+    if (lists & kExamples) {
+        read_texts(r, across, d.accross_examples);
+        read_texts(r, down, d.down_examples);
+    }
+    if (lists & kExamplesEn) {
+        read_texts(r, across, d.accross_examples_en);
+        read_texts(r, down, d.down_examples_en);
+    }
     if (r.failed()) return std::nullopt;
     return d;
 }

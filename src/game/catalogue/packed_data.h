@@ -41,10 +41,17 @@ class PackedData {
 
   private:
     std::optional<LexiconWord> word(std::size_t index) const;
+    void index_words() const;
 
     std::string_view bytes_;
     bool valid_ = false;
-    std::vector<std::uint32_t> word_at_;
+    // Where the word list starts (its length first), and, once a word is
+    // asked for, where each entry of each of its columns starts, a column
+    // after another.
+    std::size_t words_begin_ = 0;
+    mutable bool words_indexed_ = false;
+    mutable std::size_t word_count_ = 0;
+    mutable std::vector<std::uint32_t> word_at_;
     std::map<int, std::uint32_t> definition_at_;
 };
 
