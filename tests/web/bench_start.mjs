@@ -82,7 +82,10 @@ try {
   minimal.close();
 }
 
-const pick = (name, key) => median(runs[name].map((r) => r[key]));
+const pick = (name, key) => {
+  const xs = runs[name].map((r) => r[key]).filter((v) => v !== null);
+  return xs.length ? median(xs) : null;
+};
 const report = {
   profile: {cpu_slowdown: CPU, network: NETWORK, loads: LOADS, load_average: load},
   median: Object.fromEntries(['game', 'minimal'].map((n) => [n, {
@@ -94,7 +97,7 @@ const report = {
 fs.writeFileSync(path.join(ROOT, 'build/web-bench-start.json'), JSON.stringify(report, null, 2));
 const g = report.median.game;
 const m = report.median.minimal;
-const ms = (v) => v.toFixed(0) + ' ms';
+const ms = (v) => (v === null ? 'not marked' : v.toFixed(0) + ' ms');
 const kB = (n) => (n / 1000).toFixed(1) + ' kB';
 console.log(`phone profile: processor ${CPU}x slower, ` +
     (NETWORK ? `${NETWORK.latency} ms round trips, ${NETWORK.downloadThroughput * 8 / 1e6} Mbit/s` : 'no network limits') +
