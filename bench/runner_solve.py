@@ -20,7 +20,7 @@ PUZZLES = list(range(1001, 1031)) + list(range(2001, 2031)) + list(range(3001, 3
 
 def run(game, data, puzzle, script):
     return subprocess.run([game, '--script', '-', '--data-dir', data, '--puzzle', str(puzzle),
-                           '--date', '2026-01-01', '--ads', 'off'],
+                           '--date', '2026-01-01', '--ads', 'off', '--how-to', 'off'],
                           input=script, capture_output=True, text=True, check=True).stdout
 
 

@@ -16,6 +16,7 @@ namespace game {
 
 void Crossword::process(double) {
     if (!grid_) return;
+    open_how_to_if_due();
     // Reset is offered exactly while the board counts as finished, also when
     // a hint finishes the board with the pause popup open.
     PausePopup_->_complete_check(board_.completed());
