@@ -148,4 +148,21 @@ ShapeSpans shape_spans(int w, int h, float radius, int border) {
     return s;
 }
 
+ShapeSpans mask_spans(const std::uint8_t* mask, int w, int h, std::ptrdiff_t stride, int step) {
+    ShapeSpans s;
+    if (w <= 0 || h <= 0) return s;
+    s.w = w;
+    s.h = h;
+    s.rows.reserve(static_cast<std::size_t>(h) + 1);
+    RowWriter out(s);
+    for (int y = 0; y < h; ++y) {
+        out.begin_row();
+        const std::uint8_t* row = mask + y * stride;
+        for (int x = 0; x < w; ++x)
+            out.pixel(x, row[static_cast<std::ptrdiff_t>(x) * step]);
+    }
+    s.rows.push_back(static_cast<int>(s.runs.size()));
+    return s;
+}
+
 }  // namespace core

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -42,5 +43,9 @@ struct ShapeSpans {
     std::size_t bytes() const;
 };
 ShapeSpans shape_spans(int w, int h, float radius, int border);
+// The same runs of any coverage image of w x h bytes, `step` bytes from one
+// pixel to the next and `stride` from one row to the next (a line of text's
+// alpha, say).
+ShapeSpans mask_spans(const std::uint8_t* mask, int w, int h, std::ptrdiff_t stride, int step);
 
 }  // namespace core

@@ -33,4 +33,13 @@ EdgePixel edge_pixel(const SDL_PixelFormat& format, SDL_Color color, Uint8 cover
 bool blend_spans(SDL_Surface* surface, int x, int y, const core::ShapeSpans& spans,
                  const EdgePixel* edge, SDL_Color color);
 
+// A line of text's runs (its alpha as coverage) in its colour, with its top
+// left at (x, y), into a surface of the window's layout (32 bits, red, green
+// and blue bytes from the top, no alpha), with exactly the pixels of SDL's
+// blit of the line's texture at full opacity: whole pixels copied, and each
+// channel of the others (s * a >> 8) + (d * (255 - a) >> 8). Only the glyphs'
+// pixels are touched. Cut to the surface's clip rectangle; false, and
+// nothing drawn, for a surface of another layout.
+bool blend_text(SDL_Surface* surface, int x, int y, const core::ShapeSpans& spans, SDL_Color color);
+
 }  // namespace sdl
