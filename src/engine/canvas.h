@@ -31,6 +31,10 @@ class Canvas {
   public:
     virtual ~Canvas() = default;
     virtual void clear(Color c) = 0;
+    // The same clear, when an opaque fill drawn later in the frame, with
+    // nothing clipping it, hides `hidden`: a canvas that pays for every
+    // pixel written may leave that part to the fill.
+    virtual void clear_except(Color c, Rect /*hidden*/) { clear(c); }
     virtual void fill_rect(Rect r, Color c) = 0;
     virtual void fill_rounded_rect(Rect r, float radius, Color c) = 0;
     virtual void stroke_rounded_rect(Rect r, float radius, float width, Color c) = 0;

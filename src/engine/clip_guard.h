@@ -14,6 +14,7 @@ class ClipGuard : public Canvas {
     int depth() const { return depth_; }
 
     void clear(Color c) override { inner_.clear(c); }
+    void clear_except(Color c, Rect hidden) override { inner_.clear_except(c, hidden); }
     void fill_rect(Rect r, Color c) override { inner_.fill_rect(r, c); }
     void fill_rounded_rect(Rect r, float radius, Color c) override {
         inner_.fill_rounded_rect(r, radius, c);

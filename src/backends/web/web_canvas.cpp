@@ -160,27 +160,39 @@ void WebCanvas::keep_backdrop(std::size_t key) {
     backdrop_.taken(cw_backdrop_take() != 0);
 }
 
-void WebCanvas::clear(Color c) {
+void WebCanvas::clear_except(Color c, Rect hidden) {
     note_whole_frame();
     begin_frame();
     c.a = 255;
+    const auto ow = static_cast<float>(letterbox_.output_w);
+    const auto oh = static_cast<float>(letterbox_.output_h);
+    Rect p{0, 0, ow, oh};
     if (letterbox_.has_bars()) {
         // Only the bars are black: filling the whole output first would
         // write every pixel of a phone's screen twice, a cost software
         // raster feels.
-        Rect p = cover(letterbox_.picture());
-        auto ow = static_cast<float>(letterbox_.output_w);
-        auto oh = static_cast<float>(letterbox_.output_h);
+        p = cover(letterbox_.picture());
         std::uint32_t black = pack(Color{0, 0, 0, 255});
         if (p.y > 0) cw_fill_rect(0, 0, ow, p.y, black);
         if (p.y + p.h < oh) cw_fill_rect(0, p.y + p.h, ow, oh - (p.y + p.h), black);
         if (p.x > 0) cw_fill_rect(0, p.y, p.x, p.h, black);
         if (p.x + p.w < ow) cw_fill_rect(p.x + p.w, p.y, ow - (p.x + p.w), p.h, black);
-        cw_fill_rect(p.x, p.y, p.w, p.h, pack(c));
-        clip_to_picture();
-    } else {
-        cw_fill_rect(0, 0, letterbox_.output_w, letterbox_.output_h, pack(c));
     }
+    // For the same reason, not under the fill that will hide it: its pixels,
+    // snapped as fill_rect snaps them.
+    Rect hole =
+        hidden.w > 0 && hidden.h > 0 ? snap(letterbox_.to_physical(hidden)).intersect(p) : Rect{};
+    if (hole.w <= 0 || hole.h <= 0) {
+        cw_fill_rect(p.x, p.y, p.w, p.h, pack(c));
+    } else {
+        const float bottom = hole.y + hole.h;
+        const float right = hole.x + hole.w;
+        if (hole.y > p.y) cw_fill_rect(p.x, p.y, p.w, hole.y - p.y, pack(c));
+        if (bottom < p.y + p.h) cw_fill_rect(p.x, bottom, p.w, p.y + p.h - bottom, pack(c));
+        if (hole.x > p.x) cw_fill_rect(p.x, hole.y, hole.x - p.x, hole.h, pack(c));
+        if (right < p.x + p.w) cw_fill_rect(right, hole.y, p.x + p.w - right, hole.h, pack(c));
+    }
+    clip_to_picture();
 }
 
 void WebCanvas::clip_to_picture() {
