@@ -26,6 +26,7 @@ int cw_backdrop_draw();
 void cw_backdrop_drop();
 
 void cw_request_frame(void* loop);
+void cw_after_frame(void* loop);  // web_after_frame(loop) in a task of its own
 void cw_set_wake(void* loop, double ms);  // ms < 0: no wake
 double cw_now_ms();
 void cw_local_date(int* year_month_day);
