@@ -15,8 +15,8 @@ namespace {
 // Says how often a frame's backdrop came from the kept picture.
 struct WatchedCanvas : sdl::SdlCanvas {
     using SdlCanvas::SdlCanvas;
-    bool draw_kept_backdrop(std::size_t key) override {
-        bool drawn = SdlCanvas::draw_kept_backdrop(key);
+    bool draw_kept_backdrop(std::size_t key, const engine::Covered& over) override {
+        bool drawn = SdlCanvas::draw_kept_backdrop(key, over);
         kept_backdrops += drawn;
         return drawn;
     }

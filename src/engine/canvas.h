@@ -25,6 +25,14 @@ struct TextStyle {
     friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };
 
+// An opaque rectangle, rounded by `radius`, that a frame draws over what is
+// there, nothing clipping it: a canvas may leave the pixels it hides to it.
+// Empty when there is none.
+struct Covered {
+    Rect rect{0, 0, 0, 0};
+    float radius = 0;
+};
+
 // What a backend draws with, in logical screen units (540 x 960). Drawing is
 // const on the node side: nodes describe themselves, they change nothing.
 class Canvas {
@@ -68,7 +76,8 @@ class Canvas {
     // picture, known by a digest of what drew it (`key`), and copy it rather
     // than blend the whole screen again each frame. draw_kept_backdrop()
     // draws it, when it is the one kept and fits the output, and says so.
-    virtual bool draw_kept_backdrop(std::size_t /*key*/) { return false; }
+    // `over` is the opaque panel drawn next, whose inside need not be copied.
+    virtual bool draw_kept_backdrop(std::size_t /*key*/, const Covered& /*over*/) { return false; }
     virtual void keep_backdrop(std::size_t /*key*/) {}
     // Asked once for each frame that has a backdrop, before it is drawn:
     // true when the canvas would keep it from this frame, which is then

@@ -263,7 +263,8 @@ void DisplayList::replay(Canvas& target, Rect area) const {
     }
     target.begin_area(area, clear_color);
     std::size_t from = 0;
-    if (auto b = backdrop(); b && target.draw_kept_backdrop(b->key)) from = b->end + 1;
+    if (auto b = backdrop(); b && target.draw_kept_backdrop(b->key, covered_after(b->end)))
+        from = b->end + 1;
     // What reaches near the area is drawn, clipped: the clip is the pixels
     // the area touches, which rounding may take a little past it.
     Rect near{area.x - 2, area.y - 2, area.w + 4, area.h + 4};
@@ -303,10 +304,18 @@ const DisplayList::Op* DisplayList::largest_cover(std::size_t i) const {
     return best;
 }
 
+Covered DisplayList::covered_after(std::size_t i) const {
+    if (i + 1 >= ops_.size()) return {};
+    const Op& op = ops_[i + 1];
+    const bool fill = op.kind == Kind::Rect || op.kind == Kind::RoundedRect;
+    if (!fill || op.color.a != 255 || op.clip != kEverywhere) return {};
+    return {op.rect, op.kind == Kind::Rect ? 0.f : op.radius};
+}
+
 void DisplayList::replay(Canvas& target) const {
     std::optional<Backdrop> b = backdrop();
     std::size_t from = 0;
-    if (b && target.draw_kept_backdrop(b->key)) from = b->end + 1;
+    if (b && target.draw_kept_backdrop(b->key, covered_after(b->end))) from = b->end + 1;
     for (std::size_t i = from; i < ops_.size(); ++i) {
         const Op& op = ops_[i];
         const Op* cover = op.kind == Kind::Clear ? largest_cover(i) : nullptr;

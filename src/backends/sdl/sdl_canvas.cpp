@@ -141,14 +141,18 @@ void SdlCanvas::pop_clip() {
     apply_clip();
 }
 
-bool SdlCanvas::draw_kept_backdrop(std::size_t key) {
+bool SdlCanvas::draw_kept_backdrop(std::size_t key, const engine::Covered& over) {
+    core::PixelRect hole;
+    if (over.rect.w > 0 && over.rect.h > 0)
+        hole =
+            core::covered_pixels(letterbox_.to_physical(over.rect), over.radius * letterbox_.scale);
     if (!clips_.empty()) {
         // One area of a frame: the copy is cut to it.
-        return clipped_out() || backdrop_.draw(key);
+        return clipped_out() || backdrop_.draw(key, hole);
     }
     // In place of the frame's clear, bars included.
     SDL_RenderSetClipRect(renderer_, nullptr);
-    bool drawn = backdrop_.draw(key);
+    bool drawn = backdrop_.draw(key, hole);
     apply_clip();
     if (drawn) note_whole_frame();
     return drawn;

@@ -135,17 +135,30 @@ bool WebCanvas::wants_backdrop(std::size_t key) {
     return backdrop_.wants(key, letterbox_.output_w, letterbox_.output_h);
 }
 
-bool WebCanvas::draw_kept_backdrop(std::size_t key) {
+bool WebCanvas::copy_backdrop(const engine::Covered& over) {
+    const core::PixelRect whole{0, 0, static_cast<int>(letterbox_.output_w),
+                                static_cast<int>(letterbox_.output_h)};
+    core::PixelRect hole;
+    if (over.rect.w > 0 && over.rect.h > 0)
+        hole =
+            core::covered_pixels(letterbox_.to_physical(over.rect), over.radius * letterbox_.scale);
+    for (const core::PixelRect& p : core::around(whole, hole)) {
+        if (!cw_backdrop_draw(p.x, p.y, p.w, p.h)) return false;
+    }
+    return true;
+}
+
+bool WebCanvas::draw_kept_backdrop(std::size_t key, const engine::Covered& over) {
     if (!backdrop_.has(key, letterbox_.output_w, letterbox_.output_h)) return false;
     if (in_area_) {
         // One area of a frame: the copy is cut to its clip.
-        if (clipped_out() || cw_backdrop_draw()) return true;
+        if (clipped_out() || copy_backdrop(over)) return true;
         backdrop_.forget();
         return false;
     }
     // In place of the frame's clear, bars included.
     begin_frame();
-    if (!cw_backdrop_draw()) {
+    if (!copy_backdrop(over)) {
         backdrop_.forget();
         return false;
     }
@@ -178,20 +191,13 @@ void WebCanvas::clear_except(Color c, Rect hidden) {
         if (p.x > 0) cw_fill_rect(0, p.y, p.x, p.h, black);
         if (p.x + p.w < ow) cw_fill_rect(p.x + p.w, p.y, ow - (p.x + p.w), p.h, black);
     }
-    // For the same reason, not under the fill that will hide it: its pixels,
-    // snapped as fill_rect snaps them.
-    Rect hole =
-        hidden.w > 0 && hidden.h > 0 ? snap(letterbox_.to_physical(hidden)).intersect(p) : Rect{};
-    if (hole.w <= 0 || hole.h <= 0) {
-        cw_fill_rect(p.x, p.y, p.w, p.h, pack(c));
-    } else {
-        const float bottom = hole.y + hole.h;
-        const float right = hole.x + hole.w;
-        if (hole.y > p.y) cw_fill_rect(p.x, p.y, p.w, hole.y - p.y, pack(c));
-        if (bottom < p.y + p.h) cw_fill_rect(p.x, bottom, p.w, p.y + p.h - bottom, pack(c));
-        if (hole.x > p.x) cw_fill_rect(p.x, hole.y, hole.x - p.x, hole.h, pack(c));
-        if (right < p.x + p.w) cw_fill_rect(right, hole.y, p.x + p.w - right, hole.h, pack(c));
-    }
+    // For the same reason, not under the fill that will hide it.
+    const core::PixelRect picture = core::cover(p);
+    core::PixelRect hole;
+    if (hidden.w > 0 && hidden.h > 0)
+        hole = core::covered_pixels(letterbox_.to_physical(hidden), 0);
+    for (const core::PixelRect& r : core::around(picture, hole))
+        cw_fill_rect(r.x, r.y, r.w, r.h, pack(c));
     clip_to_picture();
 }
 

@@ -61,7 +61,7 @@ class WebCanvas : public core::PixelCanvas {
     void begin_area(engine::Rect area, engine::Color clear) override;
     void end_area() override;
     bool wants_backdrop(std::size_t key) override;
-    bool draw_kept_backdrop(std::size_t key) override;
+    bool draw_kept_backdrop(std::size_t key, const engine::Covered& over) override;
     void keep_backdrop(std::size_t key) override;
 
   private:
@@ -74,6 +74,9 @@ class WebCanvas : public core::PixelCanvas {
     void draw_line(const Line& line) override;
     // Nothing of the picture reaches into the letterbox bars.
     void clip_to_picture();
+    // Copies the kept backdrop but for what `over` will hide; false when
+    // there is none.
+    bool copy_backdrop(const engine::Covered& over);
 
     std::vector<Clip> clips_;
     bool picture_clipped_ = false;
