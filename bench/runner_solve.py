@@ -15,6 +15,8 @@ import sys
 import tempfile
 import time
 
+ROOT = os.environ.get('RUNNER_DATA_ROOT')
+
 PUZZLES = list(range(1001, 1031)) + list(range(2001, 2031)) + list(range(3001, 3031))
 
 
@@ -44,18 +46,18 @@ def timed(game, data, jobs):
 def main():
     game = sys.argv[1]
     rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 5
-    with tempfile.TemporaryDirectory() as data:
+    with tempfile.TemporaryDirectory(dir=ROOT) as data:
         solve = [(p, solving_script(game, data, p)) for p in PUZZLES]
         for p, script in solve[:3] + solve[-3:]:
-            with tempfile.TemporaryDirectory() as d:
+            with tempfile.TemporaryDirectory(dir=ROOT) as d:
                 if not json.loads(run(game, d, p, script).splitlines()[-1])['board']['completed']:
                     sys.exit('puzzle %d is not solved by its script' % p)
         empty = [(p, 'close\n') for p in PUZZLES]
         solved, started = [], []
         for _ in range(rounds):
-            with tempfile.TemporaryDirectory() as d:
+            with tempfile.TemporaryDirectory(dir=ROOT) as d:
                 solved.append(timed(game, d, solve))
-            with tempfile.TemporaryDirectory() as d:
+            with tempfile.TemporaryDirectory(dir=ROOT) as d:
                 started.append(timed(game, d, empty))
     a, b = statistics.median(solved), statistics.median(started)
     print('runner-90-solved %.3f s  90-empty-starts %.3f s  ratio %.2f  load %.2f' %
