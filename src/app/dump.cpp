@@ -30,6 +30,19 @@ json number(float v) {
     // Whole floats below 2^24 are exact and print as themselves: most of a
     // dump's numbers, spared the search below.
     if (std::abs(v) < 16777216.0f && v == std::trunc(v)) return json(static_cast<long long>(v));
+    // Below 1024 a float's step is under 2^-13, so a decimal of up to three
+    // places that reads back as it is the shortest, and the one printf
+    // rounds to (a tie half-way between two such decimals never reads back).
+    if (std::abs(v) < 1024.0f) {
+        double scale = 1;
+        for (int places = 1; places <= 3; ++places) {
+            scale *= 10;
+            const double scaled = static_cast<double>(v) * scale;  // exact
+            const double whole = std::round(scaled);
+            if (std::abs(scaled - whole) == 0.5) break;
+            if (static_cast<float>(whole / scale) == v) return json(whole / scale);
+        }
+    }
     // The fewest significant digits that read back as the same float (what
     // a float to_chars gives, which the web build's library lacks).
     char buf[64];
