@@ -32,7 +32,7 @@ std::string lattice_28() {
 
 struct Board {
     explicit Board(int number, std::optional<game::Catalogue> cat = std::nullopt)
-        : game({std::nullopt, {}, std::move(cat)}) {
+        : game({std::nullopt, {}, std::move(cat), {2026, 1, 1}, nullptr, false}) {
         game.start(number);
         game.frames(1);
     }

@@ -31,7 +31,7 @@ class NullCanvas : public engine::Canvas {
 // A screen after its first second, so that every start step has run.
 struct Screen {
     explicit Screen(std::optional<int> puzzle, bool popup = false)
-        : game({std::nullopt, {}, std::nullopt}) {
+        : game({std::nullopt, {}, std::nullopt, {2026, 1, 1}, nullptr, false}) {
         game.start(puzzle);
         game.frames(70);
         if (!puzzle && !popup) game.press("DRCCloseButton");

@@ -25,7 +25,7 @@ struct DestroyRenderer {
 struct Scene {
     // A screen reached from Home by name, or the first screen of a start.
     explicit Scene(std::optional<int> puzzle, std::string screen = {})
-        : game(app::HeadlessGame::Setup{}) {
+        : game(app::HeadlessGame::Setup{{}, {}, {}, {2026, 1, 1}, nullptr, false}) {
         game.start(puzzle);
         game.frames(1);
         if (!screen.empty()) {

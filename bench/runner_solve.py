@@ -28,7 +28,7 @@ import tempfile
 import time
 
 PUZZLES = list(range(1001, 1031)) + list(range(2001, 2031)) + list(range(3001, 3031))
-ARGS = ['--date', '2026-01-01', '--ads', 'off']
+ARGS = ['--date', '2026-01-01', '--ads', 'off', '--how-to', 'off']
 
 
 def run(game, data, puzzle, script):

@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/headless_game.h"
@@ -129,6 +130,7 @@ struct Game {
     static app::HeadlessGame::Setup setup(const std::filesystem::path& dir) {
         app::HeadlessGame::Setup s;
         s.data_dir = dir;
+        s.first_run_how_to = false;  // the boards as a player who knows them sees them
         return s;
     }
     static std::filesystem::path make_dir() {
@@ -190,15 +192,23 @@ double median(std::vector<double> v) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // [--only SCREEN] [empty_window]: one case alone, for a profiler.
+    std::string only;
     std::string empty_window =
-        argc > 1 ? argv[1]
-                 : (std::filesystem::path(argv[0]).parent_path() / "empty_window").string();
+        (std::filesystem::path(argv[0]).parent_path() / "empty_window").string();
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--only" && i + 1 < argc)
+            only = argv[++i];
+        else
+            empty_window = argv[i];
+    }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
         return 1;
     }
     std::vector<double> board_full;
     for (const Case& c : cases()) {
+        if (!only.empty() && only != c.name) continue;
         std::vector<double> game_ms, ref_ms;
         for (int r = 0; r < kRounds; ++r) {
             {
@@ -216,7 +226,8 @@ int main(int argc, char** argv) {
     // The key press against the full frame of its board, alternated too.
     std::vector<double> key_ms, full_ms;
     Case board{"keypress-1026", 1026, played_today, nothing};
-    for (int r = 0; r < kRounds; ++r) {
+    int key_rounds = only.empty() || only == board.name ? kRounds : 0;
+    for (int r = 0; r < key_rounds; ++r) {
         {
             Window w;
             Game g(board);
@@ -228,8 +239,10 @@ int main(int argc, char** argv) {
             full_ms.push_back(full_frames(w, g.game.app));
         }
     }
-    double a = median(key_ms), b = median(full_ms);
-    std::printf("%-18s %7.3f %7.3f %5.2f\n", "keypress-1026", a, b, a / b);
+    if (key_rounds > 0) {
+        double a = median(key_ms), b = median(full_ms);
+        std::printf("%-18s %7.3f %7.3f %5.2f\n", "keypress-1026", a, b, a / b);
+    }
     double load[3] = {0, 0, 0};
     if (getloadavg(load, 3) > 0)
         std::printf("load average %.2f %.2f %.2f\n", load[0], load[1], load[2]);

@@ -1,6 +1,8 @@
 // Feeds arbitrary bytes to the game as the content of one of its save files,
-// then starts Home and the Crossword screen on them: whatever a file holds,
+// then starts Home, the Crossword screen, the word book and sometimes a
+// practice on them: whatever a file holds,
 // the readers must neither crash nor stop the game.
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -50,11 +52,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     session.app.change_screen("Crossword");
     session.app.apply_pending_screen();
     session.frames(1);
-    // And the word book, which reads the memory with the record. (A practice
-    // reads it the same way, but composing its grid would cost each run far
-    // more than all the rest.)
+    // And the word book, which reads the memory with the record.
     session.app.change_screen("Words");
     session.app.apply_pending_screen();
     session.frames(1);
+    // A practice of the memory's due words, for the inputs whose first byte
+    // says so (7 to 13 and every 28 on): composing its grid costs more than
+    // all the rest, so not every run, and with a sliver of a budget, which
+    // also reaches the search's ends when its time runs out.
+    if ((data[0] / kFileCount) % 4 == 1) {
+        session.game.settings().practice_budget = std::chrono::milliseconds(2);
+        session.app.change_screen("Practice");
+        session.app.apply_pending_screen();
+        session.frames(1);
+    }
     return 0;
 }

@@ -60,9 +60,11 @@ struct DataFolder {
     ~DataFolder() { std::filesystem::remove_all(dir); }
 };
 
+// A game on a fresh folder, played as by someone who knows it: the how-to of
+// a first run stays closed unless a test asks for it.
 struct Game : DataFolder, app::HeadlessGame {
-    explicit Game(std::optional<game::Catalogue> catalogue = std::nullopt)
-        : app::HeadlessGame({dir, {}, std::move(catalogue)}) {}
+    explicit Game(std::optional<game::Catalogue> catalogue = std::nullopt, bool how_to = false)
+        : app::HeadlessGame({dir, {}, std::move(catalogue), {2026, 1, 1}, nullptr, how_to}) {}
 
     void press(const std::string& name) {
         ASSERT_EQ(app::HeadlessGame::press(name), Press::Done) << name;

@@ -34,8 +34,8 @@ void run_and_kill(const std::string& dir, const std::string& script, int ms) {
     posix_spawn_file_actions_addclose(&actions, in[1]);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     std::string bin = CROSSWORD_BINARY;
-    std::vector<std::string> args = {bin, "--script", "-",         "--data-dir",
-                                     dir, "--date",   "2026-12-30"};
+    std::vector<std::string> args = {bin,      "--script",   "-",        "--data-dir", dir,
+                                     "--date", "2026-12-30", "--how-to", "off"};
     std::vector<char*> argv;
     for (auto& a : args)
         argv.push_back(a.data());

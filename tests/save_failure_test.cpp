@@ -28,12 +28,13 @@ constexpr engine::Date kToday{2026, 12, 30};
 // One run of the game on files in memory, which may carry on the files that
 // an earlier run left: the run state starts afresh, as after a kill.
 struct Life {
-    app::HeadlessGame g{{std::nullopt, {}, fixture::one_puzzle(1001, kLattice), {2026, 12, 30}}};
+    app::HeadlessGame g{
+        {std::nullopt, {}, fixture::one_puzzle(1001, kLattice), kToday, nullptr, false}};
 
     Life() = default;
     // On a data folder instead.
     explicit Life(const std::filesystem::path& dir)
-        : g{{dir, {}, fixture::one_puzzle(1001, kLattice), kToday}} {}
+        : g{{dir, {}, fixture::one_puzzle(1001, kLattice), kToday, nullptr, false}} {}
     // The next run on the files that `before` left, on the given day.
     Life(const Life& before, engine::Date date) {
         g.memory = before.g.memory;

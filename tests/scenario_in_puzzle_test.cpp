@@ -274,6 +274,59 @@ TEST(InPuzzleHowTo, OpensFromThePauseMenuPagesOnAndCloses) {
     EXPECT_EQ(r.dumps[4]["popups"], json::array());
 }
 
+// A first run teaches its first board once, after the first day's reward
+// popup; Skip hands the keys back; neither the next board of the run nor
+// the next run opens it again. The switch for tests keeps it closed.
+TEST(InPuzzleHowTo, OpensByItselfOnTheFirstBoardOfAFirstRunOnly) {
+    const std::string letter = scenario::board_letters(1001).at(0);
+    scenario::DataDir dir;
+    auto first = scenario::run_as_new(
+        dir,
+        "wait 1.1\ndump\npress DRCCloseButton\npress PuzzleButton1001\nwait 0.2\ndump\n"
+        "press HowToSkipButton\ntap-square 0\ntype " +
+            letter +
+            "\nframes 1\ndump\n"
+            "press MenuKey\npress PCBackButton\nwait 0.5\npress PuzzleButton1001\nwait 0.2\n"
+            "dump\n");
+    ASSERT_EQ(first.code, 0) << first.err;
+    ASSERT_EQ(first.dumps.size(), 4u);
+    using scenario::json;
+    const json& home = first.dumps[0];
+    EXPECT_EQ(home["popups"], json::array({"DailyRewardsPopup"}));
+    EXPECT_TRUE(home["global"]["how_to_due"]);
+    const json& board = first.dumps[1];
+    EXPECT_EQ(board["screen"], "Crossword");
+    EXPECT_EQ(board["popups"], json::array({"HowToPopup"}));
+    EXPECT_EQ(board["controls"]["HowToPage"]["text"], "1 / 5");
+    EXPECT_FALSE(board["global"]["how_to_due"]);
+    const json& skipped = first.dumps[2];
+    EXPECT_EQ(skipped["popups"], json::array());
+    EXPECT_EQ(skipped["board"]["squares"][0]["text"], letter);
+    EXPECT_EQ(first.dumps[3]["screen"], "Crossword");
+    EXPECT_EQ(first.dumps[3]["popups"], json::array());
+
+    // The next run, straight into a puzzle, finds the files of the first.
+    auto next = scenario::run_as_new(dir, "frames 1\ndump\n", scenario::puzzle(1001));
+    ASSERT_EQ(next.code, 0) << next.err;
+    EXPECT_EQ(next.dumps.at(0)["popups"], json::array());
+    EXPECT_FALSE(next.dumps.at(0)["global"]["how_to_due"]);
+}
+
+// Straight into a puzzle, a first run opens it with the board's start; the
+// runner's switch keeps it shut.
+TEST(InPuzzleHowTo, TheSwitchForTestsKeepsItClosed) {
+    for (const bool on : {true, false}) {
+        scenario::DataDir dir;
+        app::Options o = scenario::puzzle(1003);
+        o.how_to = on;
+        auto r = scenario::run_as_new(dir, "dump\n", o);
+        ASSERT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(r.dumps.at(0)["popups"],
+                  on ? scenario::json::array({"HowToPopup"}) : scenario::json::array())
+            << on;
+    }
+}
+
 // The coins fly only when they reach the balance: after a first visit to
 // Home the coin file is there and the first finish pays; on a data folder
 // that never saw Home the grant is dropped, as ever, and only confetti falls.

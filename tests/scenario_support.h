@@ -42,7 +42,9 @@ class DataDir {
     std::filesystem::path path_;
 };
 
-inline Result run(const DataDir& dir, const std::string& script, app::Options o = {}) {
+// A run as by a player who knows the game: a first run's how-to stays
+// closed (run_as_new keeps it, as the game does).
+inline Result run_as_new(const DataDir& dir, const std::string& script, app::Options o = {}) {
     o.data_dir = dir.str();
     if (!o.date) o.date = engine::Date{2026, 12, 30};
     std::istringstream in(script);
@@ -54,6 +56,11 @@ inline Result run(const DataDir& dir, const std::string& script, app::Options o 
         r.dumps.push_back(json::parse(l));
     r.err = err.str();
     return r;
+}
+
+inline Result run(const DataDir& dir, const std::string& script, app::Options o = {}) {
+    o.how_to = false;
+    return run_as_new(dir, script, std::move(o));
 }
 
 // A run that starts on Home on the given day.
@@ -137,8 +144,10 @@ class Driven : public std::streambuf {
     std::string buffer_;
 };
 
+// As run(): a first run's how-to stays closed.
 inline Result run_driven(const DataDir& dir, Driven::Next next, app::Options o = {}) {
     o.data_dir = dir.str();
+    o.how_to = false;
     if (!o.date) o.date = engine::Date{2026, 12, 30};
     std::ostringstream out, err;
     Driven source(out, std::move(next));

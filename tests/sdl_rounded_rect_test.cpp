@@ -31,7 +31,7 @@ TEST(CornerCoverage, WholeInsideNothingOutsideSoftOnTheCurve) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()
                      << c.x << "," << c.y << " r" << c.radius << " w" << c.width);
-        EXPECT_NEAR(sdl::corner_coverage(c.x, c.y, c.radius, c.width), c.want, 0.02f);
+        EXPECT_NEAR(core::corner_coverage(c.x, c.y, c.radius, c.width), c.want, 0.02f);
     }
 }
 

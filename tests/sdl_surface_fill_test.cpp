@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "backends/sdl/sdl_canvas.h"
 #include "backends/sdl/surface_fill.h"
@@ -98,33 +99,56 @@ TEST(SurfaceFill, GivesSdlsOwnPixels) {
     }
 }
 
-// A coverage mask blended with a tint, against SDL's blit of a white texture
-// with that mask as alpha, tinted by colour and alpha modulation.
-TEST(SurfaceFill, CoverageGivesSdlsTintedBlit) {
+// A shape's runs blended with a tint, against SDL's blit of a white texture
+// with their coverage as alpha, tinted by colour and alpha modulation: one
+// partial run a row holding every coverage byte, whole and empty ones
+// among them, and a run of whole pixels after it.
+TEST(SurfaceFill, ShapeRunsGiveSdlsTintedBlit) {
     constexpr int kSide = 23;
-    Uint8 mask[kSide * kSide];
-    Uint32 texels[kSide * kSide];
-    for (int i = 0; i < kSide * kSide; ++i) {
-        mask[i] = static_cast<Uint8>(i * 7 % 256);
-        if (i % 5 == 0) mask[i] = 255;
-        if (i % 7 == 0) mask[i] = 0;
-        texels[i] = static_cast<Uint32>(mask[i]) << 24 | 0xFFFFFFu;
+    constexpr int kWide = kSide + 5;
+    core::ShapeSpans spans;
+    spans.w = kWide;
+    spans.h = kSide;
+    Uint32 texels[kSide * kWide];
+    for (int y = 0; y < kSide; ++y) {
+        spans.rows.push_back(static_cast<int>(spans.runs.size()));
+        spans.runs.push_back({0, kSide, static_cast<int>(spans.coverage.size())});
+        spans.runs.push_back({kSide, kWide - kSide, -1});
+        for (int x = 0; x < kWide; ++x) {
+            int i = y * kSide + x;
+            auto c = static_cast<Uint8>(i * 7 % 256);
+            if (i % 5 == 0) c = 255;
+            if (i % 7 == 0) c = 0;
+            if (x >= kSide)
+                c = 255;
+            else
+                spans.coverage.push_back(c);
+            texels[y * kWide + x] = static_cast<Uint32>(c) << 24 | 0xFFFFFFu;
+        }
     }
+    spans.rows.push_back(static_cast<int>(spans.runs.size()));
     const SDL_Color colors[] = {{16, 24, 40, 120},
                                 {0, 0, 0, 30},
                                 {59, 111, 182, 255},
                                 {217, 222, 230, 255},
                                 {255, 255, 255, 77}};
+    // Cut at the left edge and by a clip at the bottom.
+    const SDL_Rect clip{0, 0, 40, 27};
     for (Uint32 format : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888}) {
         for (const SDL_Color& c : colors) {
             SurfacePtr fast = patterned(format, 40, 30);
             SurfacePtr sdl = copy_of(fast.get());
-            const SDL_Rect at{-3, 9, kSide, kSide};
-            ASSERT_TRUE(sdl::blend_coverage(fast.get(), at, mask, kSide, c));
+            SDL_SetClipRect(fast.get(), &clip);
+            const SDL_Rect at{-3, 9, kWide, kSide};
+            std::vector<Uint32> edge;
+            for (Uint8 cov : spans.coverage)
+                edge.push_back(sdl::premultiply(c, cov));
+            ASSERT_TRUE(sdl::blend_spans(fast.get(), at.x, at.y, spans, edge.data(), c));
             RendererPtr renderer(SDL_CreateSoftwareRenderer(sdl.get()));
+            SDL_RenderSetClipRect(renderer.get(), &clip);
             SDL_Texture* t = SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888,
-                                               SDL_TEXTUREACCESS_STATIC, kSide, kSide);
-            SDL_UpdateTexture(t, nullptr, texels, kSide * 4);
+                                               SDL_TEXTUREACCESS_STATIC, kWide, kSide);
+            SDL_UpdateTexture(t, nullptr, texels, kWide * 4);
             SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
             SDL_SetTextureColorMod(t, c.r, c.g, c.b);
             SDL_SetTextureAlphaMod(t, c.a);

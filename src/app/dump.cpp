@@ -88,6 +88,7 @@ json global_fields(const game::Global& g) {
                 {"checked_save", g.get_checked_save()},
                 {"word_cards", g.get_word_cards()},
                 {"say_words", g.get_say_words()},
+                {"how_to_due", g.get_how_to_due()},
                 {"banner_loaded", g.banner_loaded}};
 }
 

@@ -25,6 +25,7 @@ HeadlessGame::HeadlessGame(Setup setup)
       app(platform, storage),
       game(make_game(app, setup)) {
     platform.set_date(setup.date);
+    game.settings().first_run_how_to = setup.first_run_how_to;
 }
 
 void HeadlessGame::frames(int n) {

@@ -36,6 +36,10 @@ class HeadlessGame {
         // The sounds of a game made earlier, for a process that plays many
         // short games (the fuzzer); each game makes its own without them.
         const game::SoundBank* sounds = nullptr;
+        // Whether a first run's first board opens the how-to, as the game
+        // does; off for a test that plays a fresh folder as a player who
+        // knows the game.
+        bool first_run_how_to = true;
     };
 
     explicit HeadlessGame(Setup setup);

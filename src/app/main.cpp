@@ -29,6 +29,7 @@ int run_game(const app::Options& o) {
     engine::Storage storage(store);
     engine::App app(platform, storage);
     game::Game game(app, app::ad_settings(o));
+    game.settings().first_run_how_to = o.how_to;
     game.start(o.puzzle);
     sdl::WindowOptions w;
     w.title = "Russian Crossword";

@@ -73,6 +73,14 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
                 return std::nullopt;
             }
             o.ads = *v;
+        } else if (a == "--how-to") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            if (*v != "on" && *v != "off") {
+                error = "--how-to takes on or off, not " + *v;
+                return std::nullopt;
+            }
+            o.how_to = *v == "on";
         } else if (a == "--window") {
             auto v = value();
             if (!v) return std::nullopt;

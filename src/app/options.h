@@ -15,6 +15,8 @@ struct Options {
     std::optional<engine::Date> date;
     std::optional<int> puzzle;
     std::string ads = "fill";
+    // --how-to on|off: whether a first run's first board opens the how-to.
+    bool how_to = true;
     int window_width = 540;
     int window_height = 960;
 };

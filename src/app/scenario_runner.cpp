@@ -41,7 +41,8 @@ struct Failure {
 class Session {
   public:
     Session(const Options& o, std::ostream& out, const ScreenshotWriter& shot)
-        : game_({*o.data_dir, ad_settings(o), std::nullopt, o.date.value_or(today())}),
+        : game_({*o.data_dir, ad_settings(o), std::nullopt, o.date.value_or(today()), nullptr,
+                 o.how_to}),
           out_(out),
           shot_(shot) {
         // The screen's shape, in the page's or the window's pixels, as a

@@ -142,6 +142,7 @@ int main(int argc, char** argv) {
         options = app::Options{};
     }
     auto* g = new WebGame(*options);
+    g->game.settings().first_run_how_to = options->how_to;
     g->game.start(options->puzzle);
     cw_ready(g, &g->loop);
     return 0;

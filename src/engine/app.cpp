@@ -445,7 +445,10 @@ bool App::draw_if_changed(Canvas& canvas, bool force, bool partial) {
     draw(next_frame_);
     if (!force && next_frame_ == last_frame_) return false;
     std::optional<std::vector<Rect>> areas;
-    if (partial && !force && last_frame_.size() > 0) {
+    // A popup's backdrop that the canvas would keep is drawn whole once.
+    auto backdrop = next_frame_.backdrop_key();
+    const bool keep_backdrop = backdrop && canvas.wants_backdrop(*backdrop);
+    if (partial && !force && !keep_backdrop && last_frame_.size() > 0) {
         if (auto damage = next_frame_.damage_since(last_frame_))
             areas = canvas.damage_areas(*damage);
     }

@@ -66,6 +66,10 @@ class Canvas {
     // draws it, when it is the one kept and fits the output, and says so.
     virtual bool draw_kept_backdrop(std::size_t /*key*/) { return false; }
     virtual void keep_backdrop(std::size_t /*key*/) {}
+    // Asked once for each frame that has a backdrop, before it is drawn:
+    // true when the canvas would keep it from this frame, which is then
+    // drawn whole rather than only where it changed.
+    virtual bool wants_backdrop(std::size_t /*key*/) { return false; }
 };
 
 }  // namespace engine

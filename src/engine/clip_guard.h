@@ -32,6 +32,7 @@ class ClipGuard : public Canvas {
     void backdrop_ends() override { inner_.backdrop_ends(); }
     bool draw_kept_backdrop(std::size_t key) override { return inner_.draw_kept_backdrop(key); }
     void keep_backdrop(std::size_t key) override { inner_.keep_backdrop(key); }
+    bool wants_backdrop(std::size_t key) override { return inner_.wants_backdrop(key); }
 
   private:
     Canvas& inner_;

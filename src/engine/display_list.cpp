@@ -223,6 +223,11 @@ std::optional<DisplayList::Backdrop> DisplayList::backdrop() const {
     return std::nullopt;
 }
 
+std::optional<std::size_t> DisplayList::backdrop_key() const {
+    if (auto b = backdrop()) return b->key;
+    return std::nullopt;
+}
+
 void DisplayList::draw_op(Canvas& target, const Op& op) const {
     switch (op.kind) {
         case Kind::Clear:

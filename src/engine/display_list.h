@@ -28,6 +28,9 @@ class DisplayList : public Canvas {
     // or too many changes to be worth finding).
     std::optional<std::vector<Rect>> damage_since(const DisplayList& before) const;
     friend bool operator==(const DisplayList& a, const DisplayList& b) { return a.ops_ == b.ops_; }
+    // The digest of what draws the last popup's backdrop (see
+    // Canvas::backdrop_ends), when the frame has one.
+    std::optional<std::size_t> backdrop_key() const;
 
     void clear(Color c) override;
     void fill_rect(Rect r, Color c) override;

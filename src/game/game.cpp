@@ -2,10 +2,29 @@
 
 #include "game/board/crossword.h"
 #include "game/home/home.h"
+#include "game/memory/memory_file.h"
+#include "game/save_files.h"
 #include "game/screen_id.h"
 #include "game/words/words.h"
 
 namespace game {
+
+namespace {
+
+// The Parts' first run: no file of the game's yet, neither the six nor the
+// memory of words. A run that has been to Home leaves at least the two that
+// the Home start creates and no data reset removes, so it comes once.
+bool finds_no_files(const engine::Storage& storage) {
+    for (const char* f : VALUE_FILES) {
+        if (storage.file_exists(f)) return false;
+    }
+    for (const char* f : LINE_FILES) {
+        if (storage.file_exists(f)) return false;
+    }
+    return !storage.file_exists(MEMORY_FILE);
+}
+
+}  // namespace
 
 Game::Game(engine::App& app, ads::Settings ads) : Game(app, Catalogue(), ads) {}
 
@@ -26,6 +45,7 @@ Game::Game(engine::App& app, Catalogue catalogue, ads::Settings ads, const Sound
 }
 
 void Game::start(std::optional<int> puzzle) {
+    global_.set_how_to_due(settings_.first_run_how_to && finds_no_files(app_.storage()));
     if (puzzle) {
         global_.set_puzzle_number(*puzzle);
         app_.change_screen(screen_key(ScreenId::Crossword));

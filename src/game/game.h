@@ -26,6 +26,8 @@ class Game {
     Game& operator=(const Game&) = delete;
 
     // Opens the first screen: Home, or straight into a puzzle for development.
+    // A first run, one that finds none of the game's files, has its first
+    // board open the how-to (unless the settings turn that off).
     void start(std::optional<int> puzzle);
 
     Global& global() { return global_; }
@@ -33,6 +35,8 @@ class Game {
     GameContext& context() { return context_; }
     engine::App& app() { return app_; }
     ads::Settings& ad_settings() { return ad_settings_; }
+    // The game's own settings; set before start() to take effect.
+    GameSettings& settings() { return settings_; }
     const SoundBank& sounds() const { return sounds_; }
 
   private:

@@ -54,6 +54,10 @@ class Global {
     // default, so that play stays as quiet as it was.
     void set_say_words(bool on) { say_words_ = on; }
     bool get_say_words() const { return say_words_; }
+    // Whether the next board opens the how-to by itself: true from the
+    // start of a first run until its first board has opened it.
+    void set_how_to_due(bool v) { how_to_due_ = v; }
+    bool get_how_to_due() const { return how_to_due_; }
     void set_checked_save(bool v) { checked_save_ = v; }
     bool get_checked_save() const { return checked_save_; }
 
@@ -82,6 +86,7 @@ class Global {
     bool checked_save_ = false;
     bool word_cards_ = true;
     bool say_words_ = true;
+    bool how_to_due_ = false;
     std::vector<UnrecordedFinish> unrecorded_;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 
 namespace game {
@@ -16,6 +17,14 @@ namespace game {
 struct GameSettings {
     // Where the menu's rate button sends the player.
     std::string store_url = CROSSWORD_RATE_URL;
+    // Whether the first board of a first run opens the how-to by itself.
+    // Tests that play a fresh data folder as a player who knows the game
+    // would turn it off (the runner's --how-to off, the page's ?howto=off).
+    bool first_run_how_to = true;
+    // The practice composer's first time budget; a grid that comes out too
+    // small is tried again with three, then nine times as much. The fuzzer
+    // gives it a sliver, to reach the search's early ends in every run.
+    std::chrono::milliseconds practice_budget{100};
 };
 
 }  // namespace game

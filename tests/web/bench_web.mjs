@@ -1,11 +1,14 @@
 // The figures of the web build, measured in headless Chromium on this
 // machine: the first load's transfer (gzip, all in, with the served face and
 // with the system's), the time to the first drawn frame, one full frame of
-// the largest board, and animation frames while nothing moves.
-// node tests/web/bench_web.mjs [--loads N] [--idle SECONDS]
+// the largest board, animation frames while nothing moves, and the frames
+// against a full-canvas fill (frame_bench.mjs).
+// node tests/web/bench_web.mjs [--loads N] [--idle SECONDS] [--rounds N]
 import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
+import {frameFigures, frameLines} from './frame_bench.mjs';
 import {serve} from '../../web/serve.mjs';
 import {GamePage} from './game_page.mjs';
 import {PAGE_DIR, PHONE, ROOT, launch} from './browser.mjs';
@@ -16,6 +19,7 @@ const arg = (name, fallback) => {
 };
 const LOADS = arg('--loads', 10);
 const IDLE_S = arg('--idle', 10);
+const ROUNDS = arg('--rounds', 40);
 
 const median = (xs) => {
   const s = [...xs].sort((a, b) => a - b);
@@ -129,6 +133,8 @@ try {
   const framesSystem = await firstFrames(browser, systemDir);
   const board = await largestBoard(browser, PAGE_DIR);
   const idle = await idleFrames(browser, PAGE_DIR);
+  const load = os.loadavg();
+  const frames = await withServer(PAGE_DIR, (url) => frameFigures(browser, url, ROUNDS));
   const report = {
     transfer_gzip_bytes: {dejavu: served.total, system_font: system.total, files: served.files},
     first_frame_ms_median: {dejavu: median(framesServed), system_font: median(framesSystem)},
@@ -136,6 +142,7 @@ try {
     largest_board_frame_ms_median: {recorded: median(board.record), to_pixels: median(board.drawn)},
     largest_board_frame_ms_best: {recorded: Math.min(...board.record), to_pixels: Math.min(...board.drawn)},
     idle_animation_frames: {seconds: IDLE_S, count: idle},
+    frames_against_a_fill: frames,
   };
   fs.writeFileSync(path.join(ROOT, 'build/web-bench.json'), JSON.stringify(report, null, 2));
   console.log(`first load, gzip, all in:   ${kB(served.total)} with DejaVu Sans served` +
@@ -147,6 +154,11 @@ try {
       `record, ${median(board.drawn).toFixed(2)} ms to the pixels (aim 4 ms); best of 60: ` +
       `${Math.min(...board.record).toFixed(2)} and ${Math.min(...board.drawn).toFixed(2)} ms`);
   console.log(`animation frames over ${IDLE_S} s idle on Home: ${idle} (must be 0)`);
+  console.log(`frames, medians of ${ROUNDS} alternated with a full-canvas fill read back ` +
+      `(aims: 1026 whole at most 2x, a key press at most 0.5 ms):`);
+  for (const l of frameLines(frames)) console.log('    ' + l);
+  console.log(`    load average ${load.map((x) => x.toFixed(2)).join(' ')} ` +
+      `(${os.cpus().length} cores)`);
   if (idle !== 0) process.exitCode = 1;
 } finally {
   await browser.close();

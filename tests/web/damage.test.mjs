@@ -1,6 +1,7 @@
 // On the phone, frames drawn only where they changed leave the canvas with
 // the pixels of the same frame drawn whole: a key press on the largest board,
-// and the pause popup over it.
+// the pause popup over it, and a popup's kept backdrop as the popup opens,
+// the screen under it changes and it closes.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 import {session} from './game_page.mjs';
@@ -17,7 +18,8 @@ async function settled(game) {
 }
 
 // Pixels apart by more than 2 levels of 255, between the canvas as the
-// changed areas left it and the same frame drawn whole.
+// changed areas left it and the same frame drawn whole, every op of it: the
+// kept backdrop is let go first, so a stale or shifted one cannot hide.
 function differences(game) {
   return game.page.evaluate(() => {
     const c = document.getElementById('game');
@@ -28,6 +30,7 @@ function differences(game) {
       return g.getImageData(0, 0, c.width, c.height).data;
     };
     const a = pixels();
+    Module.dropBackdrop();
     Module._web_redraw(Module.game);
     const b = pixels();
     let n = 0;
@@ -57,5 +60,48 @@ test('changed areas alone give the whole frame\'s pixels', async (t) => {
   await game.until((d) => d.popups.includes('PausePopup'), 'the pause popup');
   await settled(game);
   assert.equal(await differences(game), 0, 'with the pause popup');
+  s.assertCleanConsole();
+});
+
+test('a popup\'s kept backdrop gives the whole frame\'s pixels', async (t) => {
+  const s = await session(t);
+  const game = await s.open('?puzzle=1026&ads=off');
+  await game.until((d) => d.screen === 'Crossword' && d.board, 'the board of 1026');
+  await settled(game);
+  // Of frames with the same backdrop, the second keeps it, the next copy it
+  // (one of the game's own frames may have kept it already).
+  const keep = async (what) => {
+    const before = await game.page.evaluate(() => ({...Module.backdrops}));
+    const after = await game.page.evaluate(() => {
+      for (let i = 0; i < 3; i++) Module._web_redraw(Module.game);
+      return {...Module.backdrops};
+    });
+    assert.ok(after.taken >= 1 && after.drawn > before.drawn,
+        `${what}: the backdrop kept and copied, ${JSON.stringify([before, after])}`);
+  };
+  const zoomKeys = (d) => d.controls.ZoomInButton.visible;
+
+  await game.press('MenuKey');
+  let d = await game.until((d) => d.popups.includes('PausePopup'), 'the pause popup');
+  await settled(game);
+  await keep('opened');
+  assert.equal(await differences(game), 0, 'the popup over its kept backdrop');
+
+  // The zoom keys of the board's header, under the dimmer, go away: the
+  // frames after draw them gone, not the kept picture.
+  await keep('before the change');
+  const zoom = zoomKeys(d);
+  await game.press('ZoomCheckButton', d);
+  d = await game.until((d) => zoomKeys(d) !== zoom, 'the zoom keys to change under the popup');
+  await settled(game);
+  assert.equal(await differences(game), 0, 'after the screen under the popup changed');
+  await keep('changed');
+  assert.equal(await differences(game), 0, 'drawn whole over the backdrop kept again');
+
+  await keep('before closing');
+  await game.press('PCCloseButton', d);
+  await game.until((d) => d.popups.length === 0, 'the popup to close');
+  await settled(game);
+  assert.equal(await differences(game), 0, 'after the popup closed');
   s.assertCleanConsole();
 });

@@ -49,7 +49,10 @@ export class GamePage {
     this.cdp = null;
   }
 
+  // The page as a player who knows the game sees it: a first visit's how-to
+  // stays closed unless the address asks for it (howto=on).
   async load(url) {
+    if (!/[?&]howto=/.test(url)) url += (url.includes('?') ? '&' : '?') + 'howto=off';
     await this.page.goto(url);
     await this.started();
   }

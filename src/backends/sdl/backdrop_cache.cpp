@@ -13,24 +13,22 @@ bool BackdropCache::output_size(int& w, int& h) const {
 
 bool BackdropCache::draw(std::size_t key) {
     int w = 0, h = 0;
-    if (!texture_ || seen_ || key != key_ || !output_size(w, h) || w != w_ || h != h_) return false;
+    if (!texture_ || !output_size(w, h) || !keeper_.has(key, w, h)) return false;
     SDL_Rect whole{0, 0, w, h};
     return SDL_RenderCopy(renderer_, texture_.get(), nullptr, &whole) == 0;
 }
 
+bool BackdropCache::wants(std::size_t key) {
+    int w = 0, h = 0;
+    return output_size(w, h) && keeper_.wants(key, w, h);
+}
+
 void BackdropCache::keep(std::size_t key) {
     int w = 0, h = 0;
-    if (!output_size(w, h)) return;
-    const bool kept = texture_ && !seen_ && w == w_ && h == h_;
-    if (key == key_ && kept) return;
-    if (key != key_ || !seen_) {
-        key_ = key;
-        seen_ = true;
-        return;
-    }
+    if (!keeper_.due(key) || !output_size(w, h)) return;
     if (!texture_ || w != w_ || h != h_) {
         texture_.reset(SDL_CreateTexture(renderer_, kFormat, SDL_TEXTUREACCESS_STATIC, w, h));
-        if (!texture_) return;
+        if (!texture_) return keeper_.taken(false);
         SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_NONE);
         w_ = w;
         h_ = h;
@@ -38,16 +36,16 @@ void BackdropCache::keep(std::size_t key) {
     pixels_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
     const int pitch = w * static_cast<int>(sizeof(Uint32));
     SDL_RenderFlush(renderer_);
-    if (SDL_RenderReadPixels(renderer_, nullptr, kFormat, pixels_.data(), pitch) != 0 ||
-        SDL_UpdateTexture(texture_.get(), nullptr, pixels_.data(), pitch) != 0)
-        texture_.reset();
-    seen_ = false;
+    const bool ok = SDL_RenderReadPixels(renderer_, nullptr, kFormat, pixels_.data(), pitch) == 0 &&
+                    SDL_UpdateTexture(texture_.get(), nullptr, pixels_.data(), pitch) == 0;
+    if (!ok) texture_.reset();
+    keeper_.taken(ok);
     pixels_ = {};
 }
 
 void BackdropCache::clear() {
     texture_.reset();
-    seen_ = false;
+    keeper_.forget();
 }
 
 }  // namespace sdl

@@ -6,13 +6,13 @@
 #include <memory>
 #include <vector>
 
+#include "backends/core/backdrop_keeper.h"
+
 namespace sdl {
 
 // The picture behind an open popup, dimmed, read back once and copied each
 // frame after: blending the whole screen costs more than the rest of a frame.
-// It is kept only when the same backdrop came twice running, so that one
-// that changes every frame (a popup sliding in over a moving screen) costs
-// no read-backs.
+// core::BackdropKeeper says when.
 class BackdropCache {
   public:
     explicit BackdropCache(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -22,6 +22,9 @@ class BackdropCache {
     // Copies the kept picture over the whole output, cut to the renderer's
     // clip; false, with nothing drawn, unless it is `key`'s at this size.
     bool draw(std::size_t key);
+    // This frame's backdrop is `key`'s: true when the frame should be drawn
+    // whole for keep() to take it.
+    bool wants(std::size_t key);
     // What the renderer holds now is `key`'s backdrop.
     void keep(std::size_t key);
     // After the renderer lost its textures (a device reset).
@@ -37,8 +40,7 @@ class BackdropCache {
     std::unique_ptr<SDL_Texture, Destroy> texture_;
     int w_ = 0;
     int h_ = 0;
-    std::size_t key_ = 0;
-    bool seen_ = false;  // key_ came once, not kept yet
+    core::BackdropKeeper keeper_;
     std::vector<Uint32> pixels_;
 };
 

@@ -154,6 +154,10 @@ bool SdlCanvas::draw_kept_backdrop(std::size_t key) {
     return drawn;
 }
 
+bool SdlCanvas::wants_backdrop(std::size_t key) {
+    return backdrop_.wants(key);
+}
+
 void SdlCanvas::keep_backdrop(std::size_t key) {
     // Only a whole frame's backdrop is whole.
     if (clips_.empty()) backdrop_.keep(key);

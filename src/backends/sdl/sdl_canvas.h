@@ -40,6 +40,7 @@ class SdlCanvas : public core::PixelCanvas {
     void pop_clip() override;
     bool draw_kept_backdrop(std::size_t key) override;
     void keep_backdrop(std::size_t key) override;
+    bool wants_backdrop(std::size_t key) override;
 
     TextCache& text_cache() { return texts_; }
     const FontCache& fonts() const { return fonts_; }

@@ -21,105 +21,141 @@ bool has_byte_channels(const SDL_PixelFormat& f) {
            byte_mask(f.Bmask, f.Bshift) && (f.Amask == 0 || byte_mask(f.Amask, f.Ashift));
 }
 
+// A colour's fill of runs of pixels of one surface format: stored where it
+// is opaque, blended as SDL blends (SDL_BLENDMODE_BLEND) where it is not.
+class RunFill {
+  public:
+    RunFill(const SDL_PixelFormat& f, SDL_Color color) : opaque_(color.a == 255) {
+        const unsigned a = color.a;
+        keep_ = static_cast<std::uint16_t>(255 - a);
+        // The colour's share of each channel, in place in a pixel; an RGB
+        // format's unused byte comes out 0, as SDL writes it.
+        added_ = mul255(color.r, a) << f.Rshift | mul255(color.g, a) << f.Gshift |
+                 mul255(color.b, a) << f.Bshift | (f.Amask ? a << f.Ashift : 0);
+        const Uint32 kept = f.Rmask | f.Gmask | f.Bmask | f.Amask;
+        // The same for a run of pixels, byte by byte, so that the loop below
+        // works on whole vectors.
+        for (int i = 0; i < kRun; ++i) {
+            std::memcpy(add_ + 4 * i, &added_, 4);
+            std::memcpy(mask_ + 4 * i, &kept, 4);
+        }
+    }
+
+    void operator()(Uint32* pixels, int count) const {
+        if (opaque_) {
+            std::fill_n(pixels, count, added_);
+            return;
+        }
+        auto* p = reinterpret_cast<std::uint8_t*>(pixels);
+        // keep * v stays below 2^16, and for such x, x / 255 is
+        // (x + 1 + (x >> 8)) >> 8.
+        auto blend = [k = keep_](std::uint8_t v, std::uint8_t plus, std::uint8_t m) {
+            auto x = static_cast<std::uint16_t>(v * k);
+            return static_cast<std::uint8_t>(
+                (static_cast<std::uint8_t>((x + 1 + (x >> 8)) >> 8) + plus) & m);
+        };
+        int n = count * 4;
+        int i = 0;
+        for (; i + kRun * 4 <= n; i += kRun * 4)
+            for (int j = 0; j < kRun * 4; ++j)
+                p[i + j] = blend(p[i + j], add_[j], mask_[j]);
+        for (int j = 0; i < n; ++i, ++j)
+            p[i] = blend(p[i], add_[j], mask_[j]);
+    }
+
+  private:
+    static constexpr int kRun = 8;
+    bool opaque_;
+    std::uint16_t keep_ = 0;
+    Uint32 added_ = 0;
+    std::uint8_t add_[kRun * 4];
+    std::uint8_t mask_[kRun * 4];
+};
+
+Uint32* row_of(SDL_Surface* s, int y) {
+    return reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(s->pixels) +
+                                     static_cast<std::ptrdiff_t>(y) * s->pitch);
+}
+
+// SDL's arithmetic for a pixel partly covered: the alpha modulated, the
+// colour premultiplied by it, and what shows through kept in proportion;
+// `premultiplied` holds that alpha and the colour's share, 0xAARRGGBB.
+Uint32 blend_premultiplied(const SDL_PixelFormat& f, Uint32 premultiplied, Uint32 pixel) {
+    auto part = [](Uint32 v, Uint8 shift) { return v >> shift & 0xFFu; };
+    unsigned a = premultiplied >> 24;
+    unsigned keep = 255u - a;
+    Uint32 out = (part(premultiplied, 16) + mul255(keep, part(pixel, f.Rshift))) << f.Rshift |
+                 (part(premultiplied, 8) + mul255(keep, part(pixel, f.Gshift))) << f.Gshift |
+                 (part(premultiplied, 0) + mul255(keep, part(pixel, f.Bshift))) << f.Bshift;
+    if (f.Amask) out |= (a + mul255(keep, part(pixel, f.Ashift))) << f.Ashift;
+    return out & (f.Rmask | f.Gmask | f.Bmask | f.Amask);
+}
+
+struct Lock {
+    explicit Lock(SDL_Surface* s) : surface(s), locked(SDL_MUSTLOCK(s)) {
+        ok = !locked || SDL_LockSurface(s) == 0;
+    }
+    ~Lock() {
+        if (locked && ok) SDL_UnlockSurface(surface);
+    }
+    SDL_Surface* surface;
+    bool locked;
+    bool ok = true;
+};
+
 }  // namespace
+
+Uint32 premultiply(SDL_Color color, Uint8 coverage) {
+    unsigned a = mul255(coverage, color.a);
+    auto share = [a](unsigned c) { return a < 255 ? mul255(c, a) : c; };
+    return a << 24 | share(color.r) << 16 | share(color.g) << 8 | share(color.b);
+}
 
 bool fill_surface(SDL_Surface* surface, const SDL_Rect& rect, SDL_Color color) {
     if (!surface || !surface->format || !has_byte_channels(*surface->format)) return false;
     SDL_Rect area{};
     if (!SDL_IntersectRect(&rect, &surface->clip_rect, &area)) return true;
     if (color.a == 0) return true;
-    const SDL_PixelFormat& f = *surface->format;
-    const unsigned a = color.a;
-    const std::uint16_t keep = static_cast<std::uint16_t>(255 - a);
-    // The colour's share of each channel, in place in a pixel; an RGB
-    // format's unused byte comes out 0, as SDL writes it.
-    const Uint32 added = mul255(color.r, a) << f.Rshift | mul255(color.g, a) << f.Gshift |
-                         mul255(color.b, a) << f.Bshift | (f.Amask ? a << f.Ashift : 0);
-    const Uint32 kept = f.Rmask | f.Gmask | f.Bmask | f.Amask;
-    // The same for a run of pixels, byte by byte, so that the loop below
-    // works on whole vectors.
-    constexpr int kRun = 8;
-    std::uint8_t add[kRun * 4];
-    std::uint8_t mask[kRun * 4];
-    for (int i = 0; i < kRun; ++i) {
-        std::memcpy(add + 4 * i, &added, 4);
-        std::memcpy(mask + 4 * i, &kept, 4);
-    }
-    // keep * v stays below 2^16, and for such x, x / 255 is
-    // (x + 1 + (x >> 8)) >> 8.
-    auto blend = [keep](std::uint8_t v, std::uint8_t plus, std::uint8_t m) {
-        auto x = static_cast<std::uint16_t>(v * keep);
-        return static_cast<std::uint8_t>(
-            (static_cast<std::uint8_t>((x + 1 + (x >> 8)) >> 8) + plus) & m);
-    };
-
-    bool locked = SDL_MUSTLOCK(surface);
-    if (locked && SDL_LockSurface(surface) != 0) return false;
-    auto* base = static_cast<std::uint8_t*>(surface->pixels);
-    if (color.a == 255) {
-        for (int y = area.y; y < area.y + area.h; ++y) {
-            auto* row =
-                reinterpret_cast<Uint32*>(base + static_cast<std::ptrdiff_t>(y) * surface->pitch);
-            std::fill_n(row + area.x, area.w, added);
-        }
-        if (locked) SDL_UnlockSurface(surface);
-        return true;
-    }
-    for (int y = area.y; y < area.y + area.h; ++y) {
-        std::uint8_t* p = base + static_cast<std::ptrdiff_t>(y) * surface->pitch + area.x * 4;
-        int n = area.w * 4;
-        int i = 0;
-        for (; i + kRun * 4 <= n; i += kRun * 4)
-            for (int j = 0; j < kRun * 4; ++j)
-                p[i + j] = blend(p[i + j], add[j], mask[j]);
-        for (int j = 0; i < n; ++i, ++j)
-            p[i] = blend(p[i], add[j], mask[j]);
-    }
-    if (locked) SDL_UnlockSurface(surface);
+    Lock lock(surface);
+    if (!lock.ok) return false;
+    RunFill fill(*surface->format, color);
+    for (int y = area.y; y < area.y + area.h; ++y)
+        fill(row_of(surface, y) + area.x, area.w);
     return true;
 }
 
-bool blend_coverage(SDL_Surface* surface, const SDL_Rect& rect, const Uint8* coverage, int stride,
-                    SDL_Color color) {
+bool blend_spans(SDL_Surface* surface, int x, int y, const core::ShapeSpans& spans,
+                 const Uint32* edge, SDL_Color color) {
     if (!surface || !surface->format || !has_byte_channels(*surface->format)) return false;
-    SDL_Rect area{};
-    if (!SDL_IntersectRect(&rect, &surface->clip_rect, &area) || color.a == 0) return true;
+    if (color.a == 0) return true;
+    const SDL_Rect& clip = surface->clip_rect;
+    int y0 = std::max(y, clip.y);
+    int y1 = std::min(y + spans.h, clip.y + clip.h);
+    int cx0 = clip.x;
+    int cx1 = clip.x + clip.w;
+    if (y0 >= y1 || x >= cx1 || x + spans.w <= cx0) return true;
+    Lock lock(surface);
+    if (!lock.ok) return false;
     const SDL_PixelFormat& f = *surface->format;
-    const Uint32 kept = f.Rmask | f.Gmask | f.Bmask | f.Amask;
-    auto part = [](Uint32 pixel, Uint8 shift) { return pixel >> shift & 0xFFu; };
-    const Uint32 solid = Uint32{color.r} << f.Rshift | Uint32{color.g} << f.Gshift |
-                         Uint32{color.b} << f.Bshift | (f.Amask ? 0xFFu << f.Ashift : 0);
-
-    bool locked = SDL_MUSTLOCK(surface);
-    if (locked && SDL_LockSurface(surface) != 0) return false;
-    auto* base = static_cast<Uint8*>(surface->pixels);
-    for (int y = area.y; y < area.y + area.h; ++y) {
-        auto* row =
-            reinterpret_cast<Uint32*>(base + static_cast<std::ptrdiff_t>(y) * surface->pitch);
-        const Uint8* cov = coverage + static_cast<std::ptrdiff_t>(y - rect.y) * stride - rect.x;
-        for (int x = area.x; x < area.x + area.w; ++x) {
-            unsigned c = cov[x];
-            if (c == 0) continue;
-            if (c == 255 && color.a == 255) {
-                row[x] = solid;  // most of a corner: nothing shows through
+    RunFill fill(f, color);
+    for (int py = y0; py < y1; ++py) {
+        Uint32* row = row_of(surface, py);
+        int sy = py - y;
+        for (int i = spans.rows[static_cast<std::size_t>(sy)];
+             i < spans.rows[static_cast<std::size_t>(sy) + 1]; ++i) {
+            const core::ShapeSpans::Run& run = spans.runs[static_cast<std::size_t>(i)];
+            int a = std::max(x + run.x, cx0);
+            int b = std::min(x + run.x + run.n, cx1);
+            if (a >= b) continue;
+            if (run.edge < 0) {
+                fill(row + a, b - a);
                 continue;
             }
-            // SDL's arithmetic: the alpha modulated, the colour premultiplied
-            // by it, and what shows through kept in proportion.
-            unsigned a = mul255(c, color.a);
-            unsigned keep = 255u - a;
-            auto blend = [&](unsigned src, unsigned dst) {
-                return (a < 255 ? mul255(src, a) : src) + mul255(keep, dst);
-            };
-            Uint32 p = row[x];
-            Uint32 out = blend(color.r, part(p, f.Rshift)) << f.Rshift |
-                         blend(color.g, part(p, f.Gshift)) << f.Gshift |
-                         blend(color.b, part(p, f.Bshift)) << f.Bshift;
-            if (f.Amask) out |= (a + mul255(keep, part(p, f.Ashift))) << f.Ashift;
-            row[x] = out & kept;
+            const Uint32* pre = edge + run.edge + (a - x - run.x);
+            for (int px = a; px < b; ++px, ++pre)
+                if (*pre >> 24) row[px] = blend_premultiplied(f, *pre, row[px]);
         }
     }
-    if (locked) SDL_UnlockSurface(surface);
     return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "backends/core/shape_spans.h"
+
 namespace sdl {
 
 // Fills a rectangle of a 32-bit surface with 8-bit channels with a colour,
@@ -12,13 +14,18 @@ namespace sdl {
 // rectangle. False, and nothing drawn, for a surface of another layout.
 bool fill_surface(SDL_Surface* surface, const SDL_Rect& rect, SDL_Color color);
 
-// Blends a colour over a rectangle of such a surface through a coverage
-// mask (one byte a pixel, 255 for full, `stride` bytes a row, its first byte
-// at the rectangle's top left), with exactly the pixels that SDL's software
-// renderer gives for a white texture of that alpha tinted to the colour
-// (colour and alpha modulation, SDL_BLENDMODE_BLEND). Cut to the surface's
-// clip rectangle; false, and nothing drawn, for a surface of another layout.
-bool blend_coverage(SDL_Surface* surface, const SDL_Rect& rect, const Uint8* coverage, int stride,
-                    SDL_Color color);
+// A colour's alpha at a pixel of this coverage, and its premultiplied
+// share of each channel, as SDL's tinted blit computes them: 0xAARRGGBB.
+Uint32 premultiply(SDL_Color color, Uint8 coverage);
+
+// A shape's runs blended into such a surface with its top left at (x, y):
+// whole pixels as fill_surface fills them, partly covered ones from their
+// premultiplied colour (`edge`, one for each of the runs' coverage bytes),
+// giving exactly the pixels that SDL's software renderer gives for a white
+// texture of that coverage as alpha tinted to the colour (colour and alpha
+// modulation, SDL_BLENDMODE_BLEND). Cut to the surface's clip rectangle;
+// false, and nothing drawn, for a surface of another layout.
+bool blend_spans(SDL_Surface* surface, int x, int y, const core::ShapeSpans& spans,
+                 const Uint32* edge, SDL_Color color);
 
 }  // namespace sdl

@@ -10,8 +10,11 @@ mergeInto(LibraryManager.library, {
     font: '',
     depth: 0,
     styles: null,
+    backdrop: null,
     attach: function(canvas, family) {
       CWCanvas.styles = new Map();
+      Module['backdrops'] = {taken: 0, drawn: 0};
+      Module['dropBackdrop'] = CWCanvas.dropBackdrop;
       CWCanvas.canvas = canvas;
       CWCanvas.ctx = canvas.getContext('2d', {alpha: false});
       CWCanvas.family = family;
@@ -77,6 +80,10 @@ mergeInto(LibraryManager.library, {
       } else {
         g.fill();
       }
+    },
+    dropBackdrop: function() {
+      if (CWCanvas.backdrop && CWCanvas.backdrop.close) CWCanvas.backdrop.close();
+      CWCanvas.backdrop = null;
     },
     // Styles and fonts are kept to skip needless context changes; a restore
     // brings back older ones, so they are forgotten then.
@@ -174,6 +181,40 @@ mergeInto(LibraryManager.library, {
       CWCanvas.depth--;
       CWCanvas.forget();
     }
+  },
+
+  // The backdrop of an open popup, as one bitmap of the whole canvas: a
+  // copy costs the browser much less than the screen and the dimmer drawn
+  // again (see backdrop_keeper.h for when it is taken). The page counts
+  // takes and copies (Module.backdrops) for its tests.
+  cw_backdrop_take__deps: ['$CWCanvas', '$CWSprites'],
+  cw_backdrop_take: function() {
+    CWSprites.release();
+    const c = CWCanvas.canvas;
+    if (typeof OffscreenCanvas !== 'function' || c.width < 1 || c.height < 1) return 0;
+    CWCanvas.dropBackdrop();
+    const o = new OffscreenCanvas(c.width, c.height);
+    const g = o.getContext('2d', {alpha: false});
+    if (!g) return 0;
+    g.drawImage(c, 0, 0);
+    CWCanvas.backdrop = o.transferToImageBitmap();
+    Module['backdrops'].taken++;
+    return 1;
+  },
+
+  // 0, with nothing drawn, when there is no bitmap (let go by the page).
+  cw_backdrop_draw__deps: ['$CWCanvas', '$CWSprites'],
+  cw_backdrop_draw: function() {
+    CWSprites.release();
+    if (!CWCanvas.backdrop) return 0;
+    CWCanvas.ctx.drawImage(CWCanvas.backdrop, 0, 0);
+    Module['backdrops'].drawn++;
+    return 1;
+  },
+
+  cw_backdrop_drop__deps: ['$CWCanvas'],
+  cw_backdrop_drop: function() {
+    CWCanvas.dropBackdrop();
   },
 
   cw_drawn__deps: ['$CWSprites'],

@@ -109,6 +109,9 @@ void WebCanvas::forget_text() {
     regular_.forget();
     bold_.forget();
     forget_layouts();
+    // Its texts were drawn in the old face.
+    backdrop_.forget();
+    cw_backdrop_drop();
 }
 
 void WebCanvas::begin_frame() {
@@ -119,7 +122,42 @@ void WebCanvas::begin_frame() {
 
 void WebCanvas::begin_area(Rect area, Color clear) {
     begin_frame();
+    in_area_ = true;
     PixelCanvas::begin_area(area, clear);
+}
+
+void WebCanvas::end_area() {
+    PixelCanvas::end_area();
+    in_area_ = false;
+}
+
+bool WebCanvas::wants_backdrop(std::size_t key) {
+    return backdrop_.wants(key, letterbox_.output_w, letterbox_.output_h);
+}
+
+bool WebCanvas::draw_kept_backdrop(std::size_t key) {
+    if (!backdrop_.has(key, letterbox_.output_w, letterbox_.output_h)) return false;
+    if (in_area_) {
+        // One area of a frame: the copy is cut to its clip.
+        if (clipped_out() || cw_backdrop_draw()) return true;
+        backdrop_.forget();
+        return false;
+    }
+    // In place of the frame's clear, bars included.
+    begin_frame();
+    if (!cw_backdrop_draw()) {
+        backdrop_.forget();
+        return false;
+    }
+    note_whole_frame();
+    clip_to_picture();
+    return true;
+}
+
+void WebCanvas::keep_backdrop(std::size_t key) {
+    // Only a whole frame's backdrop is whole.
+    if (in_area_ || !backdrop_.due(key)) return;
+    backdrop_.taken(cw_backdrop_take() != 0);
 }
 
 void WebCanvas::clear(Color c) {
@@ -139,13 +177,18 @@ void WebCanvas::clear(Color c) {
         if (p.x > 0) cw_fill_rect(0, p.y, p.x, p.h, black);
         if (p.x + p.w < ow) cw_fill_rect(p.x + p.w, p.y, ow - (p.x + p.w), p.h, black);
         cw_fill_rect(p.x, p.y, p.w, p.h, pack(c));
-        // Nothing of the picture reaches into the bars.
-        clips_.push_back(Clip{p, false});
-        cw_push_clip(p.x, p.y, p.w, p.h);
-        picture_clipped_ = true;
+        clip_to_picture();
     } else {
         cw_fill_rect(0, 0, letterbox_.output_w, letterbox_.output_h, pack(c));
     }
+}
+
+void WebCanvas::clip_to_picture() {
+    if (!letterbox_.has_bars()) return;
+    Rect p = cover(letterbox_.picture());
+    clips_.push_back(Clip{p, false});
+    cw_push_clip(p.x, p.y, p.w, p.h);
+    picture_clipped_ = true;
 }
 
 void WebCanvas::fill_rect(Rect r, Color c) {

@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "backends/core/backdrop_keeper.h"
 #include "backends/core/pixel_canvas.h"
 
 namespace web {
@@ -57,6 +58,10 @@ class WebCanvas : public core::PixelCanvas {
     void push_clip(engine::Rect r) override;
     void pop_clip() override;
     void begin_area(engine::Rect area, engine::Color clear) override;
+    void end_area() override;
+    bool wants_backdrop(std::size_t key) override;
+    bool draw_kept_backdrop(std::size_t key) override;
+    void keep_backdrop(std::size_t key) override;
 
   private:
     struct Clip {
@@ -66,9 +71,13 @@ class WebCanvas : public core::PixelCanvas {
     bool clipped_out() const override { return !clips_.empty() && clips_.back().empty; }
     BrowserTextMeasure& measure(bool bold) override { return bold ? bold_ : regular_; }
     void draw_line(const Line& line) override;
+    // Nothing of the picture reaches into the letterbox bars.
+    void clip_to_picture();
 
     std::vector<Clip> clips_;
     bool picture_clipped_ = false;
+    bool in_area_ = false;
+    core::BackdropKeeper backdrop_;
     BrowserTextMeasure regular_{false};
     BrowserTextMeasure bold_{true};
 };

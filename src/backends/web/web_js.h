@@ -19,6 +19,11 @@ double cw_text_width(const char* text, int len, int px, int bold);
 void cw_font_metrics(int px, int bold, double* ascent_descent);
 void cw_push_clip(double x, double y, double w, double h);
 void cw_pop_clip();
+// The popup's backdrop: taken from the canvas as it is now, drawn back over
+// it within the current clip (each 0 when it could not be), let go.
+int cw_backdrop_take();
+int cw_backdrop_draw();
+void cw_backdrop_drop();
 
 void cw_request_frame(void* loop);
 void cw_set_wake(void* loop, double ms);  // ms < 0: no wake

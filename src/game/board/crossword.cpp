@@ -51,6 +51,7 @@ void Crossword::ready() {
     _check_complete_puzzle_loaded();
     _saved_game_process();
     start_learning();
+    open_how_to_if_due();
 }
 
 void Crossword::start_learning() {

@@ -141,6 +141,8 @@ class Crossword : public engine::Screen {
     void _on_LCCBackButton_pressed() { _on_PCBackButton_pressed(); }
     void go_home_after(double seconds);
     bool any_popup_open() const;
+    // The how-to of a first run's first board, once nothing else is open.
+    void open_how_to_if_due();
 
     // Saved progress and the completion record.
     void _saved_game_process();

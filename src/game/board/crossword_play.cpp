@@ -16,6 +16,8 @@ namespace game {
 
 void Crossword::process(double) {
     if (!grid_) return;
+    // It waits for the popups, not for the board.
+    open_how_to_if_due();
     // Everything below follows from the board alone, and does nothing more
     // when run twice on the same board: a frame in which the board did not
     // change has nothing to do here.

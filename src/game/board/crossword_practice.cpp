@@ -7,6 +7,7 @@
 #include "game/catalogue/puzzle_base.h"
 #include "game/global.h"
 #include "game/memory/day_number.h"
+#include "game/settings.h"
 #include "game/words/lexicon.h"
 
 namespace game {
@@ -27,6 +28,7 @@ void Crossword::ready_practice() {
     }
     _select_first_word();
     learning_.emplace(*log_, board_);
+    open_how_to_if_due();
 }
 
 bool Crossword::_load_practice() {
@@ -45,7 +47,8 @@ bool Crossword::_load_practice() {
     };
     // The same words and grid all day, for the same memory.
     practice_ = compose_practice_session(log_->memory(), ctx_.lexicon.get(), today,
-                                         static_cast<std::uint64_t>(today), from_catalogue);
+                                         static_cast<std::uint64_t>(today), from_catalogue,
+                                         ctx_.settings.practice_budget);
     if (!practice_) return false;
     PuzzleDefinition& def = practice_->definition;
     def.grid = board_grid(def);

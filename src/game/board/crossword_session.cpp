@@ -14,6 +14,14 @@ bool Crossword::any_popup_open() const {
            HowToPopup_->visible() || ads().showing();
 }
 
+void Crossword::open_how_to_if_due() {
+    // After whatever else opened first; Skip, Got it or back closes it, and
+    // the run does not offer it again.
+    if (!ctx_.global.get_how_to_due() || any_popup_open()) return;
+    ctx_.global.set_how_to_due(false);
+    HowToPopup_->open_popup();
+}
+
 void Crossword::connect_controls() {
     for (engine::Button* k : keys_) {
         k->on_pressed.connect([this, k] { _key_press(k->text()); });

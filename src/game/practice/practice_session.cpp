@@ -7,7 +7,8 @@ namespace game {
 
 std::optional<PracticeSession> compose_practice_session(
     const WordMemory& memory, const Lexicon& lexicon, int today, std::uint64_t seed,
-    const std::function<std::optional<LearnerWord>(const std::string&)>& learner_of) {
+    const std::function<std::optional<LearnerWord>(const std::string&)>& learner_of,
+    std::chrono::milliseconds budget) {
     std::vector<PracticeCandidate> candidates =
         practice_candidates(memory, lexicon, today, seed, learner_of);
     std::vector<LearnerWord> words;
@@ -28,8 +29,8 @@ std::optional<PracticeSession> compose_practice_session(
     // moment longer than meet a meagre grid.
     const auto pool = practice_pool(words);
     compose::PracticeGrid grid;
-    for (int ms : {100, 300, 900}) {
-        request.budget = std::chrono::milliseconds(ms);
+    for (int times : {1, 3, 9}) {
+        request.budget = budget * times;
         grid = compose::compose_practice(pool, request);
         if (grid.meets_request) break;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -28,10 +29,12 @@ struct PracticeSession {
 };
 
 // Composes today's practice crossword from the memory and the lists, for the
-// seed; nothing when no grid could be made of them (too few words).
+// seed, searching for `budget` at first (and longer for a grid too small);
+// nothing when no grid could be made of them (too few words).
 std::optional<PracticeSession> compose_practice_session(
     const WordMemory& memory, const Lexicon& lexicon, int today, std::uint64_t seed,
-    const std::function<std::optional<LearnerWord>(const std::string&)>& learner_of = {});
+    const std::function<std::optional<LearnerWord>(const std::string&)>& learner_of = {},
+    std::chrono::milliseconds budget = std::chrono::milliseconds(100));
 
 // "again today", "again tomorrow", "again in 6 days".
 std::string again_text(int days);
