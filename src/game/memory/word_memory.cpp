@@ -244,7 +244,10 @@ std::optional<WordMemory> WordMemory::parse(std::string_view bytes) {
             s.card.lapses < 0 || s.card.lapses > s.card.reps)
             return std::nullopt;
         s.last_grade = *grade;
-        if (!m.words_.emplace(std::string(f[1]), s).second) return std::nullopt;
+        // The file lists its words in order: each goes in at the end.
+        const std::size_t before = m.words_.size();
+        m.words_.emplace_hint(m.words_.end(), std::string(f[1]), s);
+        if (m.words_.size() == before) return std::nullopt;  // a word twice
     }
     if (first) return std::nullopt;
     return m;
