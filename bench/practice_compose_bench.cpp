@@ -2,7 +2,10 @@
 // from pools of the sizes the schedule gives, with the game's own request.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+
 #include "bench/practice_pools.h"
+#include "compose/free_composer.h"
 #include "compose/practice_composer.h"
 
 namespace {
@@ -41,5 +44,31 @@ BENCHMARK(BM_ComposePractice)
     ->Arg(60)
     ->Arg(120)
     ->Unit(benchmark::kMillisecond);
+
+// Every word of a list on an open sheet, for the 20 lists of 10 to 20 words
+// that bench/web/compose_bench.mjs lays out beside a peer: the native figure
+// beside that one's WebAssembly.
+void BM_ComposeFree(benchmark::State& state) {
+    std::vector<std::vector<compose::PracticeWord>> lists;
+    for (int i = 0; i < 20; ++i) {
+        const auto size = static_cast<std::size_t>(10 + std::lround(i * 10.0 / 19));
+        lists.push_back(bench::practice_pool(size, static_cast<std::uint32_t>(1000 + i)));
+    }
+    double placed = 0;
+    double asked = 0;
+    std::size_t n = 0;
+    for (auto _ : state) {
+        const std::size_t i = n % lists.size();
+        compose::FreeRequest request;
+        request.seed = static_cast<std::uint32_t>(i + 1);
+        compose::FreeGrid grid = compose::compose_free(lists[i], request);
+        benchmark::DoNotOptimize(grid);
+        placed += static_cast<double>(grid.words.size());
+        asked += static_cast<double>(lists[i].size());
+        ++n;
+    }
+    state.counters["placed"] = placed / asked;
+}
+BENCHMARK(BM_ComposeFree)->Unit(benchmark::kMillisecond);
 
 }  // namespace

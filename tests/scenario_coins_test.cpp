@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/folder_store.h"
+#include "game/coins.h"
 #include "scenario_support.h"
 
 namespace {
@@ -117,6 +118,31 @@ TEST(ScenarioCoins, GrantsOnAHugeBalanceStopAtTheLargestValue) {
         EXPECT_EQ(r.dumps[0]["files"]["coins.save"], kMax);
         EXPECT_EQ(r.dumps[0]["controls"]["CoinsButton"]["text"], std::to_string(kMax));
     }
+}
+
+// The coin button's face for a balance too long to show whole at a readable
+// size; its text keeps every digit (above).
+TEST(ScenarioCoins, ALongBalanceIsShortenedOnTheFaceNeverRoundedUp) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"0", "0"},
+        {"999", "999"},
+        {"1000", "1K"},
+        {"1999", "1.99K"},
+        {"12345", "12.3K"},
+        {"999999", "999K"},
+        {"1000000", "1M"},
+        {"12345678901", "12.3B"},
+        {"999999999999999", "999T"},
+        {"1000000000000000", "1×10¹⁵"},
+        {"9223372036854775807", "9.22×10¹⁸"},
+        {"-9223372036854775808", "-9.22×10¹⁸"},
+        {"0001234", "1.23K"},
+        {"Hint", "Hint"},
+        {"", ""},
+        {"12a4", "12a4"},
+    };
+    for (const auto& [balance, face] : cases)
+        EXPECT_EQ(game::coins::short_balance(balance), face) << balance;
 }
 
 }  // namespace

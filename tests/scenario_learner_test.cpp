@@ -1,5 +1,6 @@
 // The learner's side of the game as a player meets it: the review of a
 // solved puzzle, words heard with a tap, and the word book.
+#include <cstdio>
 #include <optional>
 #include <set>
 
@@ -102,7 +103,65 @@ TEST(ScenarioLearner, SpokenListsTheWordsTappedSinceTheLastDump) {
     auto off = scenario::run(fresh, scenario::solve_script(1001) + "tap-word 99\n",
                              scenario::puzzle(1001));
     EXPECT_EQ(off.code, 2);
-    EXPECT_NE(off.err.find("word 99 is not in view"), std::string::npos) << off.err;
+    EXPECT_NE(off.err.find("no word 99"), std::string::npos) << off.err;
+}
+
+// The review of the puzzle with the most words, on the shapes a player has:
+// every row keeps a finger's height and the buttons theirs, the popup stays
+// centred, and tap-word scrolls a row into view as a drag would, then taps it.
+TEST(ScenarioLearner, ReviewScrollsToEveryWordAtAFingersSizeOnEveryShape) {
+    struct Shape {
+        const char* window;
+        float finger;  // points
+    };
+    const Shape shapes[] = {
+        {"390x844", 44}, {"320x568", 40}, {"844x390", 40}, {"820x1180", 44}, {"1280x800", 40}};
+    auto words = words_of(1010);
+    ASSERT_EQ(words.size(), 20u);
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(shape.window);
+        scenario::DataDir dir;
+        app::Options o = scenario::puzzle(1010);
+        std::sscanf(shape.window, "%dx%d", &o.window_width, &o.window_height);
+        auto r = scenario::run(dir,
+                               scenario::solve_script(1010) +
+                                   "wait 2\ndump\ndump\ntap-word 19\ndump\ntap-word 0\ndump\n",
+                               o);
+        ASSERT_EQ(r.code, 0) << r.err;
+        ASSERT_EQ(r.dumps.size(), 4u);
+        const json& d = r.dumps[1];
+        const float k = d["view"]["scale"];
+        const json& review = d["review"];
+        ASSERT_EQ(review["words"].size(), words.size());
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            EXPECT_EQ(review["words"][i]["form"], words[i].form);
+            EXPECT_GE(review["words"][i]["rect"]["height"].get<float>() * k, shape.finger) << i;
+            EXPECT_GE(review["words"][i]["rect"]["width"].get<float>() * k, shape.finger) << i;
+        }
+        // The list is longer than its view: the first row shows, the last not.
+        EXPECT_GT(review["max_scroll"].get<float>(), 0);
+        EXPECT_EQ(review["words"][0]["in_view"], true);
+        EXPECT_EQ(review["words"][19]["in_view"], false);
+        for (const char* name : {"LCCCloseButton", "LCCBackButton"}) {
+            const json& b = d["controls"][name]["rect"];
+            EXPECT_GE(b["width"].get<float>() * k, shape.finger) << name;
+            EXPECT_GE(b["height"].get<float>() * k, shape.finger) << name;
+        }
+        const json& p = d["controls"]["LevelCompletePopup"]["rect"];
+        const float cx = p["x"].get<float>() + p["width"].get<float>() / 2;
+        const float cy = p["y"].get<float>() + p["height"].get<float>() / 2;
+        EXPECT_NEAR(cx, d["view"]["width"].get<float>() / 2, 1);
+        EXPECT_NEAR(cy, d["view"]["height"].get<float>() / 2, 1);
+
+        const json& last = r.dumps[2];
+        EXPECT_EQ(last["spoken"], json{words[19].form});
+        EXPECT_EQ(last["review"]["words"][19]["in_view"], true);
+        EXPECT_EQ(last["review"]["scroll"], last["review"]["max_scroll"]);
+        EXPECT_EQ(last["popups"], json::array({"LevelCompletePopup"}));
+        const json& back = r.dumps[3];
+        EXPECT_EQ(back["spoken"], json{words[0].form});
+        EXPECT_EQ(back["review"]["scroll"], 0);
+    }
 }
 
 std::set<std::string> file_names(const scenario::DataDir& dir) {
@@ -119,6 +178,7 @@ json book_words(const json& dump) {
     for (json& w : out) {
         w.erase("recall");
         w.erase("due_in");
+        w.erase("in_view");
     }
     return out;
 }
@@ -168,11 +228,15 @@ TEST(ScenarioLearner, WordBookListsTheSolvedPuzzlesInEitherOrderAndWritesNothing
     // A drag scrolls the list and speaks nothing; the first word has gone
     // out of view.
     EXPECT_EQ(r.dumps[4]["spoken"], json::array());
+    EXPECT_EQ(r.dumps[3]["words"][0]["in_view"], true);
+    EXPECT_EQ(r.dumps[4]["words"][0]["in_view"], false);
+    // tap-word drags it back into view first, as a player would, then taps.
     auto scrolled = scenario::run(dir,
                                   "press MenuButton\npress WordsButton\n"
-                                  "drag 270 900 270 300 0.3\nwait 1\ntap-word 0\n");
-    EXPECT_EQ(scrolled.code, 2);
-    EXPECT_NE(scrolled.err.find("word 0 is not in view"), std::string::npos) << scrolled.err;
+                                  "drag 270 900 270 300 0.3\nwait 1\ntap-word 0\ndump\n");
+    ASSERT_EQ(scrolled.code, 0) << scrolled.err;
+    EXPECT_EQ(scrolled.dumps[0]["words"][0]["in_view"], true);
+    EXPECT_EQ(scrolled.dumps[0]["spoken"], json{by_puzzle[0].form});
     // The files are as the Home start left them, and no other file appeared.
     EXPECT_EQ(r.dumps[0]["files"], r.dumps[4]["files"]);
     std::set<std::string> names;

@@ -5,6 +5,7 @@
 // backend's fonts), and the learner's forms keep their stress marks and ё.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -15,6 +16,7 @@
 #include "backends/headless/recording_canvas.h"
 #include "backends/sdl/font_cache.h"
 #include "engine/button.h"
+#include "game/board/crossword.h"
 #include "game/home/home.h"
 #include "game/theme.h"
 #include "game_fixture.h"
@@ -178,15 +180,17 @@ std::string label(const engine::Control& c) {
     return "unnamed control" + (text ? " \"" + *text + "\"" : std::string());
 }
 
-// The size that the SDL canvas would draw a text at, in the box it was given.
-bool fits(sdl::FontCache& fonts, const Op& op) {
+// How the SDL canvas would lay a text out in the box it was given.
+core::TextLayout laid_out(sdl::FontCache& fonts, const Op& op) {
     sdl::FontMeasure measure(fonts, op.style.bold);
     auto px = [](float size) { return std::max(1, static_cast<int>(std::lround(size))); };
-    core::TextLayout l =
-        core::layout_text(op.text, static_cast<int>(std::floor(op.rect.w + 0.5f)),
-                          static_cast<int>(std::floor(op.rect.h + 0.5f)), px(op.style.size),
-                          px(op.style.min_size), op.style.wrap, measure);
-    return l.fits;
+    return core::layout_text(op.text, static_cast<int>(std::floor(op.rect.w + 0.5f)),
+                             static_cast<int>(std::floor(op.rect.h + 0.5f)), px(op.style.size),
+                             px(op.style.min_size), op.style.wrap, measure);
+}
+
+bool fits(sdl::FontCache& fonts, const Op& op) {
+    return laid_out(fonts, op).fits;
 }
 
 class ScreenDrawing : public ::testing::TestWithParam<std::size_t> {
@@ -231,9 +235,16 @@ TEST_P(ScreenDrawing, EveryVisibleControlLiesOnTheScreenAndDrawsItsFaceAndText) 
         }
         const std::string* text = c.text_ptr();
         if (!text || text->empty()) continue;
+        // A face that may shorten its text (the coin button's) draws that
+        // form or the whole text.
+        std::string shortened = *text;
+        if (auto* b = dynamic_cast<const engine::Button*>(&c); b && b->look().short_text)
+            shortened = b->look().short_text(*text);
         bool drawn = false;
-        for (const Op& op : canvas.ops())
-            drawn |= op.kind == Op::Kind::Text && op.text == *text && inside(op.rect, r);
+        for (const Op& op : canvas.ops()) {
+            drawn |= op.kind == Op::Kind::Text && (op.text == *text || op.text == shortened) &&
+                     inside(op.rect, r);
+        }
         EXPECT_TRUE(drawn) << label(c) << " does not draw \"" << *text << "\" in its box";
     }
 }
@@ -334,17 +345,42 @@ class ShapedDrawing : public ::testing::TestWithParam<std::tuple<std::size_t, st
     headless::RecordingCanvas canvas;
 };
 
+// The squares of the board on the screen: the board is a picture the player
+// zooms, so its letters and numbers grow with a pinch and are not held to
+// the size of the screen's texts.
+std::vector<engine::Rect> board_squares(fixture::Game& g) {
+    std::vector<engine::Rect> out;
+    if (!g.app.screen() || !dynamic_cast<game::Crossword*>(g.app.screen())) return out;
+    for (engine::Node* n : g.crossword().squares()) {
+        const engine::Transform t = n->screen_transform();
+        const float half = 40 * t.scale.x;
+        out.push_back({t.origin.x - half, t.origin.y - half, 2 * half, 2 * half});
+    }
+    return out;
+}
+
 TEST_P(ShapedDrawing, NoTextLeavesItsBoxOrTheScreen) {
     sdl::FontCache fonts;
     const engine::Rect screen{0, 0, g.app.view().size.x, g.app.view().size.y};
+    const std::vector<engine::Rect> squares = board_squares(g);
+    auto on_board = [&](const engine::Rect& r) {
+        return std::any_of(squares.begin(), squares.end(),
+                           [&](const engine::Rect& q) { return inside(r, q); });
+    };
     for (const Op& op : canvas.ops()) {
         if (op.kind != Op::Kind::Text || op.style.color.a == 0) continue;
         if (op.clip && empty(op.clip->intersect(op.rect))) continue;
         if (!op.clip) {
             EXPECT_TRUE(inside(op.rect, screen)) << "\"" << op.text << "\" off screen";
         }
-        EXPECT_TRUE(fits(fonts, op)) << "\"" << op.text << "\" does not fit " << op.rect.w << " x "
-                                     << op.rect.h << " at " << op.style.size;
+        core::TextLayout l = laid_out(fonts, op);
+        EXPECT_TRUE(l.fits) << "\"" << op.text << "\" does not fit " << op.rect.w << " x "
+                            << op.rect.h << " at " << op.style.size;
+        // Read on the screen: no text smaller than 12 points.
+        if (!on_board(op.rect)) {
+            EXPECT_GE(static_cast<float>(l.px) * g.app.view().scale, 12.f - 0.5f)
+                << "\"" << op.text << "\" is drawn at " << l.px << " units";
+        }
     }
 }
 

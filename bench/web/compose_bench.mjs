@@ -1,11 +1,13 @@
 // The practice composer's figures, from the WebAssembly build of the
 // composer alone (`make bench-compose` builds it and runs this):
 //  1. beside the npm package crossword-layout-generator, in node, on the same
-//     20 lists of 10 to 20 words: words placed, grid area, density, time;
+//     20 lists of 10 to 20 words: words placed, grid area, density, time, for
+//     the peer, for ours held to the board's 13 x 13 and for ours on an open
+//     sheet, which grows as the peer's grid does;
 //  2. in headless Chromium on the phone profile (and on it with the CPU
 //     slowed four times, as a mid-range phone runs): composing a practice
 //     crossword with the game's own request from pools of 14 to 120 words.
-// node bench/web/compose_bench.mjs [--runs N]
+// node bench/web/compose_bench.mjs [--runs N] [--peer-only]
 import fs from 'node:fs';
 import {createRequire} from 'node:module';
 import os from 'node:os';
@@ -42,6 +44,8 @@ async function loadOurs() {
         ['string', 'number', 'number', 'number', 'number', 'number', 'number', 'number', 'number'],
         [lines, r.minWords, r.maxWords, r.minSize, r.maxSize, r.topWords, r.seed, r.budgetMs,
           r.attempts ?? 0])),
+    free: (lines, r) => JSON.parse(m.ccall('compose_free_words', 'string',
+        ['string', 'number', 'number'], [lines, r.seed, r.budgetMs])),
   };
 }
 
@@ -115,21 +119,29 @@ function timed(body) {
   return {result, ms: median(times)};
 }
 
-// Both given the same lists: 10 to 20 words each, as the schedule could hand
-// them over. Ours is asked for all of them, in a square of 7 to 13.
+// The free layout's budget: an anytime search hands back its best grid when
+// it runs out, but with its own settings it finishes well within it.
+const FREE_BUDGET_MS = 20;
+
+// All given the same lists: 10 to 20 words each, as the schedule could hand
+// them over. Ours is asked for all of them, in a square of 7 to 13 and on an
+// open sheet.
 function beside(ours) {
   const rows = [];
+  const placed = (list, words) => words.map(([k, x, y, a]) =>
+    ({answer: list[k].answer, x, y, across: a === 1}));
   for (let i = 0; i < 20; i++) {
     const size = 10 + Math.round((i * 10) / 19);
     const lines = ours.pool(size, 1000 + i);
     const list = parseLines(lines);
-    const mine = timed(() => ours.compose(lines, {minWords: size, maxWords: size, minSize: 7,
+    const bounded = timed(() => ours.compose(lines, {minWords: size, maxWords: size, minSize: 7,
       maxSize: 13, topWords: 0, seed: i + 1, budgetMs: 10000}));
+    const free = timed(() => ours.free(lines, {seed: i + 1, budgetMs: FREE_BUDGET_MS}));
     const theirs = timed(() => quietly(() => peer.generateLayout(list.map((w) => ({...w})))));
     rows.push({
       size,
-      ours: {...measure(mine.result.words.map(([k, x, y, a]) =>
-        ({answer: list[k].answer, x, y, across: a === 1}))), ms: mine.ms},
+      bounded: {...measure(placed(list, bounded.result.words)), ms: bounded.ms},
+      free: {...measure(placed(list, free.result.words)), ms: free.ms},
       peer: {...measure(theirs.result.result.filter((w) => w.orientation !== 'none').map((w) =>
         ({answer: w.answer, x: w.startx, y: w.starty, across: w.orientation === 'across'}))),
       ms: theirs.ms},
@@ -138,26 +150,32 @@ function beside(ours) {
   return rows;
 }
 
+const SIDES = {peer: 'peer', bounded: 'ours, 13x13', free: 'ours, open sheet'};
+
 function report(rows) {
   console.log('Beside crossword-layout-generator, 20 lists of 10-20 words (node, median of ' +
       `${RUNS} runs each):`);
-  console.log('list  words | ours: placed  area  density  ms    | peer: placed  area  density  ms');
+  console.log('list words | ' + Object.values(SIDES).map((n) => n.padEnd(29)).join(' | '));
+  console.log('           | ' + Object.keys(SIDES).map(() => 'placed  area density     ms')
+      .join('  | '));
   for (const [i, r] of rows.entries()) {
-    const side = (s) => `${String(s.words).padStart(6)} ${String(s.area).padStart(5)}  ` +
+    const side = (s) => `${String(s.words).padStart(6)} ${String(s.area).padStart(5)} ` +
         `${fixed(s.density, 2).padStart(7)} ${fixed(s.ms).padStart(6)}`;
-    console.log(`${String(i + 1).padStart(4)} ${String(r.size).padStart(6)} |     ${side(r.ours)} ` +
-        `|     ${side(r.peer)}`);
+    console.log(`${String(i + 1).padStart(4)} ${String(r.size).padStart(5)} | ` +
+        Object.keys(SIDES).map((who) => side(r[who])).join('  | '));
   }
-  for (const who of ['ours', 'peer']) {
+  const asked = rows.reduce((a, r) => a + r.size, 0);
+  for (const [who, name] of Object.entries(SIDES)) {
     const s = rows.map((r) => r[who]);
     const placed = s.reduce((a, x) => a + x.words, 0);
-    const asked = rows.reduce((a, r) => a + r.size, 0);
-    console.log(`${who}: placed ${placed} of ${asked} words (${fixed((100 * placed) / asked)}%), ` +
+    console.log(`${name}: placed ${placed} of ${asked} words (${fixed((100 * placed) / asked)}%), ` +
         `mean area ${fixed(mean(s.map((x) => x.area)))}, mean density ` +
         `${fixed(mean(s.map((x) => x.density)), 3)}, mean ${fixed(mean(s.map((x) => x.ms)))} ms ` +
         `(max ${fixed(Math.max(...s.map((x) => x.ms)))}), clean ${s.filter((x) => x.clean).length}/20, ` +
         `connected ${s.filter((x) => x.connected).length}/20`);
   }
+  const faster = rows.filter((r) => r.free.ms < r.peer.ms).length;
+  console.log(`ours on an open sheet took less time than the peer on ${faster} of 20 lists`);
 }
 
 // The game's own request, timed in the page around each call.
@@ -227,4 +245,6 @@ if (!fs.existsSync(path.join(BUILT, 'compose_bench.wasm'))) {
   throw new Error(`${BUILT} has no module: run make bench-compose`);
 }
 report(beside(await loadOurs()));
-await inChromium();
+if (!process.argv.includes('--peer-only')) {
+  await inChromium();
+}

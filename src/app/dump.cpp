@@ -11,6 +11,7 @@
 #include "engine/control.h"
 #include "engine/popup.h"
 #include "game/board/crossword.h"
+#include "game/board/level_complete_popup.h"
 #include "game/board/model/drawn_letter.h"
 #include "game/global.h"
 #include "game/home/home.h"
@@ -191,13 +192,39 @@ json board(game::Crossword& cw) {
 json word_card(const game::WordCard& card) {
     const auto& w = card.word();
     if (!w) return nullptr;
-    const engine::Rect r = card.rect();
     return json{{"word", w->word},
                 {"form", w->form},
                 {"gloss", w->gloss},
                 {"note", w->note},
                 {"opacity", number(card.opacity())},
-                {"rect", rect(r)}};
+                {"rect", rect(card.rect())}};
+}
+
+// The completion popup's list of words while it is open: where each row
+// stands on the screen, and which rows the list's view shows whole.
+json review(const game::LevelCompletePopup& popup) {
+    if (!popup.is_visible_in_tree()) return nullptr;
+    const game::ReviewList& list = popup.list();
+    const engine::Rect view = list.screen_rect();
+    const float k = list.screen_transform().scale.y;
+    json words = json::array();
+    for (std::size_t i = 0; i < popup.words().size(); ++i) {
+        const game::LearnerWord& w = popup.words()[i];
+        auto span = list.word_span(i);
+        const engine::Rect row{view.x, view.y + (span->first - list.scroll()) * k, view.w,
+                               (span->second - span->first) * k};
+        words.push_back(json{{"word", w.word},
+                             {"form", w.form},
+                             {"gloss", w.gloss},
+                             {"note", w.note},
+                             {"verdict", i < popup.verdicts().size() ? popup.verdicts()[i] : ""},
+                             {"rect", rect(row)},
+                             {"in_view", list.word_rect(i).has_value()}});
+    }
+    return json{{"rect", rect(view)},
+                {"scroll", number(list.scroll())},
+                {"max_scroll", number(list.max_scroll())},
+                {"words", std::move(words)}};
 }
 
 json sounds(engine::Screen& screen) {
@@ -321,6 +348,7 @@ json listed_words(const game::Words& w) {
                            {"example", e.example},
                            {"example_en", e.example_en},
                            {"open", w.open_word() == i},
+                           {"in_view", w.word_centre(i).has_value()},
                            {"puzzle", e.puzzle}});
         const game::WordStrength* st = w.book().strength(e.word);
         if (st) {
@@ -349,6 +377,7 @@ json make_dump(game::Game& game, const std::vector<std::string>& console,
         if (auto* cw = dynamic_cast<game::Crossword*>(s); cw && cw->puzzle()) {
             d["board"] = board(*cw);
             d["word_card"] = word_card(*cw->WordCard_);
+            d["review"] = review(*cw->LevelCompletePopup_);
             const game::Celebration& c = *cw->Celebration_;
             d["celebration"] = c.running()
                                    ? json{{"coins", c.coins()},

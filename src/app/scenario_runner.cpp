@@ -1,5 +1,6 @@
 #include "app/scenario_runner.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <ctime>
@@ -59,6 +60,8 @@ class Session {
     void press(const std::string& name);
     void touch(engine::TouchEvent::Kind kind, int finger, engine::Vec2 p);
     void pinch(engine::Vec2 centre, float from, float to, int steps);
+    void scroll_into_view(const engine::DragScroll& list, std::pair<float, float> span);
+    void tap_word(const std::string& arg);
     ads::AdService* screen_ads() const {
         engine::Screen* s = game_.app.screen();
         return s ? s->find_as<ads::AdService>("Ads") : nullptr;
@@ -100,6 +103,66 @@ void Session::press(const std::string& name) {
         case HeadlessGame::Press::OffScreen:
             throw Failure{"control " + name + " is off screen"};
     }
+}
+
+// Drags the list as a finger would until the span of its content is wholly
+// in view: slowly, at most the list's height at a time, and holding still
+// before it lifts, so that the list does not glide on after it.
+void Session::scroll_into_view(const engine::DragScroll& list, std::pair<float, float> span) {
+    using Kind = engine::PointerEvent::Kind;
+    constexpr float kEdge = 6;
+    constexpr float kSlop = engine::DragScroll::TAP_SLOP + 2;
+    for (int drags = 0; drags < 64 && !list.shows(span.first, span.second); ++drags) {
+        const engine::Rect r = list.screen_rect();
+        const float k = list.screen_transform().scale.y;
+        const float reach = r.h - 2 * kEdge;
+        const float want = (list.scroll_to_show(span.first, span.second) - list.scroll()) * k;
+        if (want == 0 || reach <= 2 * kSlop) break;
+        const float move = std::clamp(want, -reach, reach);
+        // Scrolling down, the finger goes up from near the bottom; up, the other way.
+        const float y0 = move > 0 ? r.y + r.h - kEdge : r.y + kEdge;
+        const float y1 = y0 - move;
+        const float x = r.x + r.w / 2;
+        std::vector<float> path;
+        // A move within the tap's slop goes past it first, so that it counts
+        // as a drag; the list follows the finger to where it ends.
+        if (std::abs(move) <= kSlop) path.push_back(y0 - (move > 0 ? kSlop : -kSlop));
+        for (int i = 1; i <= 12; ++i)
+            path.push_back(y0 + (y1 - y0) * static_cast<float>(i) / 12.f);
+        game_.pointer(Kind::Press, {x, y0});
+        game_.frames(1);
+        for (float y : path) {
+            game_.pointer(Kind::Motion, {x, y});
+            game_.frames(1);
+        }
+        game_.frames(8);
+        game_.pointer(Kind::Release, {x, y1});
+        game_.frames(1);
+    }
+}
+
+void Session::tap_word(const std::string& arg) {
+    double i = num(arg);
+    if (i < 0 || i != std::floor(i)) throw Failure{"no word " + arg};
+    auto index = static_cast<std::size_t>(i);
+    std::optional<engine::Vec2> at;
+    if (auto* w = dynamic_cast<game::Words*>(game_.app.screen())) {
+        auto span = w->list().word_span(index);
+        if (!span) throw Failure{"no word " + arg};
+        scroll_into_view(w->list(), *span);
+        at = w->word_centre(index);
+    } else if (auto* cw = dynamic_cast<game::Crossword*>(game_.app.screen())) {
+        const game::LevelCompletePopup& popup = *cw->LevelCompletePopup_;
+        if (!popup.is_visible_in_tree()) throw Failure{"no list of words on screen"};
+        auto span = popup.list().word_span(index);
+        if (!span) throw Failure{"no word " + arg};
+        scroll_into_view(popup.list(), *span);
+        at = popup.word_centre(index);
+    } else {
+        throw Failure{"no list of words on " + game_.app.screen_name()};
+    }
+    if (!at) throw Failure{"word " + arg + " cannot be scrolled into view"};
+    game_.tap(*at);
 }
 
 void Session::touch(engine::TouchEvent::Kind kind, int finger, engine::Vec2 p) {
@@ -162,17 +225,7 @@ bool Session::run(const std::string& cmd, const std::vector<std::string>& args) 
         game_.tap(squares[static_cast<std::size_t>(i)]->screen_transform().origin);
     } else if (cmd == "tap-word") {
         need(args, 1, "tap-word I");
-        double i = num(args[0]);
-        if (i < 0 || i != std::floor(i)) throw Failure{"no word " + args[0]};
-        auto index = static_cast<std::size_t>(i);
-        std::optional<engine::Vec2> at;
-        if (auto* w = dynamic_cast<game::Words*>(game_.app.screen())) {
-            at = w->word_centre(index);
-        } else if (auto* cw = dynamic_cast<game::Crossword*>(game_.app.screen())) {
-            at = cw->LevelCompletePopup_->word_centre(index);
-        }
-        if (!at) throw Failure{"word " + args[0] + " is not in view"};
-        game_.tap(*at);
+        tap_word(args[0]);
     } else if (cmd == "tap-example") {
         need(args, 1, "tap-example I");
         double i = num(args[0]);

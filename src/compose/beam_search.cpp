@@ -10,7 +10,6 @@ namespace {
 constexpr double kNoise = 8.0;
 // Candidates per beam slot whose room for further words is counted.
 constexpr int kLookahead = 3;
-constexpr double kOpenWeight = 2.0;
 
 }  // namespace
 
@@ -67,6 +66,7 @@ std::vector<Attempt> BeamSearch::grow(GridState start, int width, Random& random
     std::vector<Attempt> finished;
     std::vector<GridState> beam;
     beam.push_back(std::move(start));
+    std::vector<Move> moves;  // kept from step to step, with its room
     while (!beam.empty()) {
         if (deadline_.passed()) {
             // Out of time: what has grown so far is what there is.
@@ -75,7 +75,7 @@ std::vector<Attempt> BeamSearch::grow(GridState start, int width, Random& random
             }
             break;
         }
-        std::vector<Move> moves;
+        moves.clear();
         for (std::size_t s = 0; s < beam.size(); ++s) {
             collect_moves(beam[s], static_cast<int>(s), random, moves);
         }
@@ -96,22 +96,31 @@ std::vector<Attempt> BeamSearch::grow(GridState start, int width, Random& random
             if (static_cast<int>(next.size()) >= width * kLookahead) {
                 break;
             }
-            GridState child = beam[m.state];
-            commit(child, m.placement, m.crossings);
-            // Two paths to the same grid are one grid.
+            // Two paths to the same grid are one grid: known by its words and
+            // their places (every board is narrower than 256), before the
+            // parent is copied for it.
+            const GridState& parent = beam[static_cast<std::size_t>(m.state)];
             std::vector<std::pair<int, int>> key;
-            for (const auto& p : child.attempt.placed) {
-                key.push_back({p.word, (p.y * 16 + p.x) * 2 + (p.across ? 1 : 0)});
+            key.reserve(parent.attempt.placed.size() + 1);
+            auto code = [](const PlacedPoolWord& p) {
+                return std::pair(p.word, (p.y * 256 + p.x) * 2 + (p.across ? 1 : 0));
+            };
+            for (const auto& p : parent.attempt.placed) {
+                key.push_back(code(p));
             }
+            key.push_back(code(m.placement));
             std::sort(key.begin(), key.end());
             if (std::find(seen.begin(), seen.end(), key) != seen.end()) {
                 continue;
             }
             seen.push_back(std::move(key));
+            GridState child = parent;
+            commit(child, m.placement, m.crossings);
             child.score = m.score;
             // A grid that still has room for many words grows further than
             // one that scored well but closed itself off.
-            rank.push_back(m.score + kOpenWeight * open_words(child));
+            const double room = judge_.room_weight();
+            rank.push_back(room == 0 ? m.score : m.score + room * open_words(child));
             next.push_back(std::move(child));
         }
         if (static_cast<int>(next.size()) > width) {

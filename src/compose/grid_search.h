@@ -58,6 +58,10 @@ class GridJudge {
         return (acceptable(a) ? 1e6 : 0.0) + 1000.0 * static_cast<double>(a.placed.size()) +
                score(a);
     }
+    // How much the beam favours a grid by the words that could still go on
+    // it; counting them is most of a step's cost, and where nearly every word
+    // always fits somewhere (an open sheet) they tell the grids apart little.
+    virtual double room_weight() const { return 2.0; }
     // The words a grid may start with, from the usable ones (in pool order).
     virtual std::vector<int> openers(const std::vector<int>& usable) const = 0;
 };

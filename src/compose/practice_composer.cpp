@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <set>
 #include <utility>
 
 #include "compose/beam_search.h"
 #include "compose/grid_composer.h"
-#include "compose/russian_letters.h"
+#include "compose/practice_pool.h"
 
 namespace compose {
 namespace {
@@ -30,34 +29,6 @@ constexpr int kStrictTop = 16;
 // Meeting the request comes before every other worth.
 constexpr double kAcceptableRank = 1e12;
 constexpr int kMinLetters = 21;
-
-// The pool as the search sees it: the first `limit` words that fit, each
-// answer once, in the caller's order; original[i] is word i's place in the caller's pool.
-struct SearchPool {
-    std::vector<PoolWord> words;
-    std::vector<int> original;
-};
-
-SearchPool search_pool(const std::vector<PracticeWord>& pool, int largest, int limit) {
-    SearchPool out;
-    std::set<std::u32string> answers;
-    // Two words of one length and one clue cannot be told apart by a solver.
-    std::set<std::pair<std::size_t, std::string>> clues;
-    for (std::size_t i = 0; i < pool.size(); ++i) {
-        std::optional<std::u32string> letters = answer_letters(pool[i].answer);
-        if (static_cast<int>(out.words.size()) >= limit) {
-            break;
-        }
-        if (!letters || letters->size() < 2 || static_cast<int>(letters->size()) > largest ||
-            !answers.insert(*letters).second ||
-            !clues.insert({letters->size(), pool[i].clue}).second) {
-            continue;
-        }
-        out.words.push_back({*letters, false, 0});
-        out.original.push_back(static_cast<int>(i));
-    }
-    return out;
-}
 
 class PracticeJudge : public GridJudge {
   public:

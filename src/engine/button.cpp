@@ -46,7 +46,11 @@ void Button::draw_face(Canvas& canvas, const Transform& t, bool lit) const {
             box.x += 12 * t.scale.y;
             box.w -= 12 * t.scale.y + r.h * 1.2f;
         }
-        canvas.draw_text(text_, box, s);
+        if (look_.short_text && canvas.measure_text(text_, s.min_size, s.bold).x > box.w) {
+            canvas.draw_text(look_.short_text(text_), box, s);
+        } else {
+            canvas.draw_text(text_, box, s);
+        }
     }
 }
 

@@ -22,6 +22,9 @@ struct ButtonLook {
     // instead of being cut at both ends (a text with spaces wraps first).
     bool shrink_text = false;
     float min_text_size = 10;
+    // Where even that is too wide, the face may show a shorter form of the
+    // text (the button's text stays as it is); none cuts it.
+    std::string (*short_text)(const std::string&) = nullptr;
 };
 
 // A toggle's face, with its label on the left, and the switch at its right.

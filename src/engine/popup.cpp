@@ -16,9 +16,9 @@ void Popup::centre() {
     const View view = app() ? app()->view() : View{};
     // A panel made for a larger screen shrinks, whole, to fit the safe area
     // of a smaller one, and stays centred in it.
-    constexpr float kMargin = 8;
     const Rect room = view.safe_rect();
-    float s = std::min({1.f, (room.w - 2 * kMargin) / size().x, (room.h - 2 * kMargin) / size().y});
+    fit(view, {room.w - 2 * MARGIN, room.h - 2 * MARGIN});
+    float s = std::min({1.f, (room.w - 2 * MARGIN) / size().x, (room.h - 2 * MARGIN) / size().y});
     s = std::max(s, 0.1f);
     set_scale({s, s});
     set_position({room.x + (room.w - size().x * s) / 2, room.y + (room.h - size().y * s) / 2});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/label.h"
+#include "engine/view.h"
 
 namespace engine {
 
@@ -20,6 +21,9 @@ class Popup : public Control {
     Popup(std::string name, Vec2 size, int layer, PopupLook look = {});
     const PopupLook& look() const { return look_; }
 
+    // The room kept free around a popup at the screen's safe edges.
+    static constexpr float MARGIN = 8;
+
     void open_popup();
     // Centre on the screen without showing; popups place themselves so.
     void centre();
@@ -29,6 +33,12 @@ class Popup : public Control {
     // What the panel draws itself (a title, a message), in words for a
     // screen reader; its labels and buttons speak for themselves.
     virtual std::string spoken_text() const { return {}; }
+
+  protected:
+    // Called before each centring: a popup that can arrange itself for the
+    // screen (`room` is the safe area less the margins) takes its size here;
+    // one larger than the room shrinks whole.
+    virtual void fit(const View&, Vec2 /*room*/) {}
 
   private:
     PopupLook look_;

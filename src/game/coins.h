@@ -24,4 +24,12 @@ inline std::string amount_text(std::int64_t n) {
     return std::to_string(n) + (n == 1 ? " coin" : " coins");
 }
 
+// A balance too long to show whole at a readable size, shortened for the
+// coin button's face: its first three figures (cut, not rounded up, so it
+// never shows more coins than there are) with K, M, B or T ("12.3B"), or
+// past a thousand trillion as a power of ten ("9.22×10¹⁸"). The button's text, which the screen
+// reader and the dump read, keeps every digit. A text that is not a decimal number comes back as it
+// is.
+std::string short_balance(const std::string& balance);
+
 }  // namespace game::coins

@@ -1,8 +1,9 @@
 // The page on five screens a player has: a phone, a small phone, a phone
 // turned to landscape, a tablet and a desktop window. The game fills each
 // (no bar at any edge), keeps every control inside it at a finger's size,
-// and shows the puzzle list and the largest board; screenshots of each land
-// in build/web-screenshots/ to be looked at.
+// and shows the puzzle list, the largest board and the review of the puzzle
+// with the most words; screenshots of each land in build/web-screenshots/ to
+// be looked at.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 import {session} from './game_page.mjs';
@@ -21,7 +22,60 @@ const SHAPES = [
 // of a list may scroll below it.
 const BACKDROPS = new Set(['TopBar', 'KeyboardPanel', 'Background', 'ClueBackground']);
 const FINGER = new Set(['ZoomInButton', 'ZoomOutButton', 'CoinsButton', 'PrevClueButton',
-  'NextClueButton', 'MenuKey', 'Backspace', 'MenuButton', 'PuzzleButton1001', 'DRCCloseButton']);
+  'NextClueButton', 'MenuKey', 'Backspace', 'MenuButton', 'PuzzleButton1001', 'DRCCloseButton',
+  'LCCCloseButton', 'LCCBackButton']);
+
+// 1010 holds the most words (20): its progress saved with every square but
+// the last solved, so that one letter finishes it.
+const MOST_WORDS = 1010;
+const SQUARES_OF_MOST_WORDS = 40;
+async function seedAllButLast(context, squares) {
+  const slot = [MOST_WORDS, ...Array.from({length: squares - 1}, (_, i) => i)].join('\n') + '\n';
+  await context.addInitScript((slot) => {
+    if (localStorage.getItem('crossword/saved_puzzle.save') === null)
+      localStorage.setItem('crossword/saved_puzzle.save', slot);
+  }, slot);
+}
+
+// The review's rows and the popup: each row a finger's size, those in view
+// inside the list and the screen, the popup centred.
+function checkReview(d, shape) {
+  const k = d.view.scale;
+  const review = d.review;
+  assert.equal(review.words.length, 20);
+  const list = review.rect;
+  for (const [i, w] of review.words.entries()) {
+    assert.ok(w.rect.width * k >= shape.control - 0.01 && w.rect.height * k >= shape.control - 0.01,
+        `row ${i} is ${(w.rect.width * k).toFixed(1)} x ${(w.rect.height * k).toFixed(1)}`);
+    if (!w.in_view) continue;
+    assert.ok(w.rect.y >= list.y - 0.5 && w.rect.y + w.rect.height <= list.y + list.height + 0.5,
+        `row ${i} in view lies inside the list`);
+  }
+  assert.ok(review.words[0].in_view && !review.words[19].in_view, 'the list scrolls');
+  const p = d.controls.LevelCompletePopup.rect;
+  assert.ok(Math.abs(p.x + p.width / 2 - d.view.width / 2) < 1 &&
+      Math.abs(p.y + p.height / 2 - d.view.height / 2) < 1, 'the popup is centred');
+}
+
+// A finger drags the list up by most of its height, holds still and lifts,
+// until the last row is in view.
+async function scrollToLast(game, d) {
+  for (let drags = 0; drags < 12 && !d.review.words[19].in_view; drags++) {
+    const list = d.review.rect;
+    const x = list.x + list.width / 2;
+    const from = await game.toPage(x, list.y + list.height - 8);
+    const to = await game.toPage(x, list.y + 8);
+    await game.touch('touchStart', [from]);
+    for (let k = 1; k <= 10; k++) {
+      await game.touch('touchMove', [{x: from.x, y: from.y + (to.y - from.y) * k / 10}]);
+      await game.page.waitForTimeout(16);
+    }
+    await game.page.waitForTimeout(200);
+    await game.touch('touchEnd', []);
+    d = await game.dump();
+  }
+  return d;
+}
 
 function checkControls(d, shape) {
   const k = d.view.scale;
@@ -76,6 +130,7 @@ for (const shape of SHAPES) {
   test(`${shape.name}: ${shape.viewport.width} x ${shape.viewport.height}`, async (t) => {
     const {name, control, key, ...context} = shape;
     const s = await session(t, context);
+    await seedAllButLast(s.context, SQUARES_OF_MOST_WORDS);
     const game = await s.open('?ads=off');
     let d = await game.until((d) => d.popups[0] === 'DailyRewardsPopup', 'the daily reward');
     checkControls(d, shape);
@@ -89,6 +144,30 @@ for (const shape of SHAPES) {
     await game.screenshot(`shape-${name}-home.png`);
     // One game a browser at a time: the next page starts once this one goes.
     await game.page.close();
+
+    const solved = await s.open(`?ads=off&puzzle=${MOST_WORDS}`);
+    d = await solved.until((d) => d.screen === 'Crossword' && d.board, `the board of ${MOST_WORDS}`);
+    const open = d.board.squares.length - 1;
+    assert.ok(d.board.squares.slice(0, open).every((q) => q.locked), 'all but one restored');
+    await solved.tapSquare(open, d);
+    d = await solved.until((d) => d.board.squares[open].selected, 'the open square selected');
+    await solved.type(d.board.squares[open].letter, d);
+    d = await solved.until((d) => d.review && !d.celebration, 'the review');
+    checkControls(d, shape);
+    checkReview(d, shape);
+    await solved.screenshot(`shape-${name}-review.png`);
+    // Dragged by a finger, the list brings its last row into view; a tap
+    // on it is heard (or says why it cannot be).
+    d = await scrollToLast(solved, d);
+    assert.ok(d.review.words[19].in_view, 'the last row scrolled into view');
+    assert.ok(d.review.scroll > 0 && d.review.scroll <= d.review.max_scroll);
+    const row = d.review.words[19].rect;
+    await solved.tap(row.x + row.width / 2, row.y + row.height / 2);
+    d = await solved.until((d) => d.spoken.includes(d.review.words[19].form) ||
+        d.screen_reader.includes('No Russian voice on this device.'), 'the last word heard');
+    checkControls(d, shape);
+    await solved.screenshot(`shape-${name}-review-end.png`);
+    await solved.page.close();
 
     const board = await s.open('?ads=off&puzzle=1025');
     d = await board.until((d) => d.screen === 'Crossword' && d.board, 'the board of 1025');

@@ -113,5 +113,5 @@ target_link_options(crossword_compose_bench PRIVATE
     -sMODULARIZE=1
     -sEXPORT_ES6=1
     -sALLOW_MEMORY_GROWTH=1
-    -sEXPORTED_FUNCTIONS=_bench_pool,_compose_words
+    -sEXPORTED_FUNCTIONS=_bench_pool,_compose_words,_compose_free_words
     -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString)

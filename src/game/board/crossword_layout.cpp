@@ -13,6 +13,7 @@
 #include "game/board/keyboard_layout.h"
 #include "game/global.h"
 #include "game/styles.h"
+#include "game/coins.h"
 #include "game/theme.h"
 
 namespace game {
@@ -81,9 +82,11 @@ void Crossword::build_layout() {
     coins.text = theme::ink;
     coins.text_size = 26;
     coins.radius = 20;
-    // Every digit of even a hand-edited huge balance stays readable.
+    // A long balance shrinks to the smallest readable size; one longer
+    // still (a hand-edited file) shows in short on the face.
     coins.shrink_text = true;
-    coins.min_text_size = 6;
+    coins.min_text_size = 12;
+    coins.short_text = &coins::short_balance;
     CoinsButton = &ui.add<engine::Button>("CoinsButton", engine::Vec2{}, "0", coins);
 
     // In the top bar, so that they never cover a square of the board.

@@ -12,6 +12,7 @@
 #include "game/home/puzzle_list_scroll.h"
 #include "game/puzzle_numbers.h"
 #include "game/styles.h"
+#include "game/coins.h"
 #include "game/theme.h"
 
 namespace game {
@@ -54,9 +55,11 @@ void Home::build_layout() {
     coins.text = theme::ink;
     coins.radius = 22;
     coins.text_size = 26;
-    // Every digit of even a hand-edited huge balance stays readable.
+    // A long balance shrinks to the smallest readable size; one longer
+    // still (a hand-edited file) shows in short on the face.
     coins.shrink_text = true;
-    coins.min_text_size = 6;
+    coins.min_text_size = 12;
+    coins.short_text = &coins::short_balance;
     CoinsButton = &ui.add<engine::Button>("CoinsButton", engine::Vec2{110, 48}, "0", coins);
 
     PuzzleTabs =

@@ -9,21 +9,17 @@
 namespace game {
 
 namespace {
-// A finger that moves less than this is tapping, not dragging.
-constexpr float kTapSlop = 12;
-// A flick slows to a stop in about half a second.
-constexpr float kFriction = 6;
 constexpr float kSideMargin = 14;
 }  // namespace
 
-WordList::WordList(std::string name, engine::Vec2 size) : Control(std::move(name), size) {}
+WordList::WordList(std::string name, engine::Vec2 size) : DragScroll(std::move(name), size) {}
 
 void WordList::show(const std::vector<WordBookRow>& rows, const std::vector<LearnerWord>& words) {
     rows_ = &rows;
     words_ = &words;
     open_.reset();
     lay_out();
-    velocity_ = 0;
+    stop();
     set_scroll(0);
 }
 
@@ -51,37 +47,35 @@ void WordList::set_open(std::optional<std::size_t> word) {
     if (word == open_) return;
     open_ = word;
     lay_out();
-    set_scroll(scroll_);
+    set_scroll(scroll());
 }
 
 std::optional<engine::Vec2> WordList::example_centre(std::size_t word) const {
     if (!rows_ || !open_ || *open_ != word || !is_visible_in_tree()) return std::nullopt;
-    float top = tops_[row_of_word_[word]] - scroll_ + WORD_H;
+    float top = tops_[row_of_word_[word]] - scroll() + WORD_H;
     if (top < 0 || top + EXAMPLE_H > size().y) return std::nullopt;
     engine::Rect r = screen_rect();
     return engine::Vec2{r.x + r.w / 2, r.y + top + EXAMPLE_H / 2};
 }
 
-float WordList::max_scroll() const {
-    return tops_.empty() ? 0 : std::max(0.f, tops_.back() - size().y);
-}
-
-void WordList::set_scroll(float y) {
-    scroll_ = std::clamp(y, 0.f, max_scroll());
-}
-
 std::optional<engine::Vec2> WordList::word_centre(std::size_t word) const {
     if (!rows_ || word >= row_of_word_.size() || !is_visible_in_tree()) return std::nullopt;
     std::size_t row = row_of_word_[word];
-    float top = tops_[row] - scroll_;
+    float top = tops_[row] - scroll();
     if (top < 0 || top + WORD_H > size().y) return std::nullopt;
     engine::Rect r = screen_rect();
     return engine::Vec2{r.x + r.w / 2, r.y + top + WORD_H / 2};
 }
 
+std::optional<std::pair<float, float>> WordList::word_span(std::size_t word) const {
+    if (!rows_ || word >= row_of_word_.size()) return std::nullopt;
+    float top = tops_[row_of_word_[word]];
+    return std::pair{top, top + WORD_H};
+}
+
 std::optional<WordList::Hit> WordList::hit_at(engine::Vec2 p) const {
     if (!rows_ || !screen_rect().contains(p)) return std::nullopt;
-    float y = p.y - screen_rect().y + scroll_;
+    float y = p.y - screen_rect().y + scroll();
     auto it = std::upper_bound(tops_.begin(), tops_.end() - 1, y);
     if (it == tops_.begin()) return std::nullopt;
     auto row = static_cast<std::size_t>(it - tops_.begin()) - 1;
@@ -90,62 +84,14 @@ std::optional<WordList::Hit> WordList::hit_at(engine::Vec2 p) const {
     return Hit{(*rows_)[row].word, y >= tops_[row] + WORD_H};
 }
 
-bool WordList::gui_input(const engine::PointerEvent& e) {
-    using Kind = engine::PointerEvent::Kind;
-    const std::uint64_t now = app() ? app()->platform().ticks_ms() : 0;
-    switch (e.kind) {
-        case Kind::Press:
-            if (e.button != 1) return true;
-            down_ = true;
-            dragged_ = false;
-            velocity_ = 0;
-            press_at_ = e.position;
-            press_scroll_ = scroll_;
-            samples_ = {{now, e.position.y}};
-            return true;
-        case Kind::Motion:
-            if (!down_) return false;
-            if (std::abs(e.position.y - press_at_.y) > kTapSlop ||
-                std::abs(e.position.x - press_at_.x) > kTapSlop) {
-                dragged_ = true;
-            }
-            if (dragged_) set_scroll(press_scroll_ - (e.position.y - press_at_.y));
-            samples_.push_back({now, e.position.y});
-            if (samples_.size() > 16) samples_.erase(samples_.begin());
-            return true;
-        case Kind::Release: {
-            if (!down_) return false;
-            down_ = false;
-            if (!dragged_) {
-                if (auto hit = hit_at(e.position)) {
-                    if (hit->example) {
-                        on_example_tapped.emit(hit->word);
-                    } else {
-                        on_word_tapped.emit(hit->word);
-                    }
-                }
-                return true;
-            }
-            // The flick carries on at the speed of the last tenth of a second.
-            const Sample* from = &samples_.back();
-            for (auto it = samples_.rbegin(); it != samples_.rend(); ++it) {
-                if (now - it->ms > 100) break;
-                from = &*it;
-            }
-            float dt = static_cast<float>(now - from->ms) / 1000.f;
-            if (dt > 0) velocity_ = -(e.position.y - from->y) / dt;
-            return true;
+void WordList::tapped(engine::Vec2 p) {
+    if (auto hit = hit_at(p)) {
+        if (hit->example) {
+            on_example_tapped.emit(hit->word);
+        } else {
+            on_word_tapped.emit(hit->word);
         }
     }
-    return false;
-}
-
-void WordList::process(double dt) {
-    if (velocity_ == 0) return;
-    float before = scroll_;
-    set_scroll(scroll_ + velocity_ * static_cast<float>(dt));
-    velocity_ *= std::exp(-kFriction * static_cast<float>(dt));
-    if (std::abs(velocity_) < 20 || scroll_ == before) velocity_ = 0;
 }
 
 void WordList::draw_word(engine::Canvas& canvas, const engine::Transform& t, const LearnerWord& w,
@@ -231,7 +177,8 @@ void WordList::draw(engine::Canvas& canvas, const engine::Transform& t) const {
     }
     canvas.push_clip(view);
     // Only the rows that meet the view are drawn.
-    auto first = std::upper_bound(tops_.begin(), tops_.end() - 1, scroll_);
+    const float scroll = this->scroll();
+    auto first = std::upper_bound(tops_.begin(), tops_.end() - 1, scroll);
     std::size_t i =
         first == tops_.begin() ? 0 : static_cast<std::size_t>(first - tops_.begin()) - 1;
     engine::TextStyle heading;
@@ -243,7 +190,7 @@ void WordList::draw(engine::Canvas& canvas, const engine::Transform& t) const {
     heading.wrap = true;
     heading.min_size = 13;
     for (; i < rows_->size(); ++i) {
-        float top = tops_[i] - scroll_;
+        float top = tops_[i] - scroll;
         if (top >= view.h) break;
         const WordBookRow& row = (*rows_)[i];
         if (row.heading) {

@@ -25,6 +25,7 @@ class Words : public engine::Screen {
     const std::vector<LearnerWord>& listed() const { return book_.words(order_); }
     const WordBook& book() const { return book_; }
     std::optional<engine::Vec2> word_centre(std::size_t i) const { return list_->word_centre(i); }
+    const WordList& list() const { return *list_; }
     std::optional<engine::Vec2> example_centre(std::size_t i) const {
         return list_->example_centre(i);
     }
