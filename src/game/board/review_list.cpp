@@ -110,8 +110,7 @@ void ReviewList::draw(engine::Canvas& canvas, const engine::Transform& t) const 
         if (!w.example.empty()) {
             const float y = top + h - (EXAMPLE_H + 4) * k;
             canvas.draw_text(w.example, {view.x + kPad * k, y, inner, 24 * k}, sentence);
-            canvas.draw_text(w.example_en, {view.x + kPad * k, y + 22 * k, inner, 22 * k},
-                             english);
+            canvas.draw_text(w.example_en, {view.x + kPad * k, y + 22 * k, inner, 22 * k}, english);
         }
     }
     canvas.pop_clip();
