@@ -54,7 +54,9 @@ test-web: web node_modules/.package-lock.json
 	node --test --test-concurrency=1 tests/web/
 
 bench-web: web node_modules/.package-lock.json
+	cmake --build $(WEB_BUILD) -j $(JOBS) --target crossword_minimal_page
 	node tests/web/bench_web.mjs
+	node tests/web/bench_start.mjs
 	node tests/web/lighthouse.mjs
 
 # The practice composer in WebAssembly: beside the npm package
