@@ -16,7 +16,12 @@ namespace game {
 
 void Crossword::process(double) {
     if (!grid_) return;
+    // It waits for the popups, not for the board.
     open_how_to_if_due();
+    // Everything below follows from the board alone, and does nothing more
+    // when run twice on the same board: a frame in which the board did not
+    // change has nothing to do here.
+    if (passed_revision_ == board_.revision()) return;
     // Reset is offered exactly while the board counts as finished, also when
     // a hint finishes the board with the pause popup open.
     PausePopup_->_complete_check(board_.completed());
@@ -31,6 +36,7 @@ void Crossword::process(double) {
     if (learning_) learning_->grade_locked();
     show_clue();
     show_word_card();
+    passed_revision_ = board_.revision();
 }
 
 void Crossword::celebrate(int coins) {
