@@ -266,6 +266,8 @@ json review(const game::LevelCompletePopup& popup) {
                              {"form", w.form},
                              {"gloss", w.gloss},
                              {"note", w.note},
+                             {"example", w.example},
+                             {"example_en", w.example_en},
                              {"verdict", i < popup.verdicts().size() ? popup.verdicts()[i] : ""},
                              {"rect", rect(row)},
                              {"in_view", list.word_rect(i).has_value()}});

@@ -5,9 +5,11 @@
 
 #include "game/board/clue_place.h"
 #include "game/board/crossword.h"
+#include "game/catalogue/catalogue.h"
 #include "game/coins.h"
 #include "game/global.h"
 #include "game/letters.h"
+#include "game/words/learner_word.h"
 #include "game/words/say_word.h"
 
 namespace game {
@@ -196,6 +198,15 @@ void Crossword::_end_game() {
         for (const BoardWord& w : *list) {
             review.push_back(learner_word(w.answer, w.clue.value_or(""), w.form, w.note,
                                           ctx_.global.get_puzzle_number()));
+        }
+    }
+    // Each word with the sentence that the word book shows for it.
+    if (auto def = ctx_.catalogue.get_puzzle_definition(ctx_.global.get_puzzle_number())) {
+        const std::vector<LearnerWord> book = puzzle_words(*def);
+        for (std::size_t i = 0; i < review.size() && i < book.size(); ++i) {
+            if (book[i].word != review[i].word) continue;
+            review[i].example = book[i].example;
+            review[i].example_en = book[i].example_en;
         }
     }
     // Only coins that reached the balance fly to it.
