@@ -112,8 +112,8 @@ TEST(SurfaceFill, ShapeRunsGiveSdlsTintedBlit) {
     Uint32 texels[kSide * kWide];
     for (int y = 0; y < kSide; ++y) {
         spans.rows.push_back(static_cast<int>(spans.runs.size()));
-        spans.runs.push_back({0, kSide, static_cast<int>(spans.coverage.size())});
-        spans.runs.push_back({kSide, kWide - kSide, -1});
+        spans.runs.push_back({static_cast<std::int32_t>(spans.coverage.size()), 0, kSide});
+        spans.runs.push_back({-1, kSide, kWide - kSide});
         for (int x = 0; x < kWide; ++x) {
             int i = y * kSide + x;
             auto c = static_cast<Uint8>(i * 7 % 256);
@@ -140,7 +140,7 @@ TEST(SurfaceFill, ShapeRunsGiveSdlsTintedBlit) {
             SurfacePtr sdl = copy_of(fast.get());
             SDL_SetClipRect(fast.get(), &clip);
             const SDL_Rect at{-3, 9, kWide, kSide};
-            std::vector<sdl::EdgePixel> edge;
+            std::vector<Uint32> edge;
             for (Uint8 cov : spans.coverage)
                 edge.push_back(sdl::edge_pixel(*fast->format, c, cov));
             ASSERT_TRUE(sdl::blend_spans(fast.get(), at.x, at.y, spans, edge.data(), c));

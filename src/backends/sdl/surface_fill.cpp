@@ -123,15 +123,14 @@ struct Lock {
 
 }  // namespace
 
-EdgePixel edge_pixel(const SDL_PixelFormat& f, SDL_Color color, Uint8 coverage) {
+Uint32 edge_pixel(const SDL_PixelFormat& f, SDL_Color color, Uint8 coverage) {
     // SDL's arithmetic: the alpha modulated, the colour premultiplied by it,
     // and what shows through kept in proportion. No channel overflows: the
     // colour adds at most a, the pixel keeps at most 255 - a.
     unsigned a = mul255(coverage, color.a);
     auto share = [a](unsigned c) { return a < 255 ? mul255(c, a) : c; };
-    Uint32 added = share(color.r) << f.Rshift | share(color.g) << f.Gshift |
-                   share(color.b) << f.Bshift | (f.Amask ? a << f.Ashift : 0);
-    return {added, 255u - a};
+    return share(color.r) << f.Rshift | share(color.g) << f.Gshift | share(color.b) << f.Bshift |
+           (f.Amask ? a << f.Ashift : 0);
 }
 
 bool fill_surface(SDL_Surface* surface, const SDL_Rect& rect, SDL_Color color) {
@@ -148,7 +147,7 @@ bool fill_surface(SDL_Surface* surface, const SDL_Rect& rect, SDL_Color color) {
 }
 
 bool blend_spans(SDL_Surface* surface, int x, int y, const core::ShapeSpans& spans,
-                 const EdgePixel* edge, SDL_Color color) {
+                 const Uint32* edge, SDL_Color color) {
     if (!surface || !surface->format || !has_byte_channels(*surface->format)) return false;
     if (color.a == 0) return true;
     const SDL_Rect& clip = surface->clip_rect;
@@ -175,9 +174,14 @@ bool blend_spans(SDL_Surface* surface, int x, int y, const core::ShapeSpans& spa
                 fill(row + a, b - a);
                 continue;
             }
-            const EdgePixel* e = edge + run.edge + (a - x - run.x);
-            for (int px = a; px < b; ++px, ++e)
-                if (e->keep < 255) row[px] = (e->added + scale_bytes(row[px], e->keep)) & kept;
+            std::size_t first = static_cast<std::size_t>(run.edge + (a - x - run.x));
+            const Uint32* e = edge + first;
+            const std::uint8_t* cov = spans.coverage.data() + first;
+            for (int px = a; px < b; ++px, ++e, ++cov) {
+                // What shows through: the share the colour's alpha leaves.
+                unsigned keep = 255u - (color.a == 255 ? *cov : mul255(*cov, color.a));
+                if (keep < 255) row[px] = (*e + scale_bytes(row[px], keep)) & kept;
+            }
         }
     }
     return true;
