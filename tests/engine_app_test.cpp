@@ -361,6 +361,57 @@ TEST_F(AppTest, HitTestsFollowEveryMoveOfTheTreeAtOnce) {
     app.screen()->add_child(holder->remove_child(*b));  // a new parent
     tap({20, 20});
     EXPECT_EQ(pressed, 4);
+    b->set_size({400, 40});
+    tap({300, 20});
+    EXPECT_EQ(pressed, 5);
+    b->hide();
+    tap({20, 20});
+    EXPECT_EQ(pressed, 5);
+    b->show();
+    tap({20, 20});
+    EXPECT_EQ(pressed, 6);
+    // An area's own rectangle too.
+    int heard = 0;
+    auto& area = app.screen()->add<engine::InputArea>("area", engine::Rect{500, 0, 10, 10});
+    area.on_input.connect(
+        [&](const PointerEvent& e) { heard += e.kind == PointerEvent::Kind::Press; });
+    tap({505, 505});
+    area.set_local_rect({500, 500, 10, 10});
+    tap({505, 505});
+    EXPECT_EQ(heard, 1);
+}
+
+// A node added during the per-frame walk has its update in the same frame,
+// after the node that added it, as in a walk of the tree itself.
+TEST_F(AppTest, NodesAddedDuringTheWalkUpdateInTheSameFrame) {
+    class Adder : public Probe {
+      public:
+        using Probe::Probe;
+        Log* log = nullptr;
+
+      protected:
+        void process(double dt) override {
+            Probe::process(dt);
+            if (child_count() == 0) add<Probe>(name() + "1", *log);
+        }
+    };
+    Adder* a = nullptr;
+    build = [&](engine::Screen& s) {
+        s.add<engine::Node>("quiet");  // no update of its own
+        a = &s.add<Adder>("a", log);
+        a->log = &log;
+        s.add<Probe>("b", log);
+    };
+    open("S");
+    log.lines.clear();
+    frames(1);
+    EXPECT_EQ(log.lines,
+              (std::vector<std::string>{"a:process", "a1:ready", "a1:process", "b:process",
+                                        "a:physics", "a1:physics", "b:physics"}));
+    log.lines.clear();
+    frames(1);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"a:process", "a1:process", "b:process",
+                                                   "a:physics", "a1:physics", "b:physics"}));
 }
 
 TEST_F(AppTest, ControlsAreFoundByNameInTreeOrderAfterEveryChange) {

@@ -28,6 +28,22 @@ using nlohmann::json;
 
 json number(float v) {
     if (!std::isfinite(v)) return json(static_cast<double>(v));
+    // Whole floats below 2^24 are exact and print as themselves: most of a
+    // dump's numbers, spared the search below.
+    if (std::abs(v) < 16777216.0f && v == std::trunc(v)) return json(static_cast<long long>(v));
+    // Below 1024 a float's step is under 2^-13, so a decimal of up to three
+    // places that reads back as it is the shortest, and the one printf
+    // rounds to (a tie half-way between two such decimals never reads back).
+    if (std::abs(v) < 1024.0f) {
+        double scale = 1;
+        for (int places = 1; places <= 3; ++places) {
+            scale *= 10;
+            const double scaled = static_cast<double>(v) * scale;  // exact
+            const double whole = std::round(scaled);
+            if (std::abs(scaled - whole) == 0.5) break;
+            if (static_cast<float>(whole / scale) == v) return json(whole / scale);
+        }
+    }
     // The fewest significant digits that read back as the same float (what
     // a float to_chars gives, which the web build's library lacks).
     char buf[64];
@@ -44,8 +60,22 @@ json number(float v) {
 
 namespace {
 
+// The objects are built by their maps: json's initializer lists copy each
+// member several times, which made most of a dump's cost.
 json point(engine::Vec2 p) {
-    return json{{"x", number(p.x)}, {"y", number(p.y)}};
+    json::object_t o;
+    o.emplace("x", number(p.x));
+    o.emplace("y", number(p.y));
+    return o;
+}
+
+json rect(engine::Rect r) {
+    json::object_t o;
+    o.emplace("x", number(r.x));
+    o.emplace("y", number(r.y));
+    o.emplace("width", number(r.w));
+    o.emplace("height", number(r.h));
+    return o;
 }
 
 json global_fields(const game::Global& g) {
@@ -77,17 +107,13 @@ json controls(engine::Screen& screen) {
         if (dynamic_cast<game::Square*>(&n)) return false;
         auto* c = dynamic_cast<engine::Control*>(&n);
         if (!c || c->name().empty() || out.contains(c->name())) return true;
-        engine::Rect r = c->screen_rect();
-        json j{{"visible", c->is_visible_in_tree()},
-               {"disabled", c->disabled()},
-               {"opacity", number(c->opacity())},
-               {"rect",
-                {{"x", number(r.x)},
-                 {"y", number(r.y)},
-                 {"width", number(r.w)},
-                 {"height", number(r.h)}}}};
-        if (auto* t = dynamic_cast<engine::ToggleButton*>(c)) j["pressed"] = t->pressed();
-        if (const std::string* text = c->text_ptr()) j["text"] = *text;
+        json::object_t j;
+        j.emplace("visible", c->is_visible_in_tree());
+        j.emplace("disabled", c->disabled());
+        j.emplace("opacity", number(c->opacity()));
+        j.emplace("rect", rect(c->screen_rect()));
+        if (auto* t = dynamic_cast<engine::ToggleButton*>(c)) j.emplace("pressed", t->pressed());
+        if (const std::string* text = c->text_ptr()) j.emplace("text", *text);
         out[c->name()] = std::move(j);
         return true;
     });
@@ -122,22 +148,24 @@ json board(game::Crossword& cw) {
     json sq = json::array();
     for (const game::Cell& c : board.cells()) {
         const std::size_t i = sq.size();
-        sq.push_back(json{{"letter", c.letter},
-                          {"text", c.entry},
-                          {"drawn", game::drawn_letter(board, i)},
-                          {"marked", board.marked(i)},
-                          {"locked", c.locked},
-                          {"selected", board.selected() == i},
-                          {"orientation", std::string(game::orientation_name(c.orientation))},
-                          {"color", game::square_fill(c.color).to_hex()},
-                          {"accross_word", c.in_across},
-                          {"down_word", c.in_down},
-                          {"accross_word_number", c.across_number},
-                          {"accross_word_index", c.across_index},
-                          {"down_word_number", c.down_number},
-                          {"down_word_index", c.down_index},
-                          {"number_text", c.number},
-                          {"position", point(cw.squares().at(i)->position())}});
+        json::object_t o;
+        o.emplace("letter", c.letter);
+        o.emplace("text", c.entry);
+        o.emplace("drawn", game::drawn_letter(board, i));
+        o.emplace("marked", board.marked(i));
+        o.emplace("locked", c.locked);
+        o.emplace("selected", board.selected() == i);
+        o.emplace("orientation", std::string(game::orientation_name(c.orientation)));
+        o.emplace("color", game::square_fill(c.color).to_hex());
+        o.emplace("accross_word", c.in_across);
+        o.emplace("down_word", c.in_down);
+        o.emplace("accross_word_number", c.across_number);
+        o.emplace("accross_word_index", c.across_index);
+        o.emplace("down_word_number", c.down_number);
+        o.emplace("down_word_index", c.down_index);
+        o.emplace("number_text", c.number);
+        o.emplace("position", point(cw.squares().at(i)->position()));
+        sq.push_back(std::move(o));
     }
     json blanks = json::array();
     engine::Node* container = cw.blanks_container();
@@ -159,11 +187,6 @@ json board(game::Crossword& cw) {
                 {"down_words", word_lists(board.down_words())},
                 {"accross_clues", board.clue_list(game::Orientation::Across)},
                 {"down_clues", board.clue_list(game::Orientation::Down)}};
-}
-
-json rect(const engine::Rect& r) {
-    return json{
-        {"x", number(r.x)}, {"y", number(r.y)}, {"width", number(r.w)}, {"height", number(r.h)}};
 }
 
 json word_card(const game::WordCard& card) {
@@ -194,6 +217,8 @@ json review(const game::LevelCompletePopup& popup) {
                              {"form", w.form},
                              {"gloss", w.gloss},
                              {"note", w.note},
+                             {"example", w.example},
+                             {"example_en", w.example_en},
                              {"verdict", i < popup.verdicts().size() ? popup.verdicts()[i] : ""},
                              {"rect", rect(row)},
                              {"in_view", list.word_rect(i).has_value()}});
@@ -249,15 +274,18 @@ json memory(const engine::Storage& storage) {
     auto m = game::WordMemory::parse(*bytes);
     if (!m) return nullptr;
     json out = json::array();
+    out.get_ref<json::array_t&>().reserve(m->words().size());
     for (const auto& [word, s] : m->words()) {
-        out.push_back(json{{"word", word},
-                           {"stability", s.card.stability},
-                           {"difficulty", s.card.difficulty},
-                           {"last_review", game::day_text(s.card.last_review)},
-                           {"due", game::day_text(s.card.due)},
-                           {"reps", s.card.reps},
-                           {"lapses", s.card.lapses},
-                           {"last_grade", std::string(game::grade_name(s.last_grade))}});
+        json::object_t w;
+        w.emplace("word", word);
+        w.emplace("stability", s.card.stability);
+        w.emplace("difficulty", s.card.difficulty);
+        w.emplace("last_review", game::day_text(s.card.last_review));
+        w.emplace("due", game::day_text(s.card.due));
+        w.emplace("reps", s.card.reps);
+        w.emplace("lapses", s.card.lapses);
+        w.emplace("last_grade", std::string(game::grade_name(s.last_grade)));
+        out.push_back(std::move(w));
     }
     return out;
 }

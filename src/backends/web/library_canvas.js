@@ -117,11 +117,13 @@ mergeInto(LibraryManager.library, {
     CWCanvas.ctx.fillRect(x, y, w, h);
   },
 
+  // id: the bitmap the shape is kept as (library_sprites.js); 0 for one too
+  // large to keep, filled directly.
   cw_fill_rounded__deps: ['$CWCanvas', '$CWSprites'],
-  cw_fill_rounded: function(x, y, w, h, r, rgba) {
+  cw_fill_rounded: function(x, y, w, h, r, rgba, id) {
     CWSprites.release();
-    if (CWSprites.small(w, h)) {
-      CWSprites.hold(x, y, w, h, r, rgba);
+    if (id !== 0) {
+      CWSprites.hold(x, y, w, h, r, rgba, id);
       return;
     }
     CWCanvas.useFill(rgba);
@@ -129,9 +131,11 @@ mergeInto(LibraryManager.library, {
     CWCanvas.ctx.fill();
   },
 
+  // pair: the bitmap of this border over the face just filled, when that
+  // face is its own (0: none).
   cw_stroke_rounded__deps: ['$CWCanvas', '$CWSprites'],
-  cw_stroke_rounded: function(x, y, w, h, r, width, rgba) {
-    if (CWSprites.border(x, y, w, h, r, width, rgba)) return;
+  cw_stroke_rounded: function(x, y, w, h, r, width, rgba, id, pair) {
+    if (CWSprites.border(x, y, w, h, r, width, rgba, id, pair)) return;
     const s = CWCanvas.style(rgba);
     CWCanvas.ring(CWCanvas.ctx, x, y, w, h, r, width, s);
     CWCanvas.fill = s;

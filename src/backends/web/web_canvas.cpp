@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "backends/web/web_js.h"
 #include "engine/utf8.h"
@@ -94,6 +95,17 @@ void BrowserTextMeasure::forget() {
     metrics_.clear();
 }
 
+Sprite::~Sprite() {
+    if (id_ != 0) cw_sprite_drop(id_);
+}
+
+int WebCanvas::sprite(const core::ShapeKey& key) {
+    if (!sprites_.keeps(key)) return 0;
+    if (const Sprite* s = sprites_.find(key)) return s->id();
+    int id = ++next_sprite_;
+    return sprites_.insert(key, Sprite(id), static_cast<std::size_t>(key.w) * key.h).id();
+}
+
 WebCanvas::WebCanvas() {
     cw_attach();
     fit_output();
@@ -115,6 +127,7 @@ void WebCanvas::forget_text() {
 }
 
 void WebCanvas::begin_frame() {
+    face_.reset();
     clips_.clear();
     picture_clipped_ = false;
     cw_begin();
@@ -192,6 +205,7 @@ void WebCanvas::clip_to_picture() {
 }
 
 void WebCanvas::fill_rect(Rect r, Color c) {
+    face_.reset();
     if (c.a == 0 || r.w <= 0 || r.h <= 0 || clipped_out()) return;
     Rect p = snap(letterbox_.to_physical(r));
     cw_fill_rect(p.x, p.y, p.w, p.h, pack(c));
@@ -199,19 +213,33 @@ void WebCanvas::fill_rect(Rect r, Color c) {
 
 void WebCanvas::fill_rounded_rect(Rect r, float radius, Color c) {
     if (radius <= 0) return fill_rect(r, c);
+    face_.reset();
     if (c.a == 0 || r.w <= 0 || r.h <= 0 || clipped_out()) return;
     Rect p = snap(letterbox_.to_physical(r));
-    cw_fill_rounded(p.x, p.y, p.w, p.h, radius * letterbox_.scale, pack(c));
+    auto key = core::shape_key(static_cast<int>(p.w), static_cast<int>(p.h),
+                               radius * letterbox_.scale, 0, c);
+    if (!key) return;
+    int id = sprite(*key);
+    if (id != 0) face_ = Face{*key, p};
+    cw_fill_rounded(p.x, p.y, p.w, p.h, key->radius(), key->rgba, id);
 }
 
 void WebCanvas::stroke_rounded_rect(Rect r, float radius, float width, Color c) {
+    std::optional<Face> face = std::exchange(face_, std::nullopt);
     if (c.a == 0 || r.w <= 0 || r.h <= 0 || width <= 0 || clipped_out()) return;
     core::PixelBorder b = core::pixel_border(width, letterbox_.scale, c);
     Rect p = snap(letterbox_.to_physical(r));
-    cw_stroke_rounded(p.x, p.y, p.w, p.h, radius * letterbox_.scale, b.pixels, pack(b.color));
+    auto key = core::shape_key(static_cast<int>(p.w), static_cast<int>(p.h),
+                               radius * letterbox_.scale, b.pixels, b.color);
+    if (!key) return;
+    int pair = 0;
+    if (face && face->at == p && face->key.radius_q == key->radius_q)
+        pair = sprite(core::with_face(*key, core::unpack_rgba(face->key.rgba)));
+    cw_stroke_rounded(p.x, p.y, p.w, p.h, key->radius(), b.pixels, key->rgba, sprite(*key), pair);
 }
 
 void WebCanvas::draw_line(const Line& line) {
+    face_.reset();
     BrowserTextMeasure& m = measure(line.bold);
     float w = static_cast<float>(m.width(line.text, line.px));
     float left = core::line_left(line.box, w, line.h);
@@ -220,6 +248,7 @@ void WebCanvas::draw_line(const Line& line) {
 }
 
 void WebCanvas::push_clip(Rect r) {
+    face_.reset();
     Rect c = cover(letterbox_.to_physical(r));
     if (!clips_.empty()) c = c.intersect(clips_.back().r);
     Clip clip{c, c.w <= 0 || c.h <= 0};
@@ -228,6 +257,7 @@ void WebCanvas::push_clip(Rect r) {
 }
 
 void WebCanvas::pop_clip() {
+    face_.reset();
     // The picture's own clip, pushed by clear, stays to the end of the frame.
     std::size_t floor = picture_clipped_ ? 1 : 0;
     if (clips_.size() <= floor) return;

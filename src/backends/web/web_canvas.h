@@ -1,11 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "backends/core/backdrop_keeper.h"
 #include "backends/core/pixel_canvas.h"
+#include "backends/core/shape_cache.h"
 
 namespace web {
 
@@ -31,6 +33,20 @@ class BrowserTextMeasure : public core::TextMeasure {
     std::unordered_map<std::string, int> widths_;
     std::unordered_map<std::string, int> advances_;
     std::unordered_map<int, Metrics> metrics_;
+};
+
+// A bitmap the page keeps for a shape (library_sprites.js), let go of as it
+// leaves the shape cache.
+class Sprite {
+  public:
+    explicit Sprite(int id) : id_(id) {}
+    Sprite(Sprite&& o) noexcept : id_(o.id_) { o.id_ = 0; }
+    Sprite& operator=(Sprite&&) = delete;
+    ~Sprite();
+    int id() const { return id_; }
+
+  private:
+    int id_;
 };
 
 // The engine's canvas over the page's <canvas> and its 2D context. The
@@ -74,8 +90,21 @@ class WebCanvas : public core::PixelCanvas {
     // Nothing of the picture reaches into the letterbox bars.
     void clip_to_picture();
 
+    // The page's bitmap of a small shape, made on first use; 0 for a shape
+    // too large to keep, whose edges cost little beside its area.
+    int sprite(const core::ShapeKey& key);
+    // The small face last filled, which its own border, drawn next, joins
+    // in one copy; any other drawing comes between them.
+    struct Face {
+        core::ShapeKey key;
+        engine::Rect at;
+    };
+
     std::vector<Clip> clips_;
     bool picture_clipped_ = false;
+    std::optional<Face> face_;
+    core::ShapeCache<Sprite> sprites_{4'000'000, 160 * 160};
+    int next_sprite_ = 0;
     bool in_area_ = false;
     core::BackdropKeeper backdrop_;
     BrowserTextMeasure regular_{false};

@@ -10,9 +10,12 @@ void cw_attach();
 void cw_output_size(int* width_height);
 void cw_begin();
 void cw_fill_rect(double x, double y, double w, double h, std::uint32_t rgba);
-void cw_fill_rounded(double x, double y, double w, double h, double r, std::uint32_t rgba);
+// id: the page's bitmap of a kept shape, 0 for one not kept; pair: the
+// bitmap of a border with the face just filled under it, 0 for none.
+void cw_fill_rounded(double x, double y, double w, double h, double r, std::uint32_t rgba, int id);
 void cw_stroke_rounded(double x, double y, double w, double h, double r, double width,
-                       std::uint32_t rgba);
+                       std::uint32_t rgba, int id, int pair);
+void cw_sprite_drop(int id);
 void cw_fill_text(const char* text, int len, double x, double baseline, int px, int bold,
                   std::uint32_t rgba);
 double cw_text_width(const char* text, int len, int px, int bold);

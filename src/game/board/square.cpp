@@ -109,6 +109,7 @@ void Square::show() {
     if (!board_) return;
     const Cell& c = cell();
     const bool selected = is_selected();
+    bool redrawn = false;
     if (c.color != shown_color_) white_->set_fill(square_fill(c.color));
     if (c.color != shown_color_ || selected != shown_selected_) {
         // A second cue beside the fill, for eyes that tell the four colours
@@ -121,15 +122,27 @@ void Square::show() {
         } else {
             white_->set_border(theme::square_edge, kEdge);
         }
+        redrawn = true;
     }
     const bool marked = board_->marked(index_);
-    if (mark_->visible() != marked) mark_->set_visible(marked);
+    if (mark_->visible() != marked) {
+        mark_->set_visible(marked);
+        redrawn = true;
+    }
     std::string drawn = drawn_letter(*board_, index_);
-    if (text_->text() != drawn) text_->set_text(std::move(drawn));
-    if (c.locked != shown_locked_) text_->style().bold = c.locked;
+    if (text_->text() != drawn) {
+        text_->set_text(std::move(drawn));
+        redrawn = true;
+    }
+    if (c.locked != shown_locked_) {
+        text_->style().bold = c.locked;
+        redrawn = true;
+    }
     shown_color_ = c.color;
     shown_selected_ = selected;
     shown_locked_ = c.locked;
+    shown_revision_ = board_->cell_revision(index_);
+    if (redrawn) ++redraws_;
 }
 
 void Square::select() {
