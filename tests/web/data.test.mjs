@@ -23,8 +23,10 @@ async function heldPage(s, status = 200) {
   return {game, release, askedAt: () => askedAt};
 }
 
+// No offline copy in these: a worker that has taken the page over serves the
+// data from its cache, past the held request.
 test('taps before the puzzles are in wait for them, in order', async (t) => {
-  const s = await session(t);
+  const s = await session(t, {serviceWorkers: 'block'});
   const {game, release, askedAt} = await heldPage(s);
   let d = await game.until((d) => d.popups[0] === 'DailyRewardsPopup', 'the daily reward');
   assert.equal(await game.page.evaluate(() => Module.dataReady || false), false);
@@ -44,7 +46,6 @@ test('taps before the puzzles are in wait for them, in order', async (t) => {
 });
 
 test('without the puzzles the page says so and Home plays on', async (t) => {
-  // No offline copy either: its worker would serve the retries.
   const s = await session(t, {serviceWorkers: 'block'});
   const {game} = await heldPage(s, 404);
   await game.page.waitForSelector('#banner:not([hidden])', {timeout: 10000});
