@@ -16,8 +16,8 @@ namespace {
 // Says how often a frame's backdrop came from the kept picture.
 struct WatchedCanvas : sdl::SdlCanvas {
     using SdlCanvas::SdlCanvas;
-    bool draw_kept_backdrop(std::size_t key) override {
-        bool drawn = SdlCanvas::draw_kept_backdrop(key);
+    bool draw_kept_backdrop(std::size_t key, const engine::Covered& over) override {
+        bool drawn = SdlCanvas::draw_kept_backdrop(key, over);
         kept_backdrops += drawn;
         return drawn;
     }
@@ -212,7 +212,10 @@ TEST(SdlDamageDraw, AMovingPopupOverTheRestoredBackdropLeavesNothingBehind) {
         live.canvas.fit_output();
         for (const Panel& p : panels) {
             (void)live.canvas.wants_backdrop(kKey);
-            if (!live.canvas.draw_kept_backdrop(kKey)) {
+            // An opaque panel's inside is left to it, as a frame's list says.
+            const engine::Covered over =
+                p.face.a == 255 ? engine::Covered{p.at, 24} : engine::Covered{};
+            if (!live.canvas.draw_kept_backdrop(kKey, over)) {
                 backdrop(live.canvas);
                 live.canvas.keep_backdrop(kKey);
             }

@@ -158,11 +158,15 @@ void SdlCanvas::pop_clip() {
     apply_clip();
 }
 
-bool SdlCanvas::draw_kept_backdrop(std::size_t key) {
+bool SdlCanvas::draw_kept_backdrop(std::size_t key, const engine::Covered& over) {
+    core::PixelRect hole;
+    if (over.rect.w > 0 && over.rect.h > 0)
+        hole =
+            core::covered_pixels(letterbox_.to_physical(over.rect), over.radius * letterbox_.scale);
     if (!clips_.empty()) {
         // One area of a frame: the copy is cut to it.
         if (clipped_out()) return true;
-        if (!backdrop_.draw(key)) return false;
+        if (!backdrop_.draw(key, hole)) return false;
         drew({0, 0, static_cast<int>(letterbox_.output_w), static_cast<int>(letterbox_.output_h)});
         return true;
     }
@@ -174,7 +178,7 @@ bool SdlCanvas::draw_kept_backdrop(std::size_t key) {
         SDL_RenderSetClipRect(renderer_, &drawn_over_);
     else
         SDL_RenderSetClipRect(renderer_, nullptr);
-    bool drawn = backdrop_.draw(key);
+    bool drawn = backdrop_.draw(key, hole);
     apply_clip();
     if (!drawn) return false;
     note_whole_frame();

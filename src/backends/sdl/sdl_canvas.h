@@ -42,7 +42,7 @@ class SdlCanvas : public core::PixelCanvas {
     void stroke_rounded_rect(engine::Rect r, float radius, float width, engine::Color c) override;
     void push_clip(engine::Rect r) override;
     void pop_clip() override;
-    bool draw_kept_backdrop(std::size_t key) override;
+    bool draw_kept_backdrop(std::size_t key, const engine::Covered& over) override;
     void keep_backdrop(std::size_t key) override;
     bool wants_backdrop(std::size_t key) override;
 

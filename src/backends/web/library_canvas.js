@@ -208,10 +208,24 @@ mergeInto(LibraryManager.library, {
 
   // 0, with nothing drawn, when there is no bitmap (let go by the page).
   cw_backdrop_draw__deps: ['$CWCanvas', '$CWSprites'],
-  cw_backdrop_draw: function() {
+  cw_backdrop_draw: function(x, y, w, h) {
     CWSprites.release();
-    if (!CWCanvas.backdrop) return 0;
-    CWCanvas.ctx.drawImage(CWCanvas.backdrop, 0, 0);
+    const b = CWCanvas.backdrop;
+    if (!b) return 0;
+    const ctx = CWCanvas.ctx;
+    if (x <= 0 && y <= 0 && x + w >= b.width && y + h >= b.height) {
+      ctx.drawImage(b, 0, 0);
+    } else {
+      // The whole bitmap under a clip: the browser copies a part of it
+      // faster so than from a source rectangle.
+      ctx.save();
+      ctx.beginPath();
+      ctx.rect(x, y, w, h);
+      ctx.clip();
+      ctx.drawImage(b, 0, 0);
+      ctx.restore();
+      CWCanvas.forget();
+    }
     Module['backdrops'].drawn++;
     return 1;
   },

@@ -148,17 +148,30 @@ bool WebCanvas::wants_backdrop(std::size_t key) {
     return backdrop_.wants(key, letterbox_.output_w, letterbox_.output_h);
 }
 
-bool WebCanvas::draw_kept_backdrop(std::size_t key) {
+bool WebCanvas::copy_backdrop(const engine::Covered& over) {
+    const core::PixelRect whole{0, 0, static_cast<int>(letterbox_.output_w),
+                                static_cast<int>(letterbox_.output_h)};
+    core::PixelRect hole;
+    if (over.rect.w > 0 && over.rect.h > 0)
+        hole =
+            core::covered_pixels(letterbox_.to_physical(over.rect), over.radius * letterbox_.scale);
+    for (const core::PixelRect& p : core::around(whole, hole)) {
+        if (!cw_backdrop_draw(p.x, p.y, p.w, p.h)) return false;
+    }
+    return true;
+}
+
+bool WebCanvas::draw_kept_backdrop(std::size_t key, const engine::Covered& over) {
     if (!backdrop_.has(key, letterbox_.output_w, letterbox_.output_h)) return false;
     if (in_area_) {
         // One area of a frame: the copy is cut to its clip.
-        if (clipped_out() || cw_backdrop_draw()) return true;
+        if (clipped_out() || copy_backdrop(over)) return true;
         backdrop_.forget();
         return false;
     }
     // In place of the frame's clear, bars included.
     begin_frame();
-    if (!cw_backdrop_draw()) {
+    if (!copy_backdrop(over)) {
         backdrop_.forget();
         return false;
     }
@@ -173,27 +186,32 @@ void WebCanvas::keep_backdrop(std::size_t key) {
     backdrop_.taken(cw_backdrop_take() != 0);
 }
 
-void WebCanvas::clear(Color c) {
+void WebCanvas::clear_except(Color c, Rect hidden) {
     note_whole_frame();
     begin_frame();
     c.a = 255;
+    const auto ow = static_cast<float>(letterbox_.output_w);
+    const auto oh = static_cast<float>(letterbox_.output_h);
+    Rect p{0, 0, ow, oh};
     if (letterbox_.has_bars()) {
         // Only the bars are black: filling the whole output first would
         // write every pixel of a phone's screen twice, a cost software
         // raster feels.
-        Rect p = cover(letterbox_.picture());
-        auto ow = static_cast<float>(letterbox_.output_w);
-        auto oh = static_cast<float>(letterbox_.output_h);
+        p = cover(letterbox_.picture());
         std::uint32_t black = pack(Color{0, 0, 0, 255});
         if (p.y > 0) cw_fill_rect(0, 0, ow, p.y, black);
         if (p.y + p.h < oh) cw_fill_rect(0, p.y + p.h, ow, oh - (p.y + p.h), black);
         if (p.x > 0) cw_fill_rect(0, p.y, p.x, p.h, black);
         if (p.x + p.w < ow) cw_fill_rect(p.x + p.w, p.y, ow - (p.x + p.w), p.h, black);
-        cw_fill_rect(p.x, p.y, p.w, p.h, pack(c));
-        clip_to_picture();
-    } else {
-        cw_fill_rect(0, 0, letterbox_.output_w, letterbox_.output_h, pack(c));
     }
+    // For the same reason, not under the fill that will hide it.
+    const core::PixelRect picture = core::cover(p);
+    core::PixelRect hole;
+    if (hidden.w > 0 && hidden.h > 0)
+        hole = core::covered_pixels(letterbox_.to_physical(hidden), 0);
+    for (const core::PixelRect& r : core::around(picture, hole))
+        cw_fill_rect(r.x, r.y, r.w, r.h, pack(c));
+    clip_to_picture();
 }
 
 void WebCanvas::clip_to_picture() {

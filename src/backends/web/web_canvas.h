@@ -67,7 +67,8 @@ class WebCanvas : public core::PixelCanvas {
         return measure(bold).width(utf8, px);
     }
 
-    void clear(engine::Color c) override;
+    void clear(engine::Color c) override { clear_except(c, {}); }
+    void clear_except(engine::Color c, engine::Rect hidden) override;
     void fill_rect(engine::Rect r, engine::Color c) override;
     void fill_rounded_rect(engine::Rect r, float radius, engine::Color c) override;
     void stroke_rounded_rect(engine::Rect r, float radius, float width, engine::Color c) override;
@@ -76,7 +77,7 @@ class WebCanvas : public core::PixelCanvas {
     void begin_area(engine::Rect area, engine::Color clear) override;
     void end_area() override;
     bool wants_backdrop(std::size_t key) override;
-    bool draw_kept_backdrop(std::size_t key) override;
+    bool draw_kept_backdrop(std::size_t key, const engine::Covered& over) override;
     void keep_backdrop(std::size_t key) override;
 
   private:
@@ -89,6 +90,9 @@ class WebCanvas : public core::PixelCanvas {
     void draw_line(const Line& line) override;
     // Nothing of the picture reaches into the letterbox bars.
     void clip_to_picture();
+    // Copies the kept backdrop but for what `over` will hide; false when
+    // there is none.
+    bool copy_backdrop(const engine::Covered& over);
 
     // The page's bitmap of a small shape, made on first use; 0 for a shape
     // too large to keep, whose edges cost little beside its area.
