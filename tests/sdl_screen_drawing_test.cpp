@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <limits>
 #include <string>
@@ -102,6 +103,20 @@ const std::vector<State>& states() {
          },
          "RevealPopupg"},
         {"Crossword, finished", 1001, solve, "LevelCompletePopup", quiet_home, 1001},
+        // The review with the most words, and with the longest line under its
+        // title: the finish could not be written.
+        {"Crossword, most words finished", 1010, solve, "LevelCompletePopup"},
+        {"Crossword, finished, not saved", 1001,
+         [](fixture::Game& g) {
+             solve(g);
+             EXPECT_FALSE(g.crossword().LevelCompletePopup_->saved());
+         },
+         "LevelCompletePopup",
+         [](fixture::Game& g) {
+             // A folder where the record should be: it cannot be written.
+             quiet_home(g);
+             std::filesystem::create_directory(g.dir / "savegame.save");
+         }},
         {"Crossword, interstitial", 1001,
          [](fixture::Game& g) {
              g.frames(40);

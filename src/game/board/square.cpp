@@ -32,7 +32,9 @@ Square::Square() : Node("Square") {
     number_style.color = theme::ink_soft;
     number_style.h = engine::HAlign::Left;
     number_style.v = engine::VAlign::Top;
-    number_ = &add<engine::Label>("Number", engine::Vec2{34, 20}, std::string{}, number_style);
+    // Wide enough for two numbers where an across and a down word start in
+    // one square ("10/8").
+    number_ = &add<engine::Label>("Number", engine::Vec2{42, 20}, std::string{}, number_style);
     number_->set_position({-kHalf + 4, -kHalf + 2});
 
     // Check word's mark under a wrong letter.
