@@ -1,9 +1,11 @@
 #include "app/dump.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <set>
+#include <string_view>
 
 #include "ads/ad_service.h"
 #include "engine/audio.h"
@@ -26,6 +28,33 @@ namespace app {
 
 using nlohmann::json;
 
+namespace {
+
+// How many significant digits the shortest decimal that reads back as v has;
+// 1 where the library cannot tell (the web build's lacks a float to_chars).
+int fewest_digits(float v) {
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+    char buf[48];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+    if (ec != std::errc{}) return 1;
+    std::string_view text(buf, static_cast<std::size_t>(end - buf));
+    text = text.substr(0, text.find_first_of("eE"));
+    std::string digits;
+    for (char c : text) {
+        if (c >= '0' && c <= '9') digits += c;
+    }
+    const std::size_t first = digits.find_first_not_of('0');
+    if (first == std::string::npos) return 1;
+    const std::size_t last = digits.find_last_not_of('0');
+    return static_cast<int>(last - first + 1);
+#else
+    (void)v;
+    return 1;
+#endif
+}
+
+}  // namespace
+
 json number(float v) {
     if (!std::isfinite(v)) return json(static_cast<double>(v));
     // Whole floats below 2^24 are exact and print as themselves: most of a
@@ -44,10 +73,10 @@ json number(float v) {
             if (static_cast<float>(whole / scale) == v) return json(whole / scale);
         }
     }
-    // The fewest significant digits that read back as the same float (what
-    // a float to_chars gives, which the web build's library lacks).
+    // The fewest significant digits that read back as the same float, as
+    // printf rounds them. No fewer digits than the shortest form can.
     char buf[64];
-    for (int digits = 1; digits <= 9; ++digits) {
+    for (int digits = fewest_digits(v); digits <= 9; ++digits) {
         std::snprintf(buf, sizeof buf, "%.*g", digits, static_cast<double>(v));
         if (std::strtof(buf, nullptr) == v) break;
     }
@@ -60,22 +89,39 @@ json number(float v) {
 
 namespace {
 
-// The objects are built by their maps: json's initializer lists copy each
-// member several times, which made most of a dump's cost.
+// The objects are built by their maps, members in key order, each placed at
+// the end with no search: json's initializer lists copy each member several
+// times, which made most of a dump's cost.
+class Members {
+  public:
+    template <class V>
+    Members& add(const char* key, V&& value) {
+        o_.emplace_hint(o_.end(), key, std::forward<V>(value));
+        return *this;
+    }
+    json::object_t take() { return std::move(o_); }
+
+  private:
+    json::object_t o_;
+};
+
 json point(engine::Vec2 p) {
-    json::object_t o;
-    o.emplace("x", number(p.x));
-    o.emplace("y", number(p.y));
-    return o;
+    return Members().add("x", number(p.x)).add("y", number(p.y)).take();
 }
 
 json rect(engine::Rect r) {
-    json::object_t o;
-    o.emplace("x", number(r.x));
-    o.emplace("y", number(r.y));
-    o.emplace("width", number(r.w));
-    o.emplace("height", number(r.h));
-    return o;
+    return Members()
+        .add("height", number(r.h))
+        .add("width", number(r.w))
+        .add("x", number(r.x))
+        .add("y", number(r.y))
+        .take();
+}
+
+// Whether a node is a board cell, whose parts the board reports. Every
+// square is made with this name, so the name spares most nodes the cast.
+bool is_square(const engine::Node& n) {
+    return n.name() == "Square" && dynamic_cast<const game::Square*>(&n);
 }
 
 json global_fields(const game::Global& g) {
@@ -101,20 +147,22 @@ void walk(engine::Node& n, F&& f) {
 }
 
 json controls(engine::Screen& screen) {
-    json out = json::object();
+    json::object_t out;
     walk(screen, [&](engine::Node& n) {
+        if (n.name().empty()) return true;  // unnamed: not listed, nor a square
         // A board cell's parts are reported with the board.
-        if (dynamic_cast<game::Square*>(&n)) return false;
+        if (is_square(n)) return false;
         auto* c = dynamic_cast<engine::Control*>(&n);
-        if (!c || c->name().empty() || out.contains(c->name())) return true;
-        json::object_t j;
-        j.emplace("visible", c->is_visible_in_tree());
-        j.emplace("disabled", c->disabled());
-        j.emplace("opacity", number(c->opacity()));
-        j.emplace("rect", rect(c->screen_rect()));
-        if (auto* t = dynamic_cast<engine::ToggleButton*>(c)) j.emplace("pressed", t->pressed());
-        if (const std::string* text = c->text_ptr()) j.emplace("text", *text);
-        out[c->name()] = std::move(j);
+        if (!c) return true;
+        auto [at, first] = out.try_emplace(c->name());
+        if (!first) return true;
+        Members j;
+        j.add("disabled", c->disabled()).add("opacity", number(c->opacity()));
+        if (auto* t = dynamic_cast<engine::ToggleButton*>(c)) j.add("pressed", t->pressed());
+        j.add("rect", rect(c->screen_rect()));
+        if (const std::string* text = c->text_ptr()) j.add("text", *text);
+        j.add("visible", c->is_visible_in_tree());
+        at->second = j.take();
         return true;
     });
     return out;
@@ -123,6 +171,7 @@ json controls(engine::Screen& screen) {
 json popups(engine::Screen& screen) {
     std::vector<engine::Popup*> shown;
     walk(screen, [&](engine::Node& n) {
+        if (is_square(n)) return false;  // no popup inside
         if (auto* p = dynamic_cast<engine::Popup*>(&n); p && p->is_visible_in_tree()) {
             shown.push_back(p);
         }
@@ -148,24 +197,24 @@ json board(game::Crossword& cw) {
     json sq = json::array();
     for (const game::Cell& c : board.cells()) {
         const std::size_t i = sq.size();
-        json::object_t o;
-        o.emplace("letter", c.letter);
-        o.emplace("text", c.entry);
-        o.emplace("drawn", game::drawn_letter(board, i));
-        o.emplace("marked", board.marked(i));
-        o.emplace("locked", c.locked);
-        o.emplace("selected", board.selected() == i);
-        o.emplace("orientation", std::string(game::orientation_name(c.orientation)));
-        o.emplace("color", game::square_fill(c.color).to_hex());
-        o.emplace("accross_word", c.in_across);
-        o.emplace("down_word", c.in_down);
-        o.emplace("accross_word_number", c.across_number);
-        o.emplace("accross_word_index", c.across_index);
-        o.emplace("down_word_number", c.down_number);
-        o.emplace("down_word_index", c.down_index);
-        o.emplace("number_text", c.number);
-        o.emplace("position", point(cw.squares().at(i)->position()));
-        sq.push_back(std::move(o));
+        Members o;
+        o.add("accross_word", c.in_across)
+            .add("accross_word_index", c.across_index)
+            .add("accross_word_number", c.across_number)
+            .add("color", game::square_fill(c.color).to_hex())
+            .add("down_word", c.in_down)
+            .add("down_word_index", c.down_index)
+            .add("down_word_number", c.down_number)
+            .add("drawn", game::drawn_letter(board, i))
+            .add("letter", c.letter)
+            .add("locked", c.locked)
+            .add("marked", board.marked(i))
+            .add("number_text", c.number)
+            .add("orientation", std::string(game::orientation_name(c.orientation)))
+            .add("position", point(cw.squares().at(i)->position()))
+            .add("selected", board.selected() == i)
+            .add("text", c.entry);
+        sq.push_back(o.take());
     }
     json blanks = json::array();
     engine::Node* container = cw.blanks_container();
@@ -276,16 +325,16 @@ json memory(const engine::Storage& storage) {
     json out = json::array();
     out.get_ref<json::array_t&>().reserve(m->words().size());
     for (const auto& [word, s] : m->words()) {
-        json::object_t w;
-        w.emplace("word", word);
-        w.emplace("stability", s.card.stability);
-        w.emplace("difficulty", s.card.difficulty);
-        w.emplace("last_review", game::day_text(s.card.last_review));
-        w.emplace("due", game::day_text(s.card.due));
-        w.emplace("reps", s.card.reps);
-        w.emplace("lapses", s.card.lapses);
-        w.emplace("last_grade", std::string(game::grade_name(s.last_grade)));
-        out.push_back(std::move(w));
+        Members w;
+        w.add("difficulty", s.card.difficulty)
+            .add("due", game::day_text(s.card.due))
+            .add("lapses", s.card.lapses)
+            .add("last_grade", std::string(game::grade_name(s.last_grade)))
+            .add("last_review", game::day_text(s.card.last_review))
+            .add("reps", s.card.reps)
+            .add("stability", s.card.stability)
+            .add("word", word);
+        out.push_back(w.take());
     }
     return out;
 }
