@@ -9,6 +9,7 @@
 #include "backends/headless/headless_platform.h"
 #include "backends/headless/recording_canvas.h"
 #include "engine/button.h"
+#include "engine/drag_scroll.h"
 #include "engine/input_area.h"
 #include "engine/memory_store.h"
 #include "engine/popup.h"
@@ -451,6 +452,69 @@ TEST_F(AppTest, ReducedMotionEndsATweenAtOnce) {
         else
             EXPECT_LT(seen.back(), 1.0);
     }
+}
+
+// A list of ten rows of 50 in a view of 100: a finger drags it, a press that
+// does not move is a tap, a flick glides on unless the system asks for less
+// motion, and the offset stays within what the content allows.
+struct Rows : engine::DragScroll {
+    Rows() : DragScroll("Rows", {200, 100}) {}
+    std::vector<float> taps;
+    float content_height() const override { return 500; }
+    void tapped(Vec2 p) override { taps.push_back(p.y - screen_rect().y + scroll()); }
+};
+
+TEST_F(AppTest, ADragScrollFollowsTheFingerTapsWhereStillAndFlicksUnlessStill) {
+    Rows* rows = nullptr;
+    build = [&](engine::Screen& s) { rows = &s.add<Rows>(); };
+    std::uint64_t ms = 0;
+    auto step = [&](PointerEvent::Kind k, float y) {
+        ms += 16;
+        platform.set_ticks_ms(ms);
+        pointer(k, {100, y});
+    };
+    using K = PointerEvent::Kind;
+    for (bool still : {false, true}) {
+        SCOPED_TRACE(still ? "less motion" : "motion");
+        app.set_reduced_motion(still);
+        open(still ? "Still" : "Moving");
+        // A press that moves less than the slop is a tap, at the row under it.
+        step(K::Press, 30);
+        step(K::Motion, 30 + engine::DragScroll::TAP_SLOP - 1);
+        step(K::Release, 30 + engine::DragScroll::TAP_SLOP - 1);
+        EXPECT_EQ(rows->taps, (std::vector<float>{30 + engine::DragScroll::TAP_SLOP - 1}));
+        EXPECT_EQ(rows->scroll(), 0);
+        // A drag follows the finger whole, and no tap comes of it.
+        step(K::Press, 90);
+        for (float y = 80; y >= 20; y -= 10)
+            step(K::Motion, y);
+        EXPECT_EQ(rows->scroll(), 70);
+        step(K::Release, 20);
+        EXPECT_EQ(rows->taps.size(), 1u);
+        frames(30);
+        if (still)
+            EXPECT_EQ(rows->scroll(), 70);
+        else
+            EXPECT_GT(rows->scroll(), 100);
+        // Never past either end of the content.
+        rows->set_scroll(1000);
+        EXPECT_EQ(rows->scroll(), rows->max_scroll());
+        EXPECT_EQ(rows->max_scroll(), 400);
+        rows->set_scroll(-5);
+        EXPECT_EQ(rows->scroll(), 0);
+    }
+}
+
+TEST(DragScroll, ScrollToShowMovesTheLeastThatShowsTheWholeSpan) {
+    Rows rows;
+    rows.set_scroll(100);
+    EXPECT_TRUE(rows.shows(120, 170));
+    EXPECT_EQ(rows.scroll_to_show(120, 170), 100);  // already in view
+    EXPECT_EQ(rows.scroll_to_show(180, 230), 130);  // below: its bottom at the view's
+    EXPECT_EQ(rows.scroll_to_show(50, 100), 50);    // above: its top at the view's
+    EXPECT_EQ(rows.scroll_to_show(450, 500), 400);
+    EXPECT_EQ(rows.scroll_to_show(200, 350), 200);  // taller than the view: its top
+    EXPECT_FALSE(rows.shows(180, 230));
 }
 
 // A new shape of the screen reaches the screen's layout and centres the
