@@ -1,5 +1,9 @@
 // What a puzzle teaches while it is played: ё on the solved board, the
 // clue's place, the word card, Check word, the how-to and the finish.
+#include <algorithm>
+#include <set>
+
+#include "game/board/celebration.h"
 #include "game/board/how_to_popup.h"
 #include "game/board/model/drawn_letter.h"
 #include "game/board/model/lock_watch.h"
@@ -151,6 +155,44 @@ TEST(InPuzzleWordCard, ALockedWordIsShownAndSpokenForTwoSecondsWithoutTakingTouc
     g.frames(static_cast<int>(game::WordCard::kShown * 60));
     EXPECT_FALSE(cw.WordCard_->word());
     EXPECT_FALSE(cw.WordCard_->is_visible_in_tree());
+}
+
+// On a small phone the card above the clue row covers the foot of the
+// board: a word played there sends the card to the top of the board's area,
+// and one played above brings it back.
+TEST(InPuzzleWordCard, TheCardStandsClearOfTheWordInPlay) {
+    fixture::Game g;
+    g.app.set_view(engine::fit_view(320, 568));
+    g.start(1001);
+    g.frames();
+    auto& cw = g.crossword();
+    type_word(g, game::Orientation::Across, 0);
+    ASSERT_TRUE(cw.WordCard_->word());
+    auto covered = [&](const game::BoardWord& w) {
+        int n = 0;
+        for (std::size_t i : w.cells) {
+            const auto t = g.square(i).screen_transform();
+            const float half = game::theme::CELL_DRAWN / 2 * t.scale.y;
+            const engine::Rect both = cw.WordCard_->rect().intersect(
+                {t.origin.x - half, t.origin.y - half, 2 * half, 2 * half});
+            n += both.w > 0 && both.h > 0;
+        }
+        return n;
+    };
+    const auto& b = cw.board();
+    const game::BoardWord& foot = b.across_words().back();
+    const engine::Rect usual = cw.WordCard_->rect();
+    ASSERT_GT(covered(foot), 0) << "the usual place leaves the foot of the board free";
+    g.tap_square(foot.cells.front());
+    if (b.cell(foot.cells.front()).orientation != game::Orientation::Across)
+        g.tap_square(foot.cells.front());
+    g.frames();
+    EXPECT_EQ(covered(foot), 0);
+    EXPECT_LT(cw.WordCard_->rect().y, usual.y);
+    EXPECT_TRUE(cw.WordCard_->word());
+    g.tap_square(b.across_words()[1].cells.front());
+    g.frames();
+    EXPECT_EQ(cw.WordCard_->rect(), usual);
 }
 
 // The pause popup's two learning toggles, and the sound switch over the voice.
@@ -349,3 +391,38 @@ TEST(InPuzzleFinish, TheCelebrationRunsOverTheOpenPopupAndCarriesTheGrant) {
 }
 
 }  // namespace
+
+// The confetti is a shower over the grid, not a line: the pieces, seen in
+// a 4 x 4 grid over the space they take, stand in most of its cells (a
+// scatter whose across and down were tied filled 7 or 8).
+TEST(InPuzzleFinish, TheConfettiScattersOverTheGrid) {
+    fixture::Game g;
+    g.start(1001);
+    g.frames();
+    auto& cw = g.crossword();
+    for (std::size_t i = 0; i < cw.squares().size(); ++i) {
+        g.tap_square(i);
+        cw._key_press(g.square(i).get_letter());
+    }
+    for (int step = 0; step < 3; ++step) {
+        g.frames(15);
+        const game::Celebration& c = *cw.Celebration_;
+        ASSERT_TRUE(c.running());
+        float x0 = c.piece(0).x, x1 = x0, y0 = c.piece(0).y, y1 = y0;
+        for (int i = 1; i < game::Celebration::kConfetti; ++i) {
+            x0 = std::min(x0, c.piece(i).x);
+            x1 = std::max(x1, c.piece(i).x);
+            y0 = std::min(y0, c.piece(i).y);
+            y1 = std::max(y1, c.piece(i).y);
+        }
+        std::set<std::pair<int, int>> cells;
+        for (int i = 0; i < game::Celebration::kConfetti; ++i) {
+            const engine::Rect p = c.piece(i);
+            auto cell = [](float at, float from, float to) {
+                return std::min(3, static_cast<int>(4 * (at - from) / (to - from)));
+            };
+            cells.insert({cell(p.x, x0, x1), cell(p.y, y0, y1)});
+        }
+        EXPECT_GE(cells.size(), 11u) << "after " << (step + 1) * 15 << " frames";
+    }
+}

@@ -66,6 +66,29 @@ void solve(fixture::Game& g) {
     g.frames(2);
 }
 
+// The word card of the first word that `pick` takes, locked as a player
+// locks it, letter by letter.
+std::function<void(fixture::Game&)> card_of(std::function<bool(const game::BoardWord&)> pick) {
+    return [pick](fixture::Game& g) {
+        auto& cw = g.crossword();
+        for (auto o : {game::Orientation::Across, game::Orientation::Down}) {
+            for (const game::BoardWord& w : cw.board().words(o)) {
+                if (!pick(w)) continue;
+                for (std::size_t i : w.cells) {
+                    g.tap_square(i);
+                    if (cw.board().cell(i).orientation != o) g.tap_square(i);
+                    cw._key_press(g.square(i).get_letter());
+                    g.frames();
+                }
+                g.frames(2);
+                EXPECT_TRUE(cw.WordCard_->word()) << w.answer;
+                return;
+            }
+        }
+        ADD_FAILURE() << "no such word";
+    };
+}
+
 const std::vector<State>& states() {
     static const std::vector<State> all = {
         {"Home, first day", std::nullopt, [](fixture::Game&) {}, "DailyRewardsPopup",
@@ -118,6 +141,19 @@ const std::vector<State>& states() {
          },
          "AdOverlay"},
         {"Crossword, review with ё", 1002, solve, "LevelCompletePopup", quiet_home, 1002},
+        // The catalogue's longest gloss and its longest note on the card.
+        {"Crossword, word card, long gloss", 1027, card_of([](const game::BoardWord& w) {
+             return w.clue.value_or("").rfind("brown treat made from cocoa", 0) == 0;
+         })},
+        {"Crossword, word card, long note", 2026, card_of([](const game::BoardWord& w) {
+             return w.note.rfind("impf.; pf. поговорить", 0) == 0;
+         })},
+        {"Crossword, how to play", 1001,
+         [](fixture::Game& g) {
+             g.press("MenuKey");
+             g.press("HowToButton");
+         },
+         "HowToPopup"},
         {"Words", std::nullopt,
          [](fixture::Game& g) {
              g.press("MenuButton");

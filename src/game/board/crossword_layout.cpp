@@ -11,9 +11,9 @@
 #include "engine/label.h"
 #include "game/board/crossword.h"
 #include "game/board/keyboard_layout.h"
+#include "game/coins.h"
 #include "game/global.h"
 #include "game/styles.h"
-#include "game/coins.h"
 #include "game/theme.h"
 
 namespace game {
@@ -219,11 +219,17 @@ void Crossword::layout(const engine::View& view) {
     const float s = std::min(room.w / kBoardArea.w, room.h / kBoardArea.h);
     engine::Camera& cam = ctx_.app.camera();
     // The word card stands above the clue row in portrait, and at the foot of
-    // the board's area in landscape, where the clue row is at the top.
-    const float card_h = 96;
-    WordCard_->set_rect(landscape
-                            ? Rect{room.x + 12, room.y + room.h - card_h - 12, room.w - 24, card_h}
-                            : Rect{clue_r.x, clue_y - 16 - card_h, clue_r.w, card_h});
+    // the board's area in landscape, where the clue row is at the top; when
+    // the word in play lies under it, at the top of the board's area. It
+    // takes the width it has, up to a line a reader takes in at a glance.
+    const float card_h = WordCard::kHeight;
+    const float card_room = landscape ? room.w - 24 : pane_w - 16;
+    const float card_w = std::min(card_room, 520.f);
+    const float card_x =
+        (landscape ? room.x : pane_l) + (landscape ? room.w : pane_w) / 2 - card_w / 2;
+    const float low_y = landscape ? room.y + room.h - card_h - 12 : clue_y - 16 - card_h;
+    const float high_y = landscape ? room.y + 12 : bar_bottom + 8;
+    WordCard_->set_places({card_x, low_y, card_w, card_h}, {card_x, high_y, card_w, card_h});
     cam.area_scale = s;
     cam.area_origin = {room.x + (room.w - kBoardArea.w * s) / 2 - kBoardArea.x * s,
                        room.y + (room.h - kBoardArea.h * s) / 2 - kBoardArea.y * s};

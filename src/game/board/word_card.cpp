@@ -24,9 +24,24 @@ void WordCard::dismiss() {
     hide();
 }
 
-void WordCard::set_rect(engine::Rect r) {
-    rect_ = r;
-    set_position({r.x, r.y});
+void WordCard::set_places(engine::Rect usual, engine::Rect other) {
+    usual_ = usual;
+    other_ = other;
+    rect_ = usual;
+    set_position({usual.x, usual.y});
+}
+
+void WordCard::avoid(const std::vector<engine::Rect>& keep_clear) {
+    auto covered = [&](engine::Rect place) {
+        int n = 0;
+        for (const engine::Rect& r : keep_clear) {
+            const engine::Rect both = place.intersect(r);
+            n += both.w > 0 && both.h > 0;
+        }
+        return n;
+    };
+    rect_ = covered(other_) < covered(usual_) ? other_ : usual_;
+    set_position({rect_.x, rect_.y});
 }
 
 void WordCard::process(double dt) {
@@ -47,21 +62,29 @@ void WordCard::draw(engine::Canvas& canvas, const engine::Transform& t) const {
     canvas.fill_rounded_rect(card, radius, t.paint(theme::clue_panel));
     canvas.stroke_rounded_rect(card, radius, 2 * t.scale.y, t.paint(theme::accent));
 
+    // Each line wraps before it shrinks, and shrinks no further than a
+    // phone's smallest readable size: a long gloss takes two lines, a long
+    // note a smaller size.
+    const float text_w = w - 24;
     auto line = [&](const std::string& text, float y, float line_h, float size, bool bold,
                     engine::Color color) {
         if (text.empty()) return;
         engine::TextStyle s;
         s.size = size * t.scale.y;
-        s.min_size = 10 * t.scale.y;
+        s.min_size = 12 * t.scale.y;
         s.bold = bold;
+        s.wrap = true;
         s.color = t.paint(color);
-        canvas.draw_text(text, t.map(engine::Rect{12, y, w - 24, line_h}), s);
+        canvas.draw_text(text, t.map(engine::Rect{12, y, text_w, line_h}), s);
     };
-    const bool has_note = !word_->note.empty();
-    const float top = has_note ? 6 : 14;
-    line(word_->form, top, 36, 28, true, theme::ink);
-    line(word_->gloss, top + 36, 26, 20, false, theme::ink);
-    line(word_->note, top + 62, 22, 16, false, theme::ink_soft);
+    constexpr float kForm = 36, kGlossLine = 25, kNote = 22;
+    const bool two_lines = canvas.measure_text(word_->gloss, 20, false).x > text_w;
+    const float gloss_h = two_lines ? 2 * kGlossLine : 26;
+    const float note_h = word_->note.empty() ? 0 : kNote;
+    const float top = std::max(4.f, (h - kForm - gloss_h - note_h) / 2);
+    line(word_->form, top, kForm, 28, true, theme::ink);
+    line(word_->gloss, top + kForm, gloss_h, 20, false, theme::ink);
+    line(word_->note, top + kForm + gloss_h, kNote, 16, false, theme::ink_soft);
 }
 
 }  // namespace game
