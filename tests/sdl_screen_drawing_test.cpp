@@ -420,6 +420,25 @@ TEST_P(ShapedDrawing, NoTextLeavesItsBoxOrTheScreen) {
     }
 }
 
+// A popup's buttons and toggles take a finger on every shape: 44 points
+// on a phone and a tablet, 40 on a small phone or one on its side.
+TEST_P(ShapedDrawing, PopupControlsTakeAFinger) {
+    const State& s = states()[std::get<0>(GetParam())];
+    const Shape& shape = kShapes[std::get<1>(GetParam())];
+    if (!s.popup) return;
+    auto* popup = g.app.screen()->find_as<engine::Control>(s.popup);
+    ASSERT_TRUE(popup);
+    const bool tight = std::min(shape.w, shape.h) < 360 || shape.w > shape.h;
+    const float finger = tight ? 40 : 44;
+    const float k = g.app.view().scale;
+    for (const Seen& seen : seen_controls(*popup)) {
+        if (!dynamic_cast<const engine::Button*>(seen.control)) continue;
+        const engine::Rect r = seen.control->screen_rect();
+        EXPECT_GE(std::min(r.w, r.h) * k, finger - 0.01f)
+            << label(*seen.control) << " is " << r.w * k << " x " << r.h * k << " points";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     AllShapes, ShapedDrawing,
     ::testing::Combine(::testing::Range<std::size_t>(0, states().size()),
