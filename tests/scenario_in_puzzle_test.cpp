@@ -90,6 +90,33 @@ dump
     }
 }
 
+// On every shape the tab hides no part of the clue's box (a clue of two
+// lines fills it to its top) and no button of the bars.
+TEST(InPuzzlePlace, TheTabCoversNeitherTheClueNorAButton) {
+    const std::pair<float, float> shapes[] = {
+        {390, 844}, {320, 568}, {844, 390}, {820, 1180}, {1280, 800}};
+    for (auto [w, h] : shapes) {
+        SCOPED_TRACE(testing::Message() << w << " x " << h);
+        fixture::Game g;
+        g.app.set_view(engine::fit_view(w, h));
+        g.start(1001);
+        g.frames();
+        auto& cw = g.crossword();
+        const engine::Rect tag = cw.PlaceTag->screen_rect();
+        ASSERT_TRUE(cw.PlaceTag->is_visible_in_tree());
+        const engine::Rect screen{0, 0, g.app.view().size.x, g.app.view().size.y};
+        EXPECT_EQ(tag.intersect(screen), tag);
+        auto apart = [&](const engine::Control& c) {
+            const engine::Rect both = tag.intersect(c.screen_rect());
+            return both.w <= 0 || both.h <= 0;
+        };
+        EXPECT_TRUE(apart(*cw.ClueLabel));
+        for (const engine::Control* c : {cw.PrevClueButton, cw.NextClueButton, cw.ZoomInButton,
+                                         cw.ZoomOutButton, cw.CoinsButton})
+            EXPECT_TRUE(apart(*c)) << c->name();
+    }
+}
+
 TEST(InPuzzlePlace, NoTabOnAFinishedBoard) {
     fixture::Game g(learner_puzzle());
     g.start(2001);

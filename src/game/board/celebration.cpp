@@ -55,8 +55,11 @@ void Celebration::process(double dt) {
 engine::Rect Celebration::piece(int i) const {
     const float k = static_cast<float>(t_ / kLength);
     const float x = area_.x + scatter(i, 1) * area_.w;
-    const float fall = (0.4f + 0.6f * scatter(i, 2)) * area_.h * 1.2f;
-    const float y = area_.y - 20 + k * fall + std::sin(k * 9 + static_cast<float>(i)) * 6;
+    // Each piece starts at a height of its own over the grid's upper half,
+    // so that the shower covers the grid from its first frame.
+    const float start = area_.y - 20 + scatter(i, 3) * area_.h * 0.5f;
+    const float fall = (0.3f + 0.5f * scatter(i, 2)) * area_.h;
+    const float y = start + k * fall + std::sin(k * 9 + static_cast<float>(i)) * 6;
     return {x, y, 10, 6};
 }
 

@@ -10,7 +10,7 @@ namespace game {
 class Celebration : public engine::Node {
   public:
     static constexpr double kLength = 1.4;  // seconds
-    static constexpr int kConfetti = 28;
+    static constexpr int kConfetti = 40;
 
     Celebration();
 
