@@ -184,12 +184,12 @@ TEST(InPuzzleWordCard, ALockedWordIsShownAndSpokenForTwoSecondsWithoutTakingTouc
     EXPECT_FALSE(cw.WordCard_->is_visible_in_tree());
 }
 
-// On a small phone the card above the clue row covers the foot of the
-// board: a word played there sends the card to the top of the board's area,
-// and one played above brings it back.
+// On a phone on its side the card at the foot of the board covers the
+// board's last row: a word played there sends the card to the top of the
+// board's area, and one played above brings it back.
 TEST(InPuzzleWordCard, TheCardStandsClearOfTheWordInPlay) {
     fixture::Game g;
-    g.app.set_view(engine::fit_view(320, 568));
+    g.app.set_view(engine::fit_view(844, 390));
     g.start(1001);
     g.frames();
     auto& cw = g.crossword();
@@ -217,7 +217,9 @@ TEST(InPuzzleWordCard, TheCardStandsClearOfTheWordInPlay) {
     EXPECT_EQ(covered(foot), 0);
     EXPECT_LT(cw.WordCard_->rect().y, usual.y);
     EXPECT_TRUE(cw.WordCard_->word());
-    g.tap_square(b.across_words()[1].cells.front());
+    const std::size_t middle = b.across_words()[1].cells.front();
+    g.tap_square(middle);
+    if (b.cell(middle).orientation != game::Orientation::Across) g.tap_square(middle);
     g.frames();
     EXPECT_EQ(cw.WordCard_->rect(), usual);
 }

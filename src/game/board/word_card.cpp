@@ -3,9 +3,23 @@
 #include <algorithm>
 
 #include "engine/canvas.h"
+#include "engine/utf8.h"
 #include "game/theme.h"
 
 namespace game {
+
+namespace {
+constexpr float kPad = 4;
+constexpr float kForm = 36, kGlossLine = 25, kOneLine = 26, kNote = 22;
+constexpr float kSide = 12;  // the text's margin at each side
+
+// Whether a gloss takes two lines of the card, judged before it is drawn
+// from a glyph wider than the font's average, so that a gloss judged to
+// take one line never needs more.
+bool gloss_wraps(const std::string& gloss, float text_w) {
+    return 0.62f * 20 * static_cast<float>(utf8::char_count(gloss)) > text_w;
+}
+}  // namespace
 
 WordCard::WordCard() : Node("WordCard") {
     hide();
@@ -16,6 +30,7 @@ void WordCard::show_word(LearnerWord word, bool fade) {
     left_ = kShown;
     fade_ = fade;
     set_opacity(1);
+    place();
     show();
 }
 
@@ -27,21 +42,40 @@ void WordCard::dismiss() {
 void WordCard::set_places(engine::Rect usual, engine::Rect other) {
     usual_ = usual;
     other_ = other;
-    rect_ = usual;
-    set_position({usual.x, usual.y});
+    in_other_ = false;
+    place();
+}
+
+float WordCard::height() const {
+    if (!word_) return kHeight;
+    return 2 * kPad + kForm + (two_lines_ ? 2 * kGlossLine : kOneLine) +
+           (word_->note.empty() ? 0 : kNote);
+}
+
+void WordCard::place() {
+    // The usual place keeps its foot (over the clue row, or at the foot of
+    // the board), the other its top.
+    two_lines_ = word_ && gloss_wraps(word_->gloss, usual_.w - 2 * kSide);
+    const float h = height();
+    const engine::Rect usual{usual_.x, usual_.y + usual_.h - h, usual_.w, h};
+    const engine::Rect other{other_.x, other_.y, other_.w, h};
+    rect_ = in_other_ ? other : usual;
+    set_position({rect_.x, rect_.y});
 }
 
 void WordCard::avoid(const std::vector<engine::Rect>& keep_clear) {
+    const float h = height();
     auto covered = [&](engine::Rect place) {
-        int n = 0;
+        float area = 0;
         for (const engine::Rect& r : keep_clear) {
             const engine::Rect both = place.intersect(r);
-            n += both.w > 0 && both.h > 0;
+            if (both.w > 0 && both.h > 0) area += both.w * both.h;
         }
-        return n;
+        return area;
     };
-    rect_ = covered(other_) < covered(usual_) ? other_ : usual_;
-    set_position({rect_.x, rect_.y});
+    in_other_ = covered({other_.x, other_.y, other_.w, h}) <
+                covered({usual_.x, usual_.y + usual_.h - h, usual_.w, h});
+    place();
 }
 
 void WordCard::process(double dt) {
@@ -65,7 +99,6 @@ void WordCard::draw(engine::Canvas& canvas, const engine::Transform& t) const {
     // Each line wraps before it shrinks, and shrinks no further than a
     // phone's smallest readable size: a long gloss takes two lines, a long
     // note a smaller size.
-    const float text_w = w - 24;
     auto line = [&](const std::string& text, float y, float line_h, float size, bool bold,
                     engine::Color color) {
         if (text.empty()) return;
@@ -75,16 +108,12 @@ void WordCard::draw(engine::Canvas& canvas, const engine::Transform& t) const {
         s.bold = bold;
         s.wrap = true;
         s.color = t.paint(color);
-        canvas.draw_text(text, t.map(engine::Rect{12, y, text_w, line_h}), s);
+        canvas.draw_text(text, t.map(engine::Rect{kSide, y, w - 2 * kSide, line_h}), s);
     };
-    constexpr float kForm = 36, kGlossLine = 25, kNote = 22;
-    const bool two_lines = canvas.measure_text(word_->gloss, 20, false).x > text_w;
-    const float gloss_h = two_lines ? 2 * kGlossLine : 26;
-    const float note_h = word_->note.empty() ? 0 : kNote;
-    const float top = std::max(4.f, (h - kForm - gloss_h - note_h) / 2);
-    line(word_->form, top, kForm, 28, true, theme::ink);
-    line(word_->gloss, top + kForm, gloss_h, 20, false, theme::ink);
-    line(word_->note, top + kForm + gloss_h, kNote, 16, false, theme::ink_soft);
+    const float gloss_h = two_lines_ ? 2 * kGlossLine : kOneLine;
+    line(word_->form, kPad, kForm, 28, true, theme::ink);
+    line(word_->gloss, kPad + kForm, gloss_h, 20, false, theme::ink);
+    line(word_->note, kPad + kForm + gloss_h, kNote, 16, false, theme::ink_soft);
 }
 
 }  // namespace game

@@ -26,12 +26,14 @@ class WordCard : public engine::Node {
     void dismiss();
     // The word on the card while it shows.
     const std::optional<LearnerWord>& word() const { return word_; }
-    static constexpr float kHeight = 112;  // room for a gloss of two lines
+    static constexpr float kHeight = 116;  // the tallest: a gloss of two lines and a note
 
-    // Where the card stands as a rule, and where it goes instead.
+    // Where the card stands as a rule, and where it goes instead, each
+    // kHeight tall; a card of fewer lines keeps the usual place's foot and
+    // the other's top.
     void set_places(engine::Rect usual, engine::Rect other);
-    // Takes the place that covers fewer of `keep_clear` (the usual one when
-    // both cover as many).
+    // Takes the place that covers less of `keep_clear` (the usual one when
+    // both cover as much).
     void avoid(const std::vector<engine::Rect>& keep_clear);
     engine::Rect rect() const { return rect_; }
 
@@ -45,7 +47,12 @@ class WordCard : public engine::Node {
     std::optional<LearnerWord> word_;
     double left_ = 0;
     bool fade_ = true;
+    float height() const;  // for the word on the card
+    void place();          // judges the gloss's lines, and stands the card
+
     engine::Rect usual_{}, other_{}, rect_{};
+    bool in_other_ = false;
+    bool two_lines_ = false;  // the gloss's, as place() judged it
 };
 
 }  // namespace game
