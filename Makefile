@@ -2,7 +2,7 @@
 # and passes the tests. Both install what the machine is missing first.
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deps release dev bench bench-window fuzz format lint web serve-web bench-web test-web check-recipe bench-compose install package
+.PHONY: run test deps release dev bench bench-window bench-runner fuzz format lint web serve-web bench-web test-web check-recipe bench-compose install package
 
 deps:
 	@bash scripts/install-deps.sh
@@ -54,7 +54,9 @@ test-web: web node_modules/.package-lock.json
 	node --test --test-concurrency=1 tests/web/
 
 bench-web: web node_modules/.package-lock.json
+	cmake --build $(WEB_BUILD) -j $(JOBS) --target crossword_minimal_page
 	node tests/web/bench_web.mjs
+	node tests/web/bench_start.mjs
 	node tests/web/lighthouse.mjs
 
 # The practice composer in WebAssembly: beside the npm package
@@ -75,6 +77,11 @@ bench: release
 bench-window: release
 	@if [ -n "$$DISPLAY" ]; then ./build/release/bench/window_bench; \
 	else xvfb-run -a -s "-screen 0 1280x1024x24" ./build/release/bench/window_bench; fi
+
+# All 90 puzzles solved through the scenario runner against 90 empty starts
+# (bench/runner_solve.py), then one solved puzzle's instructions (callgrind).
+bench-runner: release
+	python3 bench/runner_solve.py build/release/crossword
 
 fuzz: deps
 	cmake --preset fuzz >/dev/null

@@ -5,9 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "game/catalogue/embedded_puzzles.h"
-
 namespace bench {
+
+// puzzles/words/easy.tsv, built in by embed_word_list.cmake.
+std::string_view easy_word_list();
+
 namespace {
 
 std::vector<std::string_view> columns(std::string_view line) {
@@ -24,19 +26,14 @@ std::vector<std::string_view> columns(std::string_view line) {
 
 std::vector<compose::PracticeWord> easy_words() {
     std::vector<compose::PracticeWord> words;
-    for (const game::EmbeddedFile& f : game::embedded_word_lists()) {
-        if (f.path != "words/easy.tsv") {
-            continue;
-        }
-        std::string_view text = f.text;
-        for (std::size_t start = 0; start < text.size();) {
-            std::size_t end = std::min(text.find('\n', start), text.size());
-            auto fields = columns(text.substr(start, end - start));
-            start = end + 1;
-            // answer, clue, level, theme, CEFR level; the header names them.
-            if (fields.size() >= 5 && (fields[4] == "A1" || fields[4] == "A2")) {
-                words.push_back({std::string(fields[0]), std::string(fields[1])});
-            }
+    const std::string_view text = easy_word_list();
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = std::min(text.find('\n', start), text.size());
+        auto fields = columns(text.substr(start, end - start));
+        start = end + 1;
+        // answer, clue, level, theme, CEFR level; the header names them.
+        if (fields.size() >= 5 && (fields[4] == "A1" || fields[4] == "A2")) {
+            words.push_back({std::string(fields[0]), std::string(fields[1])});
         }
     }
     return words;

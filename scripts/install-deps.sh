@@ -60,6 +60,8 @@ need chromium-driver has_cmd chromedriver
 # make bench-window: a real window where there is no display.
 need xvfb has_cmd xvfb-run
 need xauth has_cmd xauth
+# make bench-runner: instructions counted by callgrind.
+need valgrind has_cmd valgrind
 
 if [ ${#missing[@]} -eq 0 ]; then
     exit 0

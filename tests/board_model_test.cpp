@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
+#include "game/board/model/drawn_letter.h"
 #include "game/catalogue/catalogue.h"
 #include "game/catalogue/puzzle_base.h"
 
@@ -401,3 +405,132 @@ TEST(BoardRestart, ResetRestoreAndTheRecordsAutomaticFinish) {
 }
 
 }  // namespace
+
+// ---- What changed ----------------------------------------------------------------
+
+// Everything a square shows of its cell, and what the drawn ё depends on.
+struct Shown {
+    std::string entry, drawn;
+    SquareColor color;
+    bool locked, marked, selected;
+    Orientation orientation;
+    bool across_locked, down_locked;  // the words through it, wholly locked
+    friend bool operator==(const Shown&, const Shown&) = default;
+};
+
+std::vector<Shown> shown(const Board& b) {
+    auto wholly_locked = [&](const game::BoardWord* w) {
+        return w && std::all_of(w->cells.begin(), w->cells.end(),
+                                [&](std::size_t k) { return b.cell(k).locked; });
+    };
+    std::vector<Shown> out;
+    for (std::size_t i = 0; i < b.cells().size(); ++i) {
+        const game::Cell& c = b.cell(i);
+        out.push_back({c.entry, game::drawn_letter(b, i), c.color, c.locked, b.marked(i),
+                       b.selected() == i, c.orientation, wholly_locked(b.word_at(i, A)),
+                       wholly_locked(b.word_at(i, D))});
+    }
+    return out;
+}
+
+// A cell's count moves with every change of what it shows, through every
+// move; a move that changes nothing moves no count. (A move may also move the
+// count of a cell it changes and changes back, as a new selection clears the
+// tint that the pass then gives back: the square looks, and finds nothing.)
+TEST(BoardRevision, ACellsCountMovesWheneverWhatItShowsChanges) {
+    struct Case {
+        const char* move;
+        std::function<void(Board&)> before;  // from the start: first word selected, one pass
+        std::function<void(Board&)> step;
+        bool changes;  // anything at all
+    };
+    auto nothing = [](Board&) {};
+    auto typed = [](std::vector<const char*> letters) {
+        return [letters](Board& b) {
+            for (const char* l : letters)
+                b.type_letter(l);
+            b.pass();
+        };
+    };
+    auto typed_across_1 = [](Board& b) {
+        fill(b, kAcross1);
+        b.pass();
+    };
+    const Case cases[] = {
+        {"a letter", nothing, [](Board& b) { b.type_letter("п"); }, true},
+        {"a wrong letter", nothing, [](Board& b) { b.type_letter("я"); }, true},
+        {"backspace on a letter", typed({"п"}), [](Board& b) { b.backspace(); }, true},
+        {"backspace from an empty cell", typed({"п", "о"}), [](Board& b) { b.backspace(); }, true},
+        {"backspace on the first empty cell", nothing, [](Board& b) { b.backspace(); }, false},
+        {"a tap", nothing, [](Board& b) { b.tap(17); }, true},
+        {"a second tap on a crossing", nothing, [](Board& b) { b.tap(0); }, true},
+        {"a tap on the selected cell of one word", [](Board& b) { b.tap(1); },
+         [](Board& b) { b.tap(1); }, false},
+        {"the word finished, then locked by the pass",
+         [](Board& b) {
+             fill(b, {1, 2, 3, 4});
+         },
+         [](Board& b) {
+             b.type_letter("п");
+             b.pass();
+         },
+         true},
+        {"the letter hint", nothing, [](Board& b) { b.reveal_letter(); }, true},
+        {"the word hint", typed({"я"}),
+         [](Board& b) {
+             auto r = b.start_word_reveal();
+             b.reveal_word_letter(*r, 0);
+         },
+         true},
+        {"check word", typed({"я", "я"}), [](Board& b) { b.check_selected_word(); }, true},
+        {"check word again",
+         [&](Board& b) {
+             typed({"я"})(b);
+             b.check_selected_word();
+         },
+         [](Board& b) { b.check_selected_word(); }, false},
+        {"next clue", nothing, [](Board& b) { b.next_clue(); }, true},
+        {"previous clue", nothing, [](Board& b) { b.previous_clue(); }, true},
+        {"the last letter ends the board",
+         [](Board& b) {
+             b.show_solved();
+             b.restore({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20});
+         },
+         [](Board& b) { b.type_letter("п"); }, true},
+        {"reset", typed_across_1, [](Board& b) { b.reset(); }, true},
+        {"restore", typed_across_1, [](Board& b) { b.restore(kDown1); }, true},
+        {"shown solved", nothing, [](Board& b) { b.show_solved(); }, true},
+        {"a second pass", nothing, [](Board& b) { b.pass(); }, false},
+        {"a letter with nothing selected", [](Board& b) { b.clear_selection(); },
+         [](Board& b) { b.type_letter("п"); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.move);
+        Board b = lattice();
+        b.select_first_word();
+        b.pass();
+        c.before(b);
+        const std::vector<Shown> was = shown(b);
+        std::vector<std::uint64_t> counts;
+        for (std::size_t i = 0; i < b.cells().size(); ++i)
+            counts.push_back(b.cell_revision(i));
+        const std::uint64_t board_count = b.revision();
+        c.step(b);
+        const std::vector<Shown> now = shown(b);
+        for (std::size_t i = 0; i < now.size(); ++i) {
+            SCOPED_TRACE(i);
+            const bool moved = b.cell_revision(i) != counts[i];
+            if (now[i] != was[i]) {
+                EXPECT_TRUE(moved);
+            }
+            if (!c.changes) {
+                EXPECT_FALSE(moved);
+            }
+            // A cell's count is the board's at its change.
+            if (moved) {
+                EXPECT_GT(b.cell_revision(i), board_count);
+            }
+        }
+        EXPECT_EQ(b.revision() != board_count, c.changes);
+    }
+}

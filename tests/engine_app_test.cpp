@@ -9,6 +9,7 @@
 #include "backends/headless/headless_platform.h"
 #include "backends/headless/recording_canvas.h"
 #include "engine/button.h"
+#include "engine/drag_scroll.h"
 #include "engine/input_area.h"
 #include "engine/memory_store.h"
 #include "engine/popup.h"
@@ -361,6 +362,57 @@ TEST_F(AppTest, HitTestsFollowEveryMoveOfTheTreeAtOnce) {
     app.screen()->add_child(holder->remove_child(*b));  // a new parent
     tap({20, 20});
     EXPECT_EQ(pressed, 4);
+    b->set_size({400, 40});
+    tap({300, 20});
+    EXPECT_EQ(pressed, 5);
+    b->hide();
+    tap({20, 20});
+    EXPECT_EQ(pressed, 5);
+    b->show();
+    tap({20, 20});
+    EXPECT_EQ(pressed, 6);
+    // An area's own rectangle too.
+    int heard = 0;
+    auto& area = app.screen()->add<engine::InputArea>("area", engine::Rect{500, 0, 10, 10});
+    area.on_input.connect(
+        [&](const PointerEvent& e) { heard += e.kind == PointerEvent::Kind::Press; });
+    tap({505, 505});
+    area.set_local_rect({500, 500, 10, 10});
+    tap({505, 505});
+    EXPECT_EQ(heard, 1);
+}
+
+// A node added during the per-frame walk has its update in the same frame,
+// after the node that added it, as in a walk of the tree itself.
+TEST_F(AppTest, NodesAddedDuringTheWalkUpdateInTheSameFrame) {
+    class Adder : public Probe {
+      public:
+        using Probe::Probe;
+        Log* log = nullptr;
+
+      protected:
+        void process(double dt) override {
+            Probe::process(dt);
+            if (child_count() == 0) add<Probe>(name() + "1", *log);
+        }
+    };
+    Adder* a = nullptr;
+    build = [&](engine::Screen& s) {
+        s.add<engine::Node>("quiet");  // no update of its own
+        a = &s.add<Adder>("a", log);
+        a->log = &log;
+        s.add<Probe>("b", log);
+    };
+    open("S");
+    log.lines.clear();
+    frames(1);
+    EXPECT_EQ(log.lines,
+              (std::vector<std::string>{"a:process", "a1:ready", "a1:process", "b:process",
+                                        "a:physics", "a1:physics", "b:physics"}));
+    log.lines.clear();
+    frames(1);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"a:process", "a1:process", "b:process",
+                                                   "a:physics", "a1:physics", "b:physics"}));
 }
 
 TEST_F(AppTest, ControlsAreFoundByNameInTreeOrderAfterEveryChange) {
@@ -400,6 +452,69 @@ TEST_F(AppTest, ReducedMotionEndsATweenAtOnce) {
         else
             EXPECT_LT(seen.back(), 1.0);
     }
+}
+
+// A list of ten rows of 50 in a view of 100: a finger drags it, a press that
+// does not move is a tap, a flick glides on unless the system asks for less
+// motion, and the offset stays within what the content allows.
+struct Rows : engine::DragScroll {
+    Rows() : DragScroll("Rows", {200, 100}) {}
+    std::vector<float> taps;
+    float content_height() const override { return 500; }
+    void tapped(Vec2 p) override { taps.push_back(p.y - screen_rect().y + scroll()); }
+};
+
+TEST_F(AppTest, ADragScrollFollowsTheFingerTapsWhereStillAndFlicksUnlessStill) {
+    Rows* rows = nullptr;
+    build = [&](engine::Screen& s) { rows = &s.add<Rows>(); };
+    std::uint64_t ms = 0;
+    auto step = [&](PointerEvent::Kind k, float y) {
+        ms += 16;
+        platform.set_ticks_ms(ms);
+        pointer(k, {100, y});
+    };
+    using K = PointerEvent::Kind;
+    for (bool still : {false, true}) {
+        SCOPED_TRACE(still ? "less motion" : "motion");
+        app.set_reduced_motion(still);
+        open(still ? "Still" : "Moving");
+        // A press that moves less than the slop is a tap, at the row under it.
+        step(K::Press, 30);
+        step(K::Motion, 30 + engine::DragScroll::TAP_SLOP - 1);
+        step(K::Release, 30 + engine::DragScroll::TAP_SLOP - 1);
+        EXPECT_EQ(rows->taps, (std::vector<float>{30 + engine::DragScroll::TAP_SLOP - 1}));
+        EXPECT_EQ(rows->scroll(), 0);
+        // A drag follows the finger whole, and no tap comes of it.
+        step(K::Press, 90);
+        for (float y = 80; y >= 20; y -= 10)
+            step(K::Motion, y);
+        EXPECT_EQ(rows->scroll(), 70);
+        step(K::Release, 20);
+        EXPECT_EQ(rows->taps.size(), 1u);
+        frames(30);
+        if (still)
+            EXPECT_EQ(rows->scroll(), 70);
+        else
+            EXPECT_GT(rows->scroll(), 100);
+        // Never past either end of the content.
+        rows->set_scroll(1000);
+        EXPECT_EQ(rows->scroll(), rows->max_scroll());
+        EXPECT_EQ(rows->max_scroll(), 400);
+        rows->set_scroll(-5);
+        EXPECT_EQ(rows->scroll(), 0);
+    }
+}
+
+TEST(DragScroll, ScrollToShowMovesTheLeastThatShowsTheWholeSpan) {
+    Rows rows;
+    rows.set_scroll(100);
+    EXPECT_TRUE(rows.shows(120, 170));
+    EXPECT_EQ(rows.scroll_to_show(120, 170), 100);  // already in view
+    EXPECT_EQ(rows.scroll_to_show(180, 230), 130);  // below: its bottom at the view's
+    EXPECT_EQ(rows.scroll_to_show(50, 100), 50);    // above: its top at the view's
+    EXPECT_EQ(rows.scroll_to_show(450, 500), 400);
+    EXPECT_EQ(rows.scroll_to_show(200, 350), 200);  // taller than the view: its top
+    EXPECT_FALSE(rows.shows(180, 230));
 }
 
 // A new shape of the screen reaches the screen's layout and centres the

@@ -118,6 +118,7 @@ TEST(ScenarioLearner, ReviewScrollsToEveryWordAtAFingersSizeOnEveryShape) {
         {"390x844", 44}, {"320x568", 40}, {"844x390", 40}, {"820x1180", 44}, {"1280x800", 40}};
     auto words = words_of(1010);
     ASSERT_EQ(words.size(), 20u);
+    ASSERT_FALSE(words[19].example.empty());
     for (const Shape& shape : shapes) {
         SCOPED_TRACE(shape.window);
         scenario::DataDir dir;
@@ -135,6 +136,9 @@ TEST(ScenarioLearner, ReviewScrollsToEveryWordAtAFingersSizeOnEveryShape) {
         ASSERT_EQ(review["words"].size(), words.size());
         for (std::size_t i = 0; i < words.size(); ++i) {
             EXPECT_EQ(review["words"][i]["form"], words[i].form);
+            // With the sentence that the word book shows for it.
+            EXPECT_EQ(review["words"][i]["example"], words[i].example) << i;
+            EXPECT_EQ(review["words"][i]["example_en"], words[i].example_en) << i;
             EXPECT_GE(review["words"][i]["rect"]["height"].get<float>() * k, shape.finger) << i;
             EXPECT_GE(review["words"][i]["rect"]["width"].get<float>() * k, shape.finger) << i;
         }

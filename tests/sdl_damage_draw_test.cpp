@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -15,8 +16,8 @@ namespace {
 // Says how often a frame's backdrop came from the kept picture.
 struct WatchedCanvas : sdl::SdlCanvas {
     using SdlCanvas::SdlCanvas;
-    bool draw_kept_backdrop(std::size_t key) override {
-        bool drawn = SdlCanvas::draw_kept_backdrop(key);
+    bool draw_kept_backdrop(std::size_t key, const engine::Covered& over) override {
+        bool drawn = SdlCanvas::draw_kept_backdrop(key, over);
         kept_backdrops += drawn;
         return drawn;
     }
@@ -175,6 +176,57 @@ TEST(SdlDamageDraw, APopupOverItsKeptBackdropGivesTheWholeFramesPixels) {
             g.app.draw(whole.canvas);
             EXPECT_EQ(live.differences(whole), 0);
         }
+    }
+}
+
+// Whole frames over a kept backdrop restore only what was drawn over it since,
+// and shapes come from the cache of their pixels: a panel that moves and
+// changes colour (a shape of the same size kept before), text and a border
+// over it leave nothing of the frames before, and match a fresh canvas's.
+TEST(SdlDamageDraw, AMovingPopupOverTheRestoredBackdropLeavesNothingBehind) {
+    constexpr std::size_t kKey = 7;
+    const engine::Color dimmer{16, 24, 40, 120};
+    auto backdrop = [&](sdl::SdlCanvas& c) {
+        c.clear(engine::rgb(0xeef1f6));
+        for (int i = 0; i < 6; ++i)
+            c.fill_rounded_rect({20.f + 80 * i, 40.f + 30 * i, 70, 70}, 12, engine::rgb(0x3b6fb6));
+        c.fill_rect({0, 0, 540, 960}, dimmer);
+    };
+    struct Panel {
+        engine::Rect at;
+        engine::Color face;
+    };
+    auto popup = [](sdl::SdlCanvas& c, const Panel& p) {
+        c.fill_rounded_rect(p.at, 24, p.face);
+        c.stroke_rounded_rect(p.at, 24, 2, engine::rgb(0x1f2a44));
+        c.draw_text("Пауза", {p.at.x, p.at.y + 10, p.at.w, 40}, engine::TextStyle{});
+    };
+    const Panel panels[] = {{{60, 300, 420, 300}, engine::rgb(0xfffffe)},
+                            {{60, 300, 420, 300}, engine::rgb(0xfffffe)},
+                            {{73, 340, 420, 300}, engine::rgb(0xd9dee6)},
+                            {{40, 100, 420, 300}, engine::Color{255, 255, 255, 200}},
+                            {{41, 101, 420, 300}, engine::rgb(0xfffffe)}};
+    for (const auto& size : {std::array<int, 2>{540, 960}, std::array<int, 2>{600, 1000}}) {
+        SCOPED_TRACE(testing::Message() << size[0] << "x" << size[1]);
+        Picture live(size[0], size[1]);
+        live.canvas.fit_output();
+        for (const Panel& p : panels) {
+            (void)live.canvas.wants_backdrop(kKey);
+            // An opaque panel's inside is left to it, as a frame's list says.
+            const engine::Covered over =
+                p.face.a == 255 ? engine::Covered{p.at, 24} : engine::Covered{};
+            if (!live.canvas.draw_kept_backdrop(kKey, over)) {
+                backdrop(live.canvas);
+                live.canvas.keep_backdrop(kKey);
+            }
+            popup(live.canvas, p);
+            Picture fresh(size[0], size[1]);
+            fresh.canvas.fit_output();
+            backdrop(fresh.canvas);
+            popup(fresh.canvas, p);
+            EXPECT_EQ(live.differences(fresh), 0) << p.at.x << "," << p.at.y;
+        }
+        EXPECT_EQ(live.canvas.kept_backdrops, 3);
     }
 }
 

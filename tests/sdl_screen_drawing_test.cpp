@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <limits>
 #include <string>
@@ -125,6 +126,20 @@ const std::vector<State>& states() {
          },
          "RevealPopupg"},
         {"Crossword, finished", 1001, solve, "LevelCompletePopup", quiet_home, 1001},
+        // The review with the most words, and with the longest line under its
+        // title: the finish could not be written.
+        {"Crossword, most words finished", 1010, solve, "LevelCompletePopup"},
+        {"Crossword, finished, not saved", 1001,
+         [](fixture::Game& g) {
+             solve(g);
+             EXPECT_FALSE(g.crossword().LevelCompletePopup_->saved());
+         },
+         "LevelCompletePopup",
+         [](fixture::Game& g) {
+             // A folder where the record should be: it cannot be written.
+             quiet_home(g);
+             std::filesystem::create_directory(g.dir / "savegame.save");
+         }},
         {"Crossword, interstitial", 1001,
          [](fixture::Game& g) {
              g.frames(40);
@@ -307,10 +322,20 @@ TEST_P(ScreenDrawing, LearnerFormsAreDrawnWithTheirAccentAndYo) {
     std::vector<std::string> forms = def->accross_forms;
     forms.insert(forms.end(), def->down_forms.begin(), def->down_forms.end());
     ASSERT_FALSE(forms.empty());
+    // A review longer than its view draws the rows in view; the rest are a
+    // scroll away.
+    std::vector<bool> in_view(forms.size(), true);
+    if (auto* cw = dynamic_cast<game::Crossword*>(g.app.screen());
+        cw && cw->LevelCompletePopup_->visible()) {
+        for (std::size_t i = 0; i < forms.size(); ++i)
+            in_view[i] = cw->LevelCompletePopup_->list().word_rect(i).has_value();
+    }
+    ASSERT_TRUE(in_view[0]);
     const auto texts = canvas.texts();
-    for (const std::string& form : forms) {
-        bool drawn = std::find(texts.begin(), texts.end(), form) != texts.end();
-        EXPECT_TRUE(drawn) << form << " is not drawn as it is written";
+    for (std::size_t i = 0; i < forms.size(); ++i) {
+        if (!in_view[i]) continue;
+        bool drawn = std::find(texts.begin(), texts.end(), forms[i]) != texts.end();
+        EXPECT_TRUE(drawn) << forms[i] << " is not drawn as it is written";
     }
 }
 

@@ -140,9 +140,9 @@ TEST(SurfaceFill, ShapeRunsGiveSdlsTintedBlit) {
             SurfacePtr sdl = copy_of(fast.get());
             SDL_SetClipRect(fast.get(), &clip);
             const SDL_Rect at{-3, 9, kWide, kSide};
-            std::vector<Uint32> edge;
+            std::vector<sdl::EdgePixel> edge;
             for (Uint8 cov : spans.coverage)
-                edge.push_back(sdl::premultiply(c, cov));
+                edge.push_back(sdl::edge_pixel(*fast->format, c, cov));
             ASSERT_TRUE(sdl::blend_spans(fast.get(), at.x, at.y, spans, edge.data(), c));
             RendererPtr renderer(SDL_CreateSoftwareRenderer(sdl.get()));
             SDL_RenderSetClipRect(renderer.get(), &clip);

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <tuple>
+
 #include "backends/headless/recording_canvas.h"
+#include "game/board/model/drawn_letter.h"
 #include "game/theme.h"
 #include "game_fixture.h"
 
@@ -163,6 +167,85 @@ TEST_F(SquareTest, EachStateHasACueBesideItsColour) {
     EXPECT_EQ(revealed.frame, theme::ink);
     EXPECT_FLOAT_EQ(revealed.width, 5);
     EXPECT_TRUE(revealed.bold);
+}
+
+// A square redraws in the frames where what its cell shows changed, and in
+// no others, and displays the cell as the board holds it. In the frames
+// between changes it does not even look: its cell's count stays.
+TEST_F(SquareTest, ASquareRedrawsWhenItsCellChangesAndOnlyThen) {
+    game::Crossword& cw = g.crossword();
+    const game::Board& board = cw.board();
+    auto look = [&](std::size_t i) {
+        const game::Cell& c = board.cell(i);
+        return std::tuple{game::drawn_letter(board, i), c.color, c.locked, board.marked(i),
+                          board.selected() == i};
+    };
+    auto letter = [&](std::size_t i) {
+        return [&, i] {
+            sq(i).select();
+            cw._key_press(board.cell(i).letter);
+        };
+    };
+    auto idle = [] {};
+    struct Step {
+        const char* move;
+        std::vector<std::function<void()>> frames;  // what comes before each frame
+        bool changes;
+    };
+    const Step steps[] = {
+        {"idle frames", {idle, idle, idle}, false},
+        {"a letter", {[&] { cw._key_press("я"); }}, true},
+        {"backspace", {[&] { cw.key_input({engine::Key::Backspace}); }}, true},
+        {"backspace on the first empty square",
+         {[&] { cw.key_input({engine::Key::Backspace}); }},
+         false},
+        {"check word",
+         {[&] {
+             cw._key_press("я");
+             cw._on_CheckWordButton_pressed();
+         }},
+         true},
+        {"the letter hint", {[&] { cw._on_RevealLetterButton_pressed(); }}, true},
+        {"the word hint",
+         {[&] { cw._on_RevealWordButton_pressed(); }, idle, idle, idle, idle, idle, idle},
+         true},
+        {"a word typed and locked",
+         {letter(5), letter(6), letter(7), letter(8), letter(9), idle},
+         true},
+        {"reset", {[&] { cw._on_ResetButton_pressed(); }}, true},
+        {"idle frames after it all", {idle, idle, idle}, false},
+    };
+    const std::size_t n = board.cells().size();
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.move);
+        bool any = false;
+        for (const auto& before_frame : step.frames) {
+            std::vector<std::uint64_t> counts, redraws;
+            std::vector<decltype(look(0))> looks;
+            for (std::size_t i = 0; i < n; ++i) {
+                counts.push_back(board.cell_revision(i));
+                redraws.push_back(sq(i).redraws());
+                looks.push_back(look(i));
+            }
+            before_frame();
+            g.frames(1);
+            for (std::size_t i = 0; i < n; ++i) {
+                SCOPED_TRACE(i);
+                const bool changed = look(i) != looks[i];
+                any = any || changed;
+                EXPECT_EQ(sq(i).redraws() != redraws[i], changed);
+                if (changed) {
+                    EXPECT_NE(board.cell_revision(i), counts[i]);
+                }
+                EXPECT_EQ(sq(i).find_as<engine::Label>("Text")->text(),
+                          game::drawn_letter(board, i));
+                EXPECT_EQ(sq(i).find_as<engine::Panel>("White")->fill(),
+                          game::square_fill(board.cell(i).color));
+                EXPECT_EQ(sq(i).find_as<engine::Panel>("CheckMark")->visible(), board.marked(i));
+            }
+        }
+        EXPECT_EQ(any, step.changes);
+    }
 }
 
 TEST(SquareAlone, LabelTextReachesTheDisplayOnlyOnceStarted) {

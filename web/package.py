@@ -13,11 +13,12 @@ sys.path.insert(0, str(Path(__file__).parent))
 import make_icons  # noqa: E402
 
 FONT_FAMILY = "'Crossword Sans', sans-serif"
-# What the game writes: Latin with its accents, Cyrillic, the combining marks
-# (the stress mark U+0301 among them), punctuation, arrows and the few
-# symbols of its buttons.
-FONT_UNICODES = ("U+0020-007E,U+00A0-00FF,U+0300-036F,U+0400-045F,U+2010-2027,U+2030-203A,"
-                 "U+2190-21FF,U+2212,U+2022,U+232B,U+25B6,U+2630,U+2713")
+# What the game writes: Latin with its accents, Cyrillic, the stress mark
+# U+0301 (and the grave beside it), punctuation, the arrows of its clue bar
+# and the few symbols of its buttons. A character outside is still drawn,
+# in the browser's own face.
+FONT_UNICODES = ("U+0020-007E,U+00A0-00FF,U+0300-0301,U+0400-045F,U+2010-2027,U+2030-203A,"
+                 "U+2190-2193,U+2212,U+2022,U+232B,U+25B6,U+2630,U+2713")
 
 
 def cut_font(source, target):
@@ -31,6 +32,9 @@ def cut_font(source, target):
     options.layout_features = ["*"]
     options.name_IDs = ["*"]
     options.notdef_outline = True
+    # The face's hinting instructions are nearly half its bytes, and a canvas
+    # on a phone's screen draws without them.
+    options.hinting = False
     font = subset.load_font(str(source), options)
     s = subset.Subsetter(options)
     s.populate(unicodes=subset.parse_unicodes(FONT_UNICODES))

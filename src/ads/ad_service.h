@@ -79,7 +79,7 @@ class AdOverlay : public engine::Control {
     engine::Button& AdCloseButton;
     engine::Signal<bool> on_done;  // true: watched to the end
 
-    bool hit(engine::Vec2) const override { return is_visible_in_tree(); }
+    bool covers_screen() const override { return true; }
     bool gui_input(const engine::PointerEvent&) override { return true; }
     bool wants_frames() const override { return true; }
     void draw(engine::Canvas& canvas, const engine::Transform& t) const override;

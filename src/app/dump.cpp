@@ -1,9 +1,11 @@
 #include "app/dump.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <set>
+#include <string_view>
 
 #include "ads/ad_service.h"
 #include "engine/audio.h"
@@ -26,12 +28,55 @@ namespace app {
 
 using nlohmann::json;
 
+namespace {
+
+// How many significant digits the shortest decimal that reads back as v has;
+// 1 where the library cannot tell (the web build's lacks a float to_chars).
+int fewest_digits(float v) {
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+    char buf[48];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+    if (ec != std::errc{}) return 1;
+    std::string_view text(buf, static_cast<std::size_t>(end - buf));
+    text = text.substr(0, text.find_first_of("eE"));
+    std::string digits;
+    for (char c : text) {
+        if (c >= '0' && c <= '9') digits += c;
+    }
+    const std::size_t first = digits.find_first_not_of('0');
+    if (first == std::string::npos) return 1;
+    const std::size_t last = digits.find_last_not_of('0');
+    return static_cast<int>(last - first + 1);
+#else
+    (void)v;
+    return 1;
+#endif
+}
+
+}  // namespace
+
 json number(float v) {
     if (!std::isfinite(v)) return json(static_cast<double>(v));
-    // The fewest significant digits that read back as the same float (what
-    // a float to_chars gives, which the web build's library lacks).
+    // Whole floats below 2^24 are exact and print as themselves: most of a
+    // dump's numbers, spared the search below.
+    if (std::abs(v) < 16777216.0f && v == std::trunc(v)) return json(static_cast<long long>(v));
+    // Below 1024 a float's step is under 2^-13, so a decimal of up to three
+    // places that reads back as it is the shortest, and the one printf
+    // rounds to (a tie half-way between two such decimals never reads back).
+    if (std::abs(v) < 1024.0f) {
+        double scale = 1;
+        for (int places = 1; places <= 3; ++places) {
+            scale *= 10;
+            const double scaled = static_cast<double>(v) * scale;  // exact
+            const double whole = std::round(scaled);
+            if (std::abs(scaled - whole) == 0.5) break;
+            if (static_cast<float>(whole / scale) == v) return json(whole / scale);
+        }
+    }
+    // The fewest significant digits that read back as the same float, as
+    // printf rounds them. No fewer digits than the shortest form can.
     char buf[64];
-    for (int digits = 1; digits <= 9; ++digits) {
+    for (int digits = fewest_digits(v); digits <= 9; ++digits) {
         std::snprintf(buf, sizeof buf, "%.*g", digits, static_cast<double>(v));
         if (std::strtof(buf, nullptr) == v) break;
     }
@@ -44,8 +89,39 @@ json number(float v) {
 
 namespace {
 
+// The objects are built by their maps, members in key order, each placed at
+// the end with no search: json's initializer lists copy each member several
+// times, which made most of a dump's cost.
+class Members {
+  public:
+    template <class V>
+    Members& add(const char* key, V&& value) {
+        o_.emplace_hint(o_.end(), key, std::forward<V>(value));
+        return *this;
+    }
+    json::object_t take() { return std::move(o_); }
+
+  private:
+    json::object_t o_;
+};
+
 json point(engine::Vec2 p) {
-    return json{{"x", number(p.x)}, {"y", number(p.y)}};
+    return Members().add("x", number(p.x)).add("y", number(p.y)).take();
+}
+
+json rect(engine::Rect r) {
+    return Members()
+        .add("height", number(r.h))
+        .add("width", number(r.w))
+        .add("x", number(r.x))
+        .add("y", number(r.y))
+        .take();
+}
+
+// Whether a node is a board cell, whose parts the board reports. Every
+// square is made with this name, so the name spares most nodes the cast.
+bool is_square(const engine::Node& n) {
+    return n.name() == "Square" && dynamic_cast<const game::Square*>(&n);
 }
 
 json global_fields(const game::Global& g) {
@@ -71,24 +147,22 @@ void walk(engine::Node& n, F&& f) {
 }
 
 json controls(engine::Screen& screen) {
-    json out = json::object();
+    json::object_t out;
     walk(screen, [&](engine::Node& n) {
+        if (n.name().empty()) return true;  // unnamed: not listed, nor a square
         // A board cell's parts are reported with the board.
-        if (dynamic_cast<game::Square*>(&n)) return false;
+        if (is_square(n)) return false;
         auto* c = dynamic_cast<engine::Control*>(&n);
-        if (!c || c->name().empty() || out.contains(c->name())) return true;
-        engine::Rect r = c->screen_rect();
-        json j{{"visible", c->is_visible_in_tree()},
-               {"disabled", c->disabled()},
-               {"opacity", number(c->opacity())},
-               {"rect",
-                {{"x", number(r.x)},
-                 {"y", number(r.y)},
-                 {"width", number(r.w)},
-                 {"height", number(r.h)}}}};
-        if (auto* t = dynamic_cast<engine::ToggleButton*>(c)) j["pressed"] = t->pressed();
-        if (const std::string* text = c->text_ptr()) j["text"] = *text;
-        out[c->name()] = std::move(j);
+        if (!c) return true;
+        auto [at, first] = out.try_emplace(c->name());
+        if (!first) return true;
+        Members j;
+        j.add("disabled", c->disabled()).add("opacity", number(c->opacity()));
+        if (auto* t = dynamic_cast<engine::ToggleButton*>(c)) j.add("pressed", t->pressed());
+        j.add("rect", rect(c->screen_rect()));
+        if (const std::string* text = c->text_ptr()) j.add("text", *text);
+        j.add("visible", c->is_visible_in_tree());
+        at->second = j.take();
         return true;
     });
     return out;
@@ -97,6 +171,7 @@ json controls(engine::Screen& screen) {
 json popups(engine::Screen& screen) {
     std::vector<engine::Popup*> shown;
     walk(screen, [&](engine::Node& n) {
+        if (is_square(n)) return false;  // no popup inside
         if (auto* p = dynamic_cast<engine::Popup*>(&n); p && p->is_visible_in_tree()) {
             shown.push_back(p);
         }
@@ -122,22 +197,24 @@ json board(game::Crossword& cw) {
     json sq = json::array();
     for (const game::Cell& c : board.cells()) {
         const std::size_t i = sq.size();
-        sq.push_back(json{{"letter", c.letter},
-                          {"text", c.entry},
-                          {"drawn", game::drawn_letter(board, i)},
-                          {"marked", board.marked(i)},
-                          {"locked", c.locked},
-                          {"selected", board.selected() == i},
-                          {"orientation", std::string(game::orientation_name(c.orientation))},
-                          {"color", game::square_fill(c.color).to_hex()},
-                          {"accross_word", c.in_across},
-                          {"down_word", c.in_down},
-                          {"accross_word_number", c.across_number},
-                          {"accross_word_index", c.across_index},
-                          {"down_word_number", c.down_number},
-                          {"down_word_index", c.down_index},
-                          {"number_text", c.number},
-                          {"position", point(cw.squares().at(i)->position())}});
+        Members o;
+        o.add("accross_word", c.in_across)
+            .add("accross_word_index", c.across_index)
+            .add("accross_word_number", c.across_number)
+            .add("color", game::square_fill(c.color).to_hex())
+            .add("down_word", c.in_down)
+            .add("down_word_index", c.down_index)
+            .add("down_word_number", c.down_number)
+            .add("drawn", game::drawn_letter(board, i))
+            .add("letter", c.letter)
+            .add("locked", c.locked)
+            .add("marked", board.marked(i))
+            .add("number_text", c.number)
+            .add("orientation", std::string(game::orientation_name(c.orientation)))
+            .add("position", point(cw.squares().at(i)->position()))
+            .add("selected", board.selected() == i)
+            .add("text", c.entry);
+        sq.push_back(o.take());
     }
     json blanks = json::array();
     engine::Node* container = cw.blanks_container();
@@ -159,11 +236,6 @@ json board(game::Crossword& cw) {
                 {"down_words", word_lists(board.down_words())},
                 {"accross_clues", board.clue_list(game::Orientation::Across)},
                 {"down_clues", board.clue_list(game::Orientation::Down)}};
-}
-
-json rect(const engine::Rect& r) {
-    return json{
-        {"x", number(r.x)}, {"y", number(r.y)}, {"width", number(r.w)}, {"height", number(r.h)}};
 }
 
 json word_card(const game::WordCard& card) {
@@ -194,6 +266,8 @@ json review(const game::LevelCompletePopup& popup) {
                              {"form", w.form},
                              {"gloss", w.gloss},
                              {"note", w.note},
+                             {"example", w.example},
+                             {"example_en", w.example_en},
                              {"verdict", i < popup.verdicts().size() ? popup.verdicts()[i] : ""},
                              {"rect", rect(row)},
                              {"in_view", list.word_rect(i).has_value()}});
@@ -249,15 +323,18 @@ json memory(const engine::Storage& storage) {
     auto m = game::WordMemory::parse(*bytes);
     if (!m) return nullptr;
     json out = json::array();
+    out.get_ref<json::array_t&>().reserve(m->words().size());
     for (const auto& [word, s] : m->words()) {
-        out.push_back(json{{"word", word},
-                           {"stability", s.card.stability},
-                           {"difficulty", s.card.difficulty},
-                           {"last_review", game::day_text(s.card.last_review)},
-                           {"due", game::day_text(s.card.due)},
-                           {"reps", s.card.reps},
-                           {"lapses", s.card.lapses},
-                           {"last_grade", std::string(game::grade_name(s.last_grade))}});
+        Members w;
+        w.add("difficulty", s.card.difficulty)
+            .add("due", game::day_text(s.card.due))
+            .add("lapses", s.card.lapses)
+            .add("last_grade", std::string(game::grade_name(s.last_grade)))
+            .add("last_review", game::day_text(s.card.last_review))
+            .add("reps", s.card.reps)
+            .add("stability", s.card.stability)
+            .add("word", word);
+        out.push_back(w.take());
     }
     return out;
 }

@@ -65,6 +65,10 @@ EMSCRIPTEN_KEEPALIVE void web_wake(web::WebLoop* loop) {
     loop->wake();
 }
 
+EMSCRIPTEN_KEEPALIVE void web_after_frame(web::WebLoop* loop) {
+    loop->after_frame();
+}
+
 EMSCRIPTEN_KEEPALIVE void web_pointer(WebGame* g, int kind, int id, int mouse, int button, float x,
                                       float y) {
     web::BrowserPointer p;

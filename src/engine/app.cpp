@@ -165,12 +165,12 @@ void App::frame(double dt) {
     if (scheduler_.size() != waits_before) settle_frames_ = kSettleFrames;
     {
         Walking w(walking_);
-        if (screen_) walk_process(*screen_, dt);
+        if (screen_) run_frame_work(false, dt);
         physics_acc_ += dt;
         int steps = 0;
         while (physics_acc_ >= kFixedStep - 1e-9) {
             physics_acc_ -= kFixedStep;
-            if (steps++ < kMaxPhysicsStepsPerFrame && screen_) walk_physics(*screen_, kFixedStep);
+            if (steps++ < kMaxPhysicsStepsPerFrame && screen_) run_frame_work(true, kFixedStep);
         }
     }
     free_queued();
@@ -178,16 +178,40 @@ void App::frame(double dt) {
     if (!pending_screen_.empty()) apply_pending_screen();
 }
 
-void App::walk_process(Node& n, double dt) {
-    n.process(dt);
-    for (std::size_t i = 0; i < n.child_count(); ++i)
-        walk_process(n.child(i), dt);
+void App::refresh_frame_work() {
+    if (frame_work_.version == tree_version_ && !frame_work_.stale) return;
+    frame_work_.process.clear();
+    frame_work_.physics.clear();
+    if (screen_) {
+        walk(*screen_, [&](Node& n) {
+            if (n.processes_) frame_work_.process.push_back(&n);
+            if (n.physics_processes_) frame_work_.physics.push_back(&n);
+        });
+    }
+    frame_work_.version = tree_version_;
+    frame_work_.stale = false;
 }
 
-void App::walk_physics(Node& n, double dt) {
-    n.physics_process(dt);
-    for (std::size_t i = 0; i < n.child_count(); ++i)
-        walk_physics(n.child(i), dt);
+void App::run_frame_work(bool physics, double dt) {
+    refresh_frame_work();
+    const std::vector<Node*>* list = physics ? &frame_work_.physics : &frame_work_.process;
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        Node* n = (*list)[i];
+        const std::uint64_t before = tree_version_;
+        if (physics) {
+            n->physics_process(dt);
+        } else {
+            n->process(dt);
+        }
+        if (tree_version_ == before) continue;
+        // Nodes only join the tree during a walk (they leave after it), so
+        // the walk goes on after this node in the new tree order, as a walk
+        // of the tree itself would.
+        refresh_frame_work();
+        list = physics ? &frame_work_.physics : &frame_work_.process;
+        auto at = std::find(list->begin(), list->end(), n);
+        i = at == list->end() ? list->size() : static_cast<std::size_t>(at - list->begin());
+    }
 }
 
 void App::dispatch(const InputEvent& event) {
@@ -228,12 +252,53 @@ const App::InputTargets& App::input_targets() {
     return targets_;
 }
 
+const App::HitIndex& App::hit_index() {
+    const InputTargets& targets = input_targets();
+    if (hits_.tree == tree_version_ && hits_.geometry == geometry_version_ &&
+        hits_.visibility == visibility_version_ && hits_.camera == camera_) {
+        return hits_;
+    }
+    hits_.controls.clear();
+    hits_.clips.clear();
+    hits_.areas.clear();
+    // What Control::hit() and InputArea::hit() test, taken once.
+    for (Control* c : targets.controls) {
+        if (!c->is_visible_in_tree()) continue;
+        HitIndex::ControlHit h{c, c->layer(), c->covers_screen(), {}, hits_.clips.size(), 0};
+        if (!h.everywhere) {
+            h.rect = c->screen_rect();
+            for (const Node* n = c->parent(); n; n = n->parent()) {
+                const auto* k = dynamic_cast<const Control*>(n);
+                if (k && k->clips_children()) hits_.clips.push_back(k->screen_rect());
+            }
+        }
+        h.clips_end = hits_.clips.size();
+        hits_.controls.push_back(h);
+    }
+    for (InputArea* a : targets.areas) {
+        if (a->is_visible_in_tree()) hits_.areas.emplace_back(a->screen_map(a->local_rect()), a);
+    }
+    hits_.tree = tree_version_;
+    hits_.geometry = geometry_version_;
+    hits_.visibility = visibility_version_;
+    hits_.camera = camera_;
+    return hits_;
+}
+
 // Controls that can take a pointer event at a point, topmost first: higher
 // layers first, and within a layer the one drawn last.
 std::vector<Control*> App::controls_at(Vec2 p) {
+    const HitIndex& hits = hit_index();
     std::vector<std::pair<int, Control*>> found;
-    for (Control* c : input_targets().controls) {
-        if (c->hit(p) && c->is_visible_in_tree()) found.emplace_back(c->layer(), c);
+    for (const HitIndex::ControlHit& h : hits.controls) {
+        if (!h.everywhere) {
+            if (!h.rect.contains(p)) continue;
+            bool inside = true;
+            for (std::size_t k = h.clips_begin; k < h.clips_end && inside; ++k)
+                inside = hits.clips[k].contains(p);
+            if (!inside) continue;
+        }
+        found.emplace_back(h.layer, h.control);
     }
     std::stable_sort(found.begin(), found.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -245,8 +310,8 @@ std::vector<Control*> App::controls_at(Vec2 p) {
 
 std::vector<InputArea*> App::areas_at(Vec2 p) {
     std::vector<InputArea*> out;
-    for (InputArea* a : input_targets().areas) {
-        if (a->hit(p)) out.push_back(a);
+    for (const auto& [rect, area] : hit_index().areas) {
+        if (rect.contains(p)) out.push_back(area);
     }
     return out;
 }
@@ -319,7 +384,7 @@ void App::dispatch_touch(const TouchEvent& e) {
 }
 
 void App::refresh_draw_order() const {
-    if (order_.version == tree_version_) return;
+    if (order_.version == tree_version_ && order_.visibility == visibility_version_) return;
     order_.entries.clear();
     order_.clippers.clear();
     // Visible nodes in tree order, each with the nearest container that
@@ -339,6 +404,7 @@ void App::refresh_draw_order() const {
     std::stable_sort(order_.entries.begin(), order_.entries.end(),
                      [](const DrawEntry& a, const DrawEntry& b) { return a.layer < b.layer; });
     order_.version = tree_version_;
+    order_.visibility = visibility_version_;
 }
 
 void App::draw(Canvas& target) const {

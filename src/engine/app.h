@@ -117,6 +117,10 @@ class App {
         ++tree_version_;
         ++geometry_version_;
     }
+    // A node shown or hidden: only what is drawn changes.
+    void visibility_changed() { ++visibility_version_; }
+    // A node found it has no per-frame work: the walks' lists can shrink.
+    void frame_work_dropped() { frame_work_.stale = true; }
     // A position or scale changed somewhere: kept placements are stale.
     void geometry_changed() { ++geometry_version_; }
     std::uint64_t geometry_version() const { return geometry_version_; }
@@ -140,11 +144,33 @@ class App {
         std::vector<Node*> all;
     };
     const InputTargets& input_targets();
+    // Where each shown target takes a point: kept until the tree, a
+    // position, a size, a visibility or the camera changes, so that a tap
+    // tests rectangles instead of walking up the tree for each target.
+    struct HitIndex {
+        std::uint64_t tree = 0;
+        std::uint64_t geometry = 0;
+        std::uint64_t visibility = 0;
+        Camera camera;
+        struct ControlHit {
+            Control* control;
+            int layer;
+            bool everywhere;
+            Rect rect;
+            std::size_t clips_begin;  // into clips: the clipping containers around it
+            std::size_t clips_end;
+        };
+        std::vector<ControlHit> controls;
+        std::vector<Rect> clips;
+        std::vector<std::pair<Rect, InputArea*>> areas;
+    };
+    const HitIndex& hit_index();
     std::vector<Control*> controls_at(Vec2 p);
     std::vector<InputArea*> areas_at(Vec2 p);
     void refresh_draw_order() const;
-    void walk_process(Node& n, double dt);
-    void walk_physics(Node& n, double dt);
+    // The per-frame or the fixed-rate walk over the nodes that have work in it.
+    void run_frame_work(bool physics, double dt);
+    void refresh_frame_work();
     void free_queued();
 
     Platform& platform_;
@@ -165,6 +191,16 @@ class App {
     Vec2 pointer_;
     std::uint64_t tree_version_ = 1;
     std::uint64_t geometry_version_ = 1;
+    std::uint64_t visibility_version_ = 1;
+    // The nodes that process and the ones that run the fixed-rate update, in
+    // tree order: rebuilt after a change of the tree, or once nodes dropped out.
+    struct FrameWork {
+        std::uint64_t version = 0;
+        bool stale = false;
+        std::vector<Node*> process;
+        std::vector<Node*> physics;
+    };
+    FrameWork frame_work_;
     struct NameIndex {
         std::uint64_t version = 0;
         std::unordered_map<std::string_view, std::vector<Node*>> nodes;
@@ -182,6 +218,7 @@ class App {
     int settle_frames_ = 0;
     int walking_ = 0;
     InputTargets targets_;
+    HitIndex hits_;
     // The draw order, kept until the tree changes.
     struct DrawEntry {
         Node* node;
@@ -194,6 +231,7 @@ class App {
     };
     struct DrawOrder {
         std::uint64_t version = 0;
+        std::uint64_t visibility = 0;
         std::vector<DrawEntry> entries;
         std::vector<Clipper> clippers;
     };

@@ -27,6 +27,7 @@ struct Camera {
     Vec2 motion_to_area(Vec2 d) const { return d / area_scale; }
     // The world's scale on the screen.
     float screen_scale() const { return area_scale / zoom; }
+    friend bool operator==(const Camera&, const Camera&) = default;
     bool is_identity() const {
         return position == Vec2{} && zoom == 1 && area_origin == Vec2{} && area_scale == 1;
     }

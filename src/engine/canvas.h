@@ -25,12 +25,24 @@ struct TextStyle {
     friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };
 
+// An opaque rectangle, rounded by `radius`, that a frame draws over what is
+// there, nothing clipping it: a canvas may leave the pixels it hides to it.
+// Empty when there is none.
+struct Covered {
+    Rect rect{0, 0, 0, 0};
+    float radius = 0;
+};
+
 // What a backend draws with, in logical screen units (540 x 960). Drawing is
 // const on the node side: nodes describe themselves, they change nothing.
 class Canvas {
   public:
     virtual ~Canvas() = default;
     virtual void clear(Color c) = 0;
+    // The same clear, when an opaque fill drawn later in the frame, with
+    // nothing clipping it, hides `hidden`: a canvas that pays for every
+    // pixel written may leave that part to the fill.
+    virtual void clear_except(Color c, Rect /*hidden*/) { clear(c); }
     virtual void fill_rect(Rect r, Color c) = 0;
     virtual void fill_rounded_rect(Rect r, float radius, Color c) = 0;
     virtual void stroke_rounded_rect(Rect r, float radius, float width, Color c) = 0;
@@ -64,7 +76,8 @@ class Canvas {
     // picture, known by a digest of what drew it (`key`), and copy it rather
     // than blend the whole screen again each frame. draw_kept_backdrop()
     // draws it, when it is the one kept and fits the output, and says so.
-    virtual bool draw_kept_backdrop(std::size_t /*key*/) { return false; }
+    // `over` is the opaque panel drawn next, whose inside need not be copied.
+    virtual bool draw_kept_backdrop(std::size_t /*key*/, const Covered& /*over*/) { return false; }
     virtual void keep_backdrop(std::size_t /*key*/) {}
     // Asked once for each frame that has a backdrop, before it is drawn:
     // true when the canvas would keep it from this frame, which is then

@@ -14,6 +14,7 @@ class ClipGuard : public Canvas {
     int depth() const { return depth_; }
 
     void clear(Color c) override { inner_.clear(c); }
+    void clear_except(Color c, Rect hidden) override { inner_.clear_except(c, hidden); }
     void fill_rect(Rect r, Color c) override { inner_.fill_rect(r, c); }
     void fill_rounded_rect(Rect r, float radius, Color c) override {
         inner_.fill_rounded_rect(r, radius, c);
@@ -30,7 +31,9 @@ class ClipGuard : public Canvas {
     void push_clip(Rect r) override;
     void pop_clip() override;
     void backdrop_ends() override { inner_.backdrop_ends(); }
-    bool draw_kept_backdrop(std::size_t key) override { return inner_.draw_kept_backdrop(key); }
+    bool draw_kept_backdrop(std::size_t key, const Covered& over) override {
+        return inner_.draw_kept_backdrop(key, over);
+    }
     void keep_backdrop(std::size_t key) override { inner_.keep_backdrop(key); }
     bool wants_backdrop(std::size_t key) override { return inner_.wants_backdrop(key); }
 

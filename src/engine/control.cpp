@@ -1,5 +1,7 @@
 #include "engine/control.h"
 
+#include "engine/app.h"
+
 namespace engine {
 
 Control::Control(std::string name, Vec2 size) : Node(std::move(name)), size_(size) {}
@@ -8,7 +10,14 @@ Rect Control::screen_rect() const {
     return screen_map(local_rect());
 }
 
+void Control::set_size(Vec2 s) {
+    if (size_ == s) return;
+    size_ = s;
+    if (app()) app()->geometry_changed();
+}
+
 bool Control::hit(Vec2 p) const {
+    if (covers_screen()) return is_visible_in_tree();
     if (!screen_rect().contains(p)) return false;
     // Scrolled out of its container's view, a control cannot be touched.
     for (const Node* n = parent(); n; n = n->parent()) {

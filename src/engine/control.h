@@ -33,7 +33,7 @@ class Control : public Node {
     explicit Control(std::string name = {}, Vec2 size = {});
 
     Vec2 size() const { return size_; }
-    void set_size(Vec2 s) { size_ = s; }
+    void set_size(Vec2 s);
     Rect local_rect() const { return {0, 0, size_.x, size_.y}; }
     Rect screen_rect() const;
 
@@ -47,8 +47,13 @@ class Control : public Node {
         }
     }
 
-    // Whether a point on the screen hits this control, for input.
-    virtual bool hit(Vec2 screen_point) const;
+    // Whether a point on the screen hits this control, for input: inside its
+    // rectangle and inside every container around it that clips; anywhere,
+    // while it is shown, for a control that covers the screen. The app keeps
+    // the rectangles between moves, so these two say all there is.
+    bool hit(Vec2 screen_point) const;
+    // Popups and overlays take every touch while they show.
+    virtual bool covers_screen() const { return false; }
     // A pointer event for this control; true when it takes the event. While a
     // control holds the pointer (after a press), it receives every pointer
     // event up to the release, wherever the pointer is.

@@ -263,7 +263,8 @@ void DisplayList::replay(Canvas& target, Rect area) const {
     }
     target.begin_area(area, clear_color);
     std::size_t from = 0;
-    if (auto b = backdrop(); b && target.draw_kept_backdrop(b->key)) from = b->end + 1;
+    if (auto b = backdrop(); b && target.draw_kept_backdrop(b->key, covered_after(b->end)))
+        from = b->end + 1;
     // What reaches near the area is drawn, clipped: the clip is the pixels
     // the area touches, which rounding may take a little past it.
     Rect near{area.x - 2, area.y - 2, area.w + 4, area.h + 4};
@@ -286,12 +287,42 @@ void DisplayList::replay(Canvas& target, Rect area) const {
     target.end_area();
 }
 
+const DisplayList::Op* DisplayList::largest_cover(std::size_t i) const {
+    const Op* best = nullptr;
+    float best_area = 0;
+    for (std::size_t j = i + 1; j < ops_.size(); ++j) {
+        const Op& op = ops_[j];
+        // A rounded rectangle without its rounding is drawn as a plain fill.
+        const bool fill = op.kind == Kind::Rect || (op.kind == Kind::RoundedRect && op.radius <= 0);
+        if (!fill || op.color.a != 255 || op.clip != kEverywhere) continue;
+        const float area = op.rect.w * op.rect.h;
+        if (area > best_area) {
+            best = &op;
+            best_area = area;
+        }
+    }
+    return best;
+}
+
+Covered DisplayList::covered_after(std::size_t i) const {
+    if (i + 1 >= ops_.size()) return {};
+    const Op& op = ops_[i + 1];
+    const bool fill = op.kind == Kind::Rect || op.kind == Kind::RoundedRect;
+    if (!fill || op.color.a != 255 || op.clip != kEverywhere) return {};
+    return {op.rect, op.kind == Kind::Rect ? 0.f : op.radius};
+}
+
 void DisplayList::replay(Canvas& target) const {
     std::optional<Backdrop> b = backdrop();
     std::size_t from = 0;
-    if (b && target.draw_kept_backdrop(b->key)) from = b->end + 1;
+    if (b && target.draw_kept_backdrop(b->key, covered_after(b->end))) from = b->end + 1;
     for (std::size_t i = from; i < ops_.size(); ++i) {
-        draw_op(target, ops_[i]);
+        const Op& op = ops_[i];
+        const Op* cover = op.kind == Kind::Clear ? largest_cover(i) : nullptr;
+        if (cover)
+            target.clear_except(op.color, cover->rect);
+        else
+            draw_op(target, op);
         if (b && i == b->end) target.keep_backdrop(b->key);
     }
 }

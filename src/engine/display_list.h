@@ -68,6 +68,12 @@ class DisplayList : public Canvas {
         std::size_t key;
     };
     std::optional<Backdrop> backdrop() const;
+    // The largest opaque fill after op `i` that nothing clips: it hides
+    // what a clear at `i` would paint under it.
+    const Op* largest_cover(std::size_t i) const;
+    // What the op after `i` covers, when it is an opaque fill that nothing
+    // clips (a popup's panel after its backdrop).
+    Covered covered_after(std::size_t i) const;
     // Draws op `i` for a replay; false for one that draws nothing.
     void draw_op(Canvas& target, const Op& op) const;
     std::vector<Op> ops_;

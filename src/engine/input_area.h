@@ -12,7 +12,7 @@ class InputArea : public Node {
     InputArea(std::string name, Rect local);
 
     Rect local_rect() const { return rect_; }
-    void set_local_rect(Rect r) { rect_ = r; }
+    void set_local_rect(Rect r);
     bool hit(Vec2 screen_point) const;
 
     Signal<const PointerEvent&> on_input;

@@ -95,7 +95,8 @@ Node* Node::find(std::string_view name) const {
 void Node::set_visible(bool v) {
     if (visible_ != v) {
         visible_ = v;
-        mark_changed();
+        // Only the draw order skips hidden nodes; input asks each time.
+        if (app_) app_->visibility_changed();
     }
 }
 
@@ -226,6 +227,16 @@ void Node::set_global_input(bool on) {
 }
 
 void Node::draw(Canvas&, const Transform&) const {}
+
+void Node::process(double) {
+    processes_ = false;
+    if (app_) app_->frame_work_dropped();
+}
+
+void Node::physics_process(double) {
+    physics_processes_ = false;
+    if (app_) app_->frame_work_dropped();
+}
 
 void Node::mark_changed() const {
     if (app_) app_->tree_changed();

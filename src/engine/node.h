@@ -125,8 +125,11 @@ class Node {
     // Called once the node and its subtree have entered a live tree, children
     // before their parent: components start before the screen that holds them.
     virtual void ready() {}
-    virtual void process(double) {}
-    virtual void physics_process(double) {}
+    // The per-frame and the fixed-rate update. A node that does not override
+    // one drops out of that walk after its first run, so that a frame costs
+    // what the nodes with work to do cost; an override must not call these.
+    virtual void process(double);
+    virtual void physics_process(double);
     virtual void exit_tree() {}
 
     // Tells the app that the tree's shape, order or reach changed.
@@ -151,6 +154,10 @@ class Node {
     int layer_ = -1;
     bool global_input_ = false;
     bool ready_done_ = false;
+    // Cleared by the default process() and physics_process(): the node has
+    // nothing to do in that walk.
+    bool processes_ = true;
+    bool physics_processes_ = true;
     std::vector<std::string> collections_;
     // The canvas placement as of the app's geometry version placed_ (0: none
     // kept): hit tests ask for it many times between two moves.

@@ -27,7 +27,7 @@ class Popup : public Control {
     void open_popup();
     // Centre on the screen without showing; popups place themselves so.
     void centre();
-    bool hit(Vec2) const override { return is_visible_in_tree(); }
+    bool covers_screen() const override { return true; }
     bool gui_input(const PointerEvent& e) override;
     void draw(Canvas& canvas, const Transform& t) const override;
     // What the panel draws itself (a title, a message), in words for a

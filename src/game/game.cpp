@@ -11,7 +11,7 @@ namespace game {
 
 namespace {
 
-// The Parts' first run: no file of the game's yet, neither the six nor the
+// A first run: no file of the game's yet, neither the six nor the
 // memory of words. A run that has been to Home leaves at least the two that
 // the Home start creates and no data reset removes, so it comes once.
 bool finds_no_files(const engine::Storage& storage) {

@@ -32,6 +32,28 @@ PixelBorder pixel_border(float width, float scale, Color c) {
     return {std::max(1, static_cast<int>(std::lround(w))), c};
 }
 
+PixelRect covered_pixels(Rect physical, float radius_px) {
+    PixelRect p = snap(physical);
+    const int in = radius_px > 0 ? static_cast<int>(std::ceil(radius_px)) + 1 : 0;
+    p = {p.x + in, p.y + in, p.w - 2 * in, p.h - 2 * in};
+    if (p.w <= 0 || p.h <= 0) return {};
+    return p;
+}
+
+std::vector<PixelRect> around(PixelRect area, PixelRect hole) {
+    const int x0 = std::max(area.x, hole.x), y0 = std::max(area.y, hole.y);
+    const int x1 = std::min(area.x + area.w, hole.x + hole.w);
+    const int y1 = std::min(area.y + area.h, hole.y + hole.h);
+    if (x1 <= x0 || y1 <= y0) return {area};
+    std::vector<PixelRect> out;
+    const int right = area.x + area.w, bottom = area.y + area.h;
+    if (y0 > area.y) out.push_back({area.x, area.y, area.w, y0 - area.y});
+    if (y1 < bottom) out.push_back({area.x, y1, area.w, bottom - y1});
+    if (x0 > area.x) out.push_back({area.x, y0, x0 - area.x, y1 - y0});
+    if (x1 < right) out.push_back({x1, y0, right - x1, y1 - y0});
+    return out;
+}
+
 namespace {
 
 PixelRect grown(PixelRect r, int by) {

@@ -32,6 +32,12 @@ struct PixelBorder {
 };
 PixelBorder pixel_border(float width, float scale, engine::Color c);
 
+// The pixels that a rounded rectangle drawn snapped (as both canvases draw
+// them) covers whole: inside its corners, with a pixel to spare.
+PixelRect covered_pixels(engine::Rect physical, float radius_px);
+// `area` less `hole`, as up to four rectangles that do not overlap.
+std::vector<PixelRect> around(PixelRect area, PixelRect hole);
+
 // What the window's and the page's canvases share: the letterbox, pixel
 // sizes of text, and text laid out once per text and box (wrapped, shrunk,
 // placed) and drawn line by line by the backend.

@@ -11,11 +11,14 @@ bool BackdropCache::output_size(int& w, int& h) const {
     return SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && w > 0 && h > 0;
 }
 
-bool BackdropCache::draw(std::size_t key) {
+bool BackdropCache::draw(std::size_t key, core::PixelRect hole) {
     int w = 0, h = 0;
     if (!texture_ || !output_size(w, h) || !keeper_.has(key, w, h)) return false;
-    SDL_Rect whole{0, 0, w, h};
-    return SDL_RenderCopy(renderer_, texture_.get(), nullptr, &whole) == 0;
+    for (const core::PixelRect& p : core::around({0, 0, w, h}, hole)) {
+        SDL_Rect r{p.x, p.y, p.w, p.h};
+        if (SDL_RenderCopy(renderer_, texture_.get(), &r, &r) != 0) return false;
+    }
+    return true;
 }
 
 bool BackdropCache::wants(std::size_t key) {

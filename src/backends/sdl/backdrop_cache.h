@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "backends/core/backdrop_keeper.h"
+#include "backends/core/pixel_canvas.h"
 
 namespace sdl {
 
@@ -19,9 +20,10 @@ class BackdropCache {
     BackdropCache(const BackdropCache&) = delete;
     BackdropCache& operator=(const BackdropCache&) = delete;
 
-    // Copies the kept picture over the whole output, cut to the renderer's
-    // clip; false, with nothing drawn, unless it is `key`'s at this size.
-    bool draw(std::size_t key);
+    // Copies the kept picture over the whole output but `hole` (what is
+    // drawn over it next), cut to the renderer's clip; false, with nothing
+    // drawn, unless it is `key`'s at this size.
+    bool draw(std::size_t key, core::PixelRect hole = {});
     // This frame's backdrop is `key`'s: true when the frame should be drawn
     // whole for keep() to take it.
     bool wants(std::size_t key);

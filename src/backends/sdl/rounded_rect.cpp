@@ -33,14 +33,22 @@ SDL_Texture* RoundedRects::texture_of(Corners& c) {
     return t;
 }
 
-const RoundedRects::Painted& RoundedRects::painted(const core::ShapeKey& key, SDL_Color color) {
-    if (const Painted* p = shapes_.find(key)) return *p;
-    Painted p{core::shape_spans(key.w, key.h, key.radius(), key.border), {}};
-    p.edge.reserve(p.spans.coverage.size());
-    for (Uint8 c : p.spans.coverage)
-        p.edge.push_back(premultiply(color, c));
-    std::size_t cost = p.spans.bytes() + p.edge.size() * sizeof(Uint32);
-    return shapes_.insert(key, std::move(p), cost);
+const RoundedRects::Painted& RoundedRects::painted(const core::ShapeKey& key, SDL_Color color,
+                                                   const SDL_PixelFormat& format) {
+    Painted* p = shapes_.find(key);
+    if (!p) {
+        Painted made{core::shape_spans(key.w, key.h, key.radius(), key.border), 0, {}};
+        std::size_t cost = made.spans.bytes() + made.spans.coverage.size() * sizeof(EdgePixel);
+        p = &shapes_.insert(key, std::move(made), cost);
+    }
+    if (p->format != format.format || p->edge.size() != p->spans.coverage.size()) {
+        p->format = format.format;
+        p->edge.clear();
+        p->edge.reserve(p->spans.coverage.size());
+        for (Uint8 c : p->spans.coverage)
+            p->edge.push_back(edge_pixel(format, color, c));
+    }
+    return *p;
 }
 
 void RoundedRects::draw(const SDL_Rect& r, float radius, int width, SDL_Color color) {
@@ -53,7 +61,7 @@ void RoundedRects::draw(const SDL_Rect& r, float radius, int width, SDL_Color co
     // Straight into the picture where it can be: SDL's own blit of a tinted
     // texture costs several times as much, and gives the same pixels.
     bool drawn = solid_.in_surface([&](SDL_Surface* surface) {
-        const Painted& p = painted(*key, color);
+        const Painted& p = painted(*key, color, *surface->format);
         return blend_spans(surface, r.x, r.y, p.spans, p.edge.data(), color);
     });
     if (!drawn) draw_through_sdl(r, *key, color);

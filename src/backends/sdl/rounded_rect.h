@@ -9,6 +9,7 @@
 #include "backends/core/shape_cache.h"
 #include "backends/core/shape_spans.h"
 #include "backends/sdl/solid_fill.h"
+#include "backends/sdl/surface_fill.h"
 #include "engine/geometry.h"
 
 namespace sdl {
@@ -49,10 +50,12 @@ class RoundedRects {
     // A shape in its colour, ready to copy.
     struct Painted {
         core::ShapeSpans spans;
-        std::vector<Uint32> edge;  // premultiplied, one for each coverage byte
+        Uint32 format = 0;            // the surface format the edge is made for
+        std::vector<EdgePixel> edge;  // one for each coverage byte
     };
 
-    const Painted& painted(const core::ShapeKey& key, SDL_Color color);
+    const Painted& painted(const core::ShapeKey& key, SDL_Color color,
+                           const SDL_PixelFormat& format);
     void draw_through_sdl(const SDL_Rect& r, const core::ShapeKey& key, SDL_Color color);
     Corners* corners(const core::ShapeKey& key);
     SDL_Texture* texture_of(Corners& corners);

@@ -49,6 +49,7 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, FontFiles fonts)
 }
 
 void SdlCanvas::fit_output(engine::Vec2 logical) {
+    forget_shown_backdrop();
     int w = 0;
     int h = 0;
     if (SDL_GetRendererOutputSize(renderer_, &w, &h) == 0)
@@ -56,6 +57,7 @@ void SdlCanvas::fit_output(engine::Vec2 logical) {
 }
 
 void SdlCanvas::drop_textures() {
+    forget_shown_backdrop();
     texts_.clear();
     shapes_.clear();
     solid_.clear();
@@ -75,8 +77,19 @@ void SdlCanvas::apply_clip() {
     }
 }
 
+void SdlCanvas::drew(const SDL_Rect& r) {
+    if (!shown_backdrop_ || r.w <= 0 || r.h <= 0) return;
+    SDL_Rect cut = clips_.empty() ? r : intersect(r, clips_.back());
+    if (cut.w <= 0 || cut.h <= 0) return;
+    if (drawn_over_.w <= 0 || drawn_over_.h <= 0)
+        drawn_over_ = cut;
+    else
+        SDL_UnionRect(&drawn_over_, &cut, &drawn_over_);
+}
+
 void SdlCanvas::clear(Color c) {
     ENGINE_CHECK(clips_.empty(), "a frame ended with clips still pushed");
+    forget_shown_backdrop();
     note_whole_frame();
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -105,14 +118,17 @@ void SdlCanvas::fill_rect(Rect r, Color c) {
 
 void SdlCanvas::fill_rounded_rect(Rect r, float radius, Color c) {
     if (c.a == 0 || r.w <= 0 || r.h <= 0 || clipped_out()) return;
-    shapes_.draw(snap(letterbox_.to_physical(r)), radius * letterbox_.scale, 0, to_sdl(c));
+    SDL_Rect p = snap(letterbox_.to_physical(r));
+    drew(p);
+    shapes_.draw(p, radius * letterbox_.scale, 0, to_sdl(c));
 }
 
 void SdlCanvas::stroke_rounded_rect(Rect r, float radius, float width, Color c) {
     if (c.a == 0 || r.w <= 0 || r.h <= 0 || width <= 0 || clipped_out()) return;
     core::PixelBorder b = core::pixel_border(width, letterbox_.scale, c);
-    shapes_.draw(snap(letterbox_.to_physical(r)), radius * letterbox_.scale, b.pixels,
-                 to_sdl(b.color));
+    SDL_Rect p = snap(letterbox_.to_physical(r));
+    drew(p);
+    shapes_.draw(p, radius * letterbox_.scale, b.pixels, to_sdl(b.color));
 }
 
 void SdlCanvas::draw_line(const Line& line) {
@@ -121,6 +137,7 @@ void SdlCanvas::draw_line(const Line& line) {
     float left = core::line_left(line.box, static_cast<float>(t->w), line.h);
     // Whole pixels: glyphs are drawn one to one, never resampled.
     SDL_Rect dst{static_cast<int>(std::lround(left)), line.top, t->w, t->h};
+    drew(dst);
     SDL_SetTextureAlphaMod(t->texture, line.color.a);
     SDL_RenderCopy(renderer_, t->texture, nullptr, &dst);
 }
@@ -141,17 +158,33 @@ void SdlCanvas::pop_clip() {
     apply_clip();
 }
 
-bool SdlCanvas::draw_kept_backdrop(std::size_t key) {
+bool SdlCanvas::draw_kept_backdrop(std::size_t key, const engine::Covered& over) {
+    core::PixelRect hole;
+    if (over.rect.w > 0 && over.rect.h > 0)
+        hole =
+            core::covered_pixels(letterbox_.to_physical(over.rect), over.radius * letterbox_.scale);
     if (!clips_.empty()) {
         // One area of a frame: the copy is cut to it.
-        return clipped_out() || backdrop_.draw(key);
+        if (clipped_out()) return true;
+        if (!backdrop_.draw(key, hole)) return false;
+        drew({0, 0, static_cast<int>(letterbox_.output_w), static_cast<int>(letterbox_.output_h)});
+        return true;
     }
-    // In place of the frame's clear, bars included.
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    bool drawn = backdrop_.draw(key);
+    // In place of the frame's clear, bars included; where the picture still
+    // shows this backdrop, only what was drawn over it since.
+    bool restore =
+        shown_backdrop_ == key && drawn_over_.w > 0 && drawn_over_.h > 0 && solid_.keeps_pixels();
+    if (restore)
+        SDL_RenderSetClipRect(renderer_, &drawn_over_);
+    else
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    bool drawn = backdrop_.draw(key, hole);
     apply_clip();
-    if (drawn) note_whole_frame();
-    return drawn;
+    if (!drawn) return false;
+    note_whole_frame();
+    shown_backdrop_ = key;
+    drawn_over_ = {0, 0, 0, 0};
+    return true;
 }
 
 bool SdlCanvas::wants_backdrop(std::size_t key) {
@@ -160,7 +193,10 @@ bool SdlCanvas::wants_backdrop(std::size_t key) {
 
 void SdlCanvas::keep_backdrop(std::size_t key) {
     // Only a whole frame's backdrop is whole.
-    if (clips_.empty()) backdrop_.keep(key);
+    if (!clips_.empty()) return;
+    backdrop_.keep(key);
+    shown_backdrop_ = key;
+    drawn_over_ = {0, 0, 0, 0};
 }
 
 }  // namespace sdl

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,10 @@ class SdlCanvas : public core::PixelCanvas {
     // Takes the letterbox of a picture of that logical size for the
     // renderer's current output size.
     void fit_output(engine::Vec2 logical = {540, 960});
-    void set_letterbox(const core::Letterbox& lb) { set_letterbox_geometry(lb); }
+    void set_letterbox(const core::Letterbox& lb) {
+        forget_shown_backdrop();
+        set_letterbox_geometry(lb);
+    }
     // After the renderer lost its textures (a device reset).
     void drop_textures();
     // For a renderer made by SDL_CreateSoftwareRenderer: the surface it draws
@@ -38,7 +42,7 @@ class SdlCanvas : public core::PixelCanvas {
     void stroke_rounded_rect(engine::Rect r, float radius, float width, engine::Color c) override;
     void push_clip(engine::Rect r) override;
     void pop_clip() override;
-    bool draw_kept_backdrop(std::size_t key) override;
+    bool draw_kept_backdrop(std::size_t key, const engine::Covered& over) override;
     void keep_backdrop(std::size_t key) override;
     bool wants_backdrop(std::size_t key) override;
 
@@ -50,6 +54,9 @@ class SdlCanvas : public core::PixelCanvas {
     void draw_line(const Line& line) override;
     bool clipped_out() const override;
     void apply_clip();
+    // Notes that these output pixels were drawn, cut to the clip.
+    void drew(const SDL_Rect& r);
+    void forget_shown_backdrop() { shown_backdrop_.reset(); }
 
     SDL_Renderer* renderer_;
     FontCache fonts_;
@@ -60,6 +67,11 @@ class SdlCanvas : public core::PixelCanvas {
     SolidFill solid_;
     RoundedRects shapes_;
     BackdropCache backdrop_;
+    // A picture that stays from frame to frame (a software renderer's
+    // surface) still shows this kept backdrop outside what was drawn over
+    // it since: the next whole frame over it restores only that.
+    std::optional<std::size_t> shown_backdrop_;
+    SDL_Rect drawn_over_{0, 0, 0, 0};
 };
 
 }  // namespace sdl

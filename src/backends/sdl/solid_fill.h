@@ -28,6 +28,9 @@ class SolidFill {
     // The surface a software renderer made by SDL_CreateSoftwareRenderer
     // draws into, which SDL does not tell; a window's is found on its own.
     void set_target(SDL_Surface* surface) { target_ = surface; }
+    // Whether the picture drawn stays from one frame to the next: a
+    // surface drawn on one to one does, a GPU's back buffer does not.
+    bool keeps_pixels() { return target_surface() != nullptr; }
     // The fill straight into the surface, after what the renderer queued;
     // false, with nothing drawn, where that cannot be done.
     bool fill_in_surface(const SDL_Rect* rects, int count, SDL_Color color);

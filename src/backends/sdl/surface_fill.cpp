@@ -77,18 +77,15 @@ Uint32* row_of(SDL_Surface* s, int y) {
                                      static_cast<std::ptrdiff_t>(y) * s->pitch);
 }
 
-// SDL's arithmetic for a pixel partly covered: the alpha modulated, the
-// colour premultiplied by it, and what shows through kept in proportion;
-// `premultiplied` holds that alpha and the colour's share, 0xAARRGGBB.
-Uint32 blend_premultiplied(const SDL_PixelFormat& f, Uint32 premultiplied, Uint32 pixel) {
-    auto part = [](Uint32 v, Uint8 shift) { return v >> shift & 0xFFu; };
-    unsigned a = premultiplied >> 24;
-    unsigned keep = 255u - a;
-    Uint32 out = (part(premultiplied, 16) + mul255(keep, part(pixel, f.Rshift))) << f.Rshift |
-                 (part(premultiplied, 8) + mul255(keep, part(pixel, f.Gshift))) << f.Gshift |
-                 (part(premultiplied, 0) + mul255(keep, part(pixel, f.Bshift))) << f.Bshift;
-    if (f.Amask) out |= (a + mul255(keep, part(pixel, f.Ashift))) << f.Ashift;
-    return out & (f.Rmask | f.Gmask | f.Bmask | f.Amask);
+// Each byte of a pixel times keep / 255, rounded down as SDL does, two
+// bytes at a time: keep * v stays below 2^16, and for such x, x / 255 is
+// (x + 1 + (x >> 8)) >> 8.
+Uint32 scale_bytes(Uint32 pixel, Uint32 keep) {
+    auto two = [keep](Uint32 v) {
+        Uint32 x = v * keep;
+        return ((x + 0x00010001u + ((x >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    };
+    return two(pixel & 0x00FF00FFu) | two(pixel >> 8 & 0x00FF00FFu) << 8;
 }
 
 struct Lock {
@@ -105,10 +102,15 @@ struct Lock {
 
 }  // namespace
 
-Uint32 premultiply(SDL_Color color, Uint8 coverage) {
+EdgePixel edge_pixel(const SDL_PixelFormat& f, SDL_Color color, Uint8 coverage) {
+    // SDL's arithmetic: the alpha modulated, the colour premultiplied by it,
+    // and what shows through kept in proportion. No channel overflows: the
+    // colour adds at most a, the pixel keeps at most 255 - a.
     unsigned a = mul255(coverage, color.a);
     auto share = [a](unsigned c) { return a < 255 ? mul255(c, a) : c; };
-    return a << 24 | share(color.r) << 16 | share(color.g) << 8 | share(color.b);
+    Uint32 added = share(color.r) << f.Rshift | share(color.g) << f.Gshift |
+                   share(color.b) << f.Bshift | (f.Amask ? a << f.Ashift : 0);
+    return {added, 255u - a};
 }
 
 bool fill_surface(SDL_Surface* surface, const SDL_Rect& rect, SDL_Color color) {
@@ -125,7 +127,7 @@ bool fill_surface(SDL_Surface* surface, const SDL_Rect& rect, SDL_Color color) {
 }
 
 bool blend_spans(SDL_Surface* surface, int x, int y, const core::ShapeSpans& spans,
-                 const Uint32* edge, SDL_Color color) {
+                 const EdgePixel* edge, SDL_Color color) {
     if (!surface || !surface->format || !has_byte_channels(*surface->format)) return false;
     if (color.a == 0) return true;
     const SDL_Rect& clip = surface->clip_rect;
@@ -137,6 +139,7 @@ bool blend_spans(SDL_Surface* surface, int x, int y, const core::ShapeSpans& spa
     Lock lock(surface);
     if (!lock.ok) return false;
     const SDL_PixelFormat& f = *surface->format;
+    const Uint32 kept = f.Rmask | f.Gmask | f.Bmask | f.Amask;
     RunFill fill(f, color);
     for (int py = y0; py < y1; ++py) {
         Uint32* row = row_of(surface, py);
@@ -151,9 +154,9 @@ bool blend_spans(SDL_Surface* surface, int x, int y, const core::ShapeSpans& spa
                 fill(row + a, b - a);
                 continue;
             }
-            const Uint32* pre = edge + run.edge + (a - x - run.x);
-            for (int px = a; px < b; ++px, ++pre)
-                if (*pre >> 24) row[px] = blend_premultiplied(f, *pre, row[px]);
+            const EdgePixel* e = edge + run.edge + (a - x - run.x);
+            for (int px = a; px < b; ++px, ++e)
+                if (e->keep < 255) row[px] = (e->added + scale_bytes(row[px], e->keep)) & kept;
         }
     }
     return true;

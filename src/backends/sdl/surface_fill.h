@@ -14,18 +14,23 @@ namespace sdl {
 // rectangle. False, and nothing drawn, for a surface of another layout.
 bool fill_surface(SDL_Surface* surface, const SDL_Rect& rect, SDL_Color color);
 
-// A colour's alpha at a pixel of this coverage, and its premultiplied
-// share of each channel, as SDL's tinted blit computes them: 0xAARRGGBB.
-Uint32 premultiply(SDL_Color color, Uint8 coverage);
+// A colour over a pixel it covers in part, for one surface format (with
+// 8-bit channels): what it adds to each channel, in place in a pixel, and
+// what share of the pixel stays (keep / 255), as SDL's software renderer
+// blends a white texture of that coverage as alpha, tinted to the colour
+// (colour and alpha modulation, SDL_BLENDMODE_BLEND).
+struct EdgePixel {
+    Uint32 added;
+    Uint32 keep;
+};
+EdgePixel edge_pixel(const SDL_PixelFormat& format, SDL_Color color, Uint8 coverage);
 
 // A shape's runs blended into such a surface with its top left at (x, y):
-// whole pixels as fill_surface fills them, partly covered ones from their
-// premultiplied colour (`edge`, one for each of the runs' coverage bytes),
-// giving exactly the pixels that SDL's software renderer gives for a white
-// texture of that coverage as alpha tinted to the colour (colour and alpha
-// modulation, SDL_BLENDMODE_BLEND). Cut to the surface's clip rectangle;
-// false, and nothing drawn, for a surface of another layout.
+// whole pixels as fill_surface fills them, partly covered ones from `edge`
+// (one for each of the runs' coverage bytes, made for the surface's format),
+// giving the pixels of SDL's tinted blit. Cut to the surface's clip
+// rectangle; false, and nothing drawn, for a surface of another layout.
 bool blend_spans(SDL_Surface* surface, int x, int y, const core::ShapeSpans& spans,
-                 const Uint32* edge, SDL_Color color);
+                 const EdgePixel* edge, SDL_Color color);
 
 }  // namespace sdl

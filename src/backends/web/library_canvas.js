@@ -117,11 +117,13 @@ mergeInto(LibraryManager.library, {
     CWCanvas.ctx.fillRect(x, y, w, h);
   },
 
+  // id: the bitmap the shape is kept as (library_sprites.js); 0 for one too
+  // large to keep, filled directly.
   cw_fill_rounded__deps: ['$CWCanvas', '$CWSprites'],
-  cw_fill_rounded: function(x, y, w, h, r, rgba) {
+  cw_fill_rounded: function(x, y, w, h, r, rgba, id) {
     CWSprites.release();
-    if (CWSprites.small(w, h)) {
-      CWSprites.hold(x, y, w, h, r, rgba);
+    if (id !== 0) {
+      CWSprites.hold(x, y, w, h, r, rgba, id);
       return;
     }
     CWCanvas.useFill(rgba);
@@ -129,9 +131,11 @@ mergeInto(LibraryManager.library, {
     CWCanvas.ctx.fill();
   },
 
+  // pair: the bitmap of this border over the face just filled, when that
+  // face is its own (0: none).
   cw_stroke_rounded__deps: ['$CWCanvas', '$CWSprites'],
-  cw_stroke_rounded: function(x, y, w, h, r, width, rgba) {
-    if (CWSprites.border(x, y, w, h, r, width, rgba)) return;
+  cw_stroke_rounded: function(x, y, w, h, r, width, rgba, id, pair) {
+    if (CWSprites.border(x, y, w, h, r, width, rgba, id, pair)) return;
     const s = CWCanvas.style(rgba);
     CWCanvas.ring(CWCanvas.ctx, x, y, w, h, r, width, s);
     CWCanvas.fill = s;
@@ -204,10 +208,24 @@ mergeInto(LibraryManager.library, {
 
   // 0, with nothing drawn, when there is no bitmap (let go by the page).
   cw_backdrop_draw__deps: ['$CWCanvas', '$CWSprites'],
-  cw_backdrop_draw: function() {
+  cw_backdrop_draw: function(x, y, w, h) {
     CWSprites.release();
-    if (!CWCanvas.backdrop) return 0;
-    CWCanvas.ctx.drawImage(CWCanvas.backdrop, 0, 0);
+    const b = CWCanvas.backdrop;
+    if (!b) return 0;
+    const ctx = CWCanvas.ctx;
+    if (x <= 0 && y <= 0 && x + w >= b.width && y + h >= b.height) {
+      ctx.drawImage(b, 0, 0);
+    } else {
+      // The whole bitmap under a clip: the browser copies a part of it
+      // faster so than from a source rectangle.
+      ctx.save();
+      ctx.beginPath();
+      ctx.rect(x, y, w, h);
+      ctx.clip();
+      ctx.drawImage(b, 0, 0);
+      ctx.restore();
+      CWCanvas.forget();
+    }
     Module['backdrops'].drawn++;
     return 1;
   },

@@ -15,6 +15,10 @@ mergeInto(LibraryManager.library, {
     });
   },
 
+  cw_after_frame: function(loop) {
+    setTimeout(function() { Module['_web_after_frame'](loop); }, 0);
+  },
+
   cw_set_wake__deps: ['$CWTimers'],
   cw_set_wake: function(loop, ms) {
     if (CWTimers.wakeTimer) clearTimeout(CWTimers.wakeTimer);

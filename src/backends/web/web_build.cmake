@@ -3,9 +3,11 @@
 # Debian's emscripten has a frozen cache, so nothing here asks for a port.
 set(CROSSWORD_WITH_SDL OFF CACHE BOOL "" FORCE)
 # Small over fast: the page's transfer is what a phone waits for, and the
-# frame's cost lies in the browser's drawing, not in the game's code.
-set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG")
-set(CMAKE_EXE_LINKER_FLAGS_RELEASE "-Os")
+# frame's cost lies in the browser's drawing, not in the game's code. Link
+# time optimisation drops what no call reaches across the libraries (a
+# twelfth of the code).
+set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG -flto")
+set(CMAKE_EXE_LINKER_FLAGS_RELEASE "-Os -flto")
 # The text face: DejaVu Sans served with the page (the desktop's face, cut to
 # the scripts the game writes), or "system" for the browser's sans-serif.
 set(CROSSWORD_WEB_FONT dejavu CACHE STRING "dejavu or system")
@@ -99,9 +101,18 @@ add_custom_target(crossword_web_page ALL DEPENDS ${web_stamp})
 
 # The composer alone, for its figures in the browser and in node beside a
 # peer (bench/web/compose_bench.mjs, `make bench-compose`); not in the page.
+# The practice pools' word list (bench/practice_pools.cpp).
+set(CROSSWORD_BENCH_EASY_LIST ${CMAKE_BINARY_DIR}/easy_word_list.cpp)
+add_custom_command(
+    OUTPUT ${CROSSWORD_BENCH_EASY_LIST}
+    COMMAND ${CMAKE_COMMAND} -DLIST=${PROJECT_SOURCE_DIR}/puzzles/words/easy.tsv
+            -DOUTPUT=${CROSSWORD_BENCH_EASY_LIST} -P ${PROJECT_SOURCE_DIR}/bench/embed_word_list.cmake
+    DEPENDS ${PROJECT_SOURCE_DIR}/puzzles/words/easy.tsv ${PROJECT_SOURCE_DIR}/bench/embed_word_list.cmake
+    VERBATIM)
 add_executable(crossword_compose_bench EXCLUDE_FROM_ALL
     ${PROJECT_SOURCE_DIR}/bench/web/compose_bench_web.cpp
-    ${PROJECT_SOURCE_DIR}/bench/practice_pools.cpp)
+    ${PROJECT_SOURCE_DIR}/bench/practice_pools.cpp
+    ${CROSSWORD_BENCH_EASY_LIST})
 target_include_directories(crossword_compose_bench PRIVATE ${PROJECT_SOURCE_DIR})
 target_link_libraries(crossword_compose_bench PRIVATE crossword_composer crossword_catalogue)
 set_target_properties(crossword_compose_bench PROPERTIES
@@ -115,3 +126,23 @@ target_link_options(crossword_compose_bench PRIVATE
     -sALLOW_MEMORY_GROWTH=1
     -sEXPORTED_FUNCTIONS=_bench_pool,_compose_words,_compose_free_words
     -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString)
+
+# The reference page of make bench-web: a canvas filled once from main(),
+# built by this emcc with the page's own options, in build/web-minimal/.
+set(CROSSWORD_MINIMAL_OUT ${PROJECT_SOURCE_DIR}/build/web-minimal)
+add_executable(crossword_minimal_page EXCLUDE_FROM_ALL ${PROJECT_SOURCE_DIR}/bench/web/minimal_page.cpp)
+set_target_properties(crossword_minimal_page PROPERTIES
+    OUTPUT_NAME minimal
+    SUFFIX .js
+    RUNTIME_OUTPUT_DIRECTORY ${CROSSWORD_MINIMAL_OUT})
+target_link_options(crossword_minimal_page PRIVATE
+    -sENVIRONMENT=web
+    -sALLOW_MEMORY_GROWTH=1
+    -sINITIAL_MEMORY=33554432
+    -sMODULARIZE=0
+    -sINCOMING_MODULE_JS_API=instantiateWasm
+    --closure 0)
+add_custom_command(TARGET crossword_minimal_page POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/bench/web/minimal_page.html
+            ${CROSSWORD_MINIMAL_OUT}/index.html
+    VERBATIM)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "backends/web/web_js.h"
 #include "engine/utf8.h"
@@ -94,6 +95,17 @@ void BrowserTextMeasure::forget() {
     metrics_.clear();
 }
 
+Sprite::~Sprite() {
+    if (id_ != 0) cw_sprite_drop(id_);
+}
+
+int WebCanvas::sprite(const core::ShapeKey& key) {
+    if (!sprites_.keeps(key)) return 0;
+    if (const Sprite* s = sprites_.find(key)) return s->id();
+    int id = ++next_sprite_;
+    return sprites_.insert(key, Sprite(id), static_cast<std::size_t>(key.w) * key.h).id();
+}
+
 WebCanvas::WebCanvas() {
     cw_attach();
     fit_output();
@@ -115,6 +127,7 @@ void WebCanvas::forget_text() {
 }
 
 void WebCanvas::begin_frame() {
+    face_.reset();
     clips_.clear();
     picture_clipped_ = false;
     cw_begin();
@@ -135,17 +148,30 @@ bool WebCanvas::wants_backdrop(std::size_t key) {
     return backdrop_.wants(key, letterbox_.output_w, letterbox_.output_h);
 }
 
-bool WebCanvas::draw_kept_backdrop(std::size_t key) {
+bool WebCanvas::copy_backdrop(const engine::Covered& over) {
+    const core::PixelRect whole{0, 0, static_cast<int>(letterbox_.output_w),
+                                static_cast<int>(letterbox_.output_h)};
+    core::PixelRect hole;
+    if (over.rect.w > 0 && over.rect.h > 0)
+        hole =
+            core::covered_pixels(letterbox_.to_physical(over.rect), over.radius * letterbox_.scale);
+    for (const core::PixelRect& p : core::around(whole, hole)) {
+        if (!cw_backdrop_draw(p.x, p.y, p.w, p.h)) return false;
+    }
+    return true;
+}
+
+bool WebCanvas::draw_kept_backdrop(std::size_t key, const engine::Covered& over) {
     if (!backdrop_.has(key, letterbox_.output_w, letterbox_.output_h)) return false;
     if (in_area_) {
         // One area of a frame: the copy is cut to its clip.
-        if (clipped_out() || cw_backdrop_draw()) return true;
+        if (clipped_out() || copy_backdrop(over)) return true;
         backdrop_.forget();
         return false;
     }
     // In place of the frame's clear, bars included.
     begin_frame();
-    if (!cw_backdrop_draw()) {
+    if (!copy_backdrop(over)) {
         backdrop_.forget();
         return false;
     }
@@ -160,27 +186,32 @@ void WebCanvas::keep_backdrop(std::size_t key) {
     backdrop_.taken(cw_backdrop_take() != 0);
 }
 
-void WebCanvas::clear(Color c) {
+void WebCanvas::clear_except(Color c, Rect hidden) {
     note_whole_frame();
     begin_frame();
     c.a = 255;
+    const auto ow = static_cast<float>(letterbox_.output_w);
+    const auto oh = static_cast<float>(letterbox_.output_h);
+    Rect p{0, 0, ow, oh};
     if (letterbox_.has_bars()) {
         // Only the bars are black: filling the whole output first would
         // write every pixel of a phone's screen twice, a cost software
         // raster feels.
-        Rect p = cover(letterbox_.picture());
-        auto ow = static_cast<float>(letterbox_.output_w);
-        auto oh = static_cast<float>(letterbox_.output_h);
+        p = cover(letterbox_.picture());
         std::uint32_t black = pack(Color{0, 0, 0, 255});
         if (p.y > 0) cw_fill_rect(0, 0, ow, p.y, black);
         if (p.y + p.h < oh) cw_fill_rect(0, p.y + p.h, ow, oh - (p.y + p.h), black);
         if (p.x > 0) cw_fill_rect(0, p.y, p.x, p.h, black);
         if (p.x + p.w < ow) cw_fill_rect(p.x + p.w, p.y, ow - (p.x + p.w), p.h, black);
-        cw_fill_rect(p.x, p.y, p.w, p.h, pack(c));
-        clip_to_picture();
-    } else {
-        cw_fill_rect(0, 0, letterbox_.output_w, letterbox_.output_h, pack(c));
     }
+    // For the same reason, not under the fill that will hide it.
+    const core::PixelRect picture = core::cover(p);
+    core::PixelRect hole;
+    if (hidden.w > 0 && hidden.h > 0)
+        hole = core::covered_pixels(letterbox_.to_physical(hidden), 0);
+    for (const core::PixelRect& r : core::around(picture, hole))
+        cw_fill_rect(r.x, r.y, r.w, r.h, pack(c));
+    clip_to_picture();
 }
 
 void WebCanvas::clip_to_picture() {
@@ -192,6 +223,7 @@ void WebCanvas::clip_to_picture() {
 }
 
 void WebCanvas::fill_rect(Rect r, Color c) {
+    face_.reset();
     if (c.a == 0 || r.w <= 0 || r.h <= 0 || clipped_out()) return;
     Rect p = snap(letterbox_.to_physical(r));
     cw_fill_rect(p.x, p.y, p.w, p.h, pack(c));
@@ -199,19 +231,33 @@ void WebCanvas::fill_rect(Rect r, Color c) {
 
 void WebCanvas::fill_rounded_rect(Rect r, float radius, Color c) {
     if (radius <= 0) return fill_rect(r, c);
+    face_.reset();
     if (c.a == 0 || r.w <= 0 || r.h <= 0 || clipped_out()) return;
     Rect p = snap(letterbox_.to_physical(r));
-    cw_fill_rounded(p.x, p.y, p.w, p.h, radius * letterbox_.scale, pack(c));
+    auto key = core::shape_key(static_cast<int>(p.w), static_cast<int>(p.h),
+                               radius * letterbox_.scale, 0, c);
+    if (!key) return;
+    int id = sprite(*key);
+    if (id != 0) face_ = Face{*key, p};
+    cw_fill_rounded(p.x, p.y, p.w, p.h, key->radius(), key->rgba, id);
 }
 
 void WebCanvas::stroke_rounded_rect(Rect r, float radius, float width, Color c) {
+    std::optional<Face> face = std::exchange(face_, std::nullopt);
     if (c.a == 0 || r.w <= 0 || r.h <= 0 || width <= 0 || clipped_out()) return;
     core::PixelBorder b = core::pixel_border(width, letterbox_.scale, c);
     Rect p = snap(letterbox_.to_physical(r));
-    cw_stroke_rounded(p.x, p.y, p.w, p.h, radius * letterbox_.scale, b.pixels, pack(b.color));
+    auto key = core::shape_key(static_cast<int>(p.w), static_cast<int>(p.h),
+                               radius * letterbox_.scale, b.pixels, b.color);
+    if (!key) return;
+    int pair = 0;
+    if (face && face->at == p && face->key.radius_q == key->radius_q)
+        pair = sprite(core::with_face(*key, core::unpack_rgba(face->key.rgba)));
+    cw_stroke_rounded(p.x, p.y, p.w, p.h, key->radius(), b.pixels, key->rgba, sprite(*key), pair);
 }
 
 void WebCanvas::draw_line(const Line& line) {
+    face_.reset();
     BrowserTextMeasure& m = measure(line.bold);
     float w = static_cast<float>(m.width(line.text, line.px));
     float left = core::line_left(line.box, w, line.h);
@@ -220,6 +266,7 @@ void WebCanvas::draw_line(const Line& line) {
 }
 
 void WebCanvas::push_clip(Rect r) {
+    face_.reset();
     Rect c = cover(letterbox_.to_physical(r));
     if (!clips_.empty()) c = c.intersect(clips_.back().r);
     Clip clip{c, c.w <= 0 || c.h <= 0};
@@ -228,6 +275,7 @@ void WebCanvas::push_clip(Rect r) {
 }
 
 void WebCanvas::pop_clip() {
+    face_.reset();
     // The picture's own clip, pushed by clear, stays to the end of the frame.
     std::size_t floor = picture_clipped_ ? 1 : 0;
     if (clips_.size() <= floor) return;

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "backends/core/backdrop_keeper.h"
 #include "backends/core/pixel_canvas.h"
+#include "backends/core/shape_cache.h"
 
 namespace web {
 
@@ -33,6 +35,20 @@ class BrowserTextMeasure : public core::TextMeasure {
     std::unordered_map<int, Metrics> metrics_;
 };
 
+// A bitmap the page keeps for a shape (library_sprites.js), let go of as it
+// leaves the shape cache.
+class Sprite {
+  public:
+    explicit Sprite(int id) : id_(id) {}
+    Sprite(Sprite&& o) noexcept : id_(o.id_) { o.id_ = 0; }
+    Sprite& operator=(Sprite&&) = delete;
+    ~Sprite();
+    int id() const { return id_; }
+
+  private:
+    int id_;
+};
+
 // The engine's canvas over the page's <canvas> and its 2D context. The
 // logical picture is letterboxed into the backing store, whose pixels are
 // the screen's own (devicePixelRatio), so text is sharp on a phone.
@@ -51,7 +67,8 @@ class WebCanvas : public core::PixelCanvas {
         return measure(bold).width(utf8, px);
     }
 
-    void clear(engine::Color c) override;
+    void clear(engine::Color c) override { clear_except(c, {}); }
+    void clear_except(engine::Color c, engine::Rect hidden) override;
     void fill_rect(engine::Rect r, engine::Color c) override;
     void fill_rounded_rect(engine::Rect r, float radius, engine::Color c) override;
     void stroke_rounded_rect(engine::Rect r, float radius, float width, engine::Color c) override;
@@ -60,7 +77,7 @@ class WebCanvas : public core::PixelCanvas {
     void begin_area(engine::Rect area, engine::Color clear) override;
     void end_area() override;
     bool wants_backdrop(std::size_t key) override;
-    bool draw_kept_backdrop(std::size_t key) override;
+    bool draw_kept_backdrop(std::size_t key, const engine::Covered& over) override;
     void keep_backdrop(std::size_t key) override;
 
   private:
@@ -73,9 +90,25 @@ class WebCanvas : public core::PixelCanvas {
     void draw_line(const Line& line) override;
     // Nothing of the picture reaches into the letterbox bars.
     void clip_to_picture();
+    // Copies the kept backdrop but for what `over` will hide; false when
+    // there is none.
+    bool copy_backdrop(const engine::Covered& over);
+
+    // The page's bitmap of a small shape, made on first use; 0 for a shape
+    // too large to keep, whose edges cost little beside its area.
+    int sprite(const core::ShapeKey& key);
+    // The small face last filled, which its own border, drawn next, joins
+    // in one copy; any other drawing comes between them.
+    struct Face {
+        core::ShapeKey key;
+        engine::Rect at;
+    };
 
     std::vector<Clip> clips_;
     bool picture_clipped_ = false;
+    std::optional<Face> face_;
+    core::ShapeCache<Sprite> sprites_{4'000'000, 160 * 160};
+    int next_sprite_ = 0;
     bool in_area_ = false;
     core::BackdropKeeper backdrop_;
     BrowserTextMeasure regular_{false};

@@ -10,22 +10,27 @@ void cw_attach();
 void cw_output_size(int* width_height);
 void cw_begin();
 void cw_fill_rect(double x, double y, double w, double h, std::uint32_t rgba);
-void cw_fill_rounded(double x, double y, double w, double h, double r, std::uint32_t rgba);
+// id: the page's bitmap of a kept shape, 0 for one not kept; pair: the
+// bitmap of a border with the face just filled under it, 0 for none.
+void cw_fill_rounded(double x, double y, double w, double h, double r, std::uint32_t rgba, int id);
 void cw_stroke_rounded(double x, double y, double w, double h, double r, double width,
-                       std::uint32_t rgba);
+                       std::uint32_t rgba, int id, int pair);
+void cw_sprite_drop(int id);
 void cw_fill_text(const char* text, int len, double x, double baseline, int px, int bold,
                   std::uint32_t rgba);
 double cw_text_width(const char* text, int len, int px, int bold);
 void cw_font_metrics(int px, int bold, double* ascent_descent);
 void cw_push_clip(double x, double y, double w, double h);
 void cw_pop_clip();
-// The popup's backdrop: taken from the canvas as it is now, drawn back over
-// it within the current clip (each 0 when it could not be), let go.
+// The popup's backdrop: taken from the canvas as it is now, a part of it
+// drawn back in place within the current clip (each 0 when it could not
+// be), let go.
 int cw_backdrop_take();
-int cw_backdrop_draw();
+int cw_backdrop_draw(int x, int y, int w, int h);
 void cw_backdrop_drop();
 
 void cw_request_frame(void* loop);
+void cw_after_frame(void* loop);          // web_after_frame(loop) in a task of its own
 void cw_set_wake(void* loop, double ms);  // ms < 0: no wake
 double cw_now_ms();
 void cw_local_date(int* year_month_day);

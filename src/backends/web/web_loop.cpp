@@ -38,7 +38,15 @@ void WebLoop::show(bool whole) {
     stale_ = false;
     if (!drawn) return;
     cw_drawn();
-    if (after_show) after_show();
+    if (after_show && !after_asked_) {
+        after_asked_ = true;
+        cw_after_frame(this);
+    }
+}
+
+void WebLoop::after_frame() {
+    after_asked_ = false;
+    if (after_show && !stopped_) after_show();
 }
 
 void WebLoop::redraw() {

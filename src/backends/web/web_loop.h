@@ -29,9 +29,12 @@ class WebLoop {
     void visibility(bool hidden);
     // Draws now (for the frame time measure), whatever else is due.
     void redraw();
-    // Runs after each frame that was drawn: the page's words for a screen
+    // Runs after frames that were drawn, once the page has shown them (a
+    // task of its own, not inside the frame): the page's words for a screen
     // reader are brought up to date there.
     std::function<void()> after_show;
+    // Called by the page, after a frame was drawn.
+    void after_frame();
 
   private:
     double seconds_now() const;
@@ -49,6 +52,7 @@ class WebLoop {
     bool stale_ = false;  // a frame ran that was not drawn: the next is drawn whole
     bool back_sent_ = false;
     bool stopped_ = false;
+    bool after_asked_ = false;
     double last_frame_ = 0;
 };
 

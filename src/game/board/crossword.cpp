@@ -66,6 +66,7 @@ void Crossword::start_learning() {
 
 void Crossword::attach_board(const PuzzleDefinition& def) {
     board_ = Board(def);
+    passed_revision_.reset();
     // A word-list grid keeps its blank cells before its squares, a prebuilt
     // one after them; the board's square order is the same either way.
     auto grid = std::make_unique<engine::Node>(def.blanks_first ? "Puzzle_Base" : "Grid");

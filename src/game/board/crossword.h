@@ -194,6 +194,8 @@ class Crossword : public engine::Screen {
     Puzzle& Puzzle_;
     ads::AdService* ads_ = nullptr;
     Board board_;
+    // The board's count when the per-frame pass last ran; none for a new board.
+    std::optional<std::uint64_t> passed_revision_;
     engine::Node* grid_ = nullptr;
     engine::Node* blanks_ = nullptr;
     int zoom_level_ = 0;

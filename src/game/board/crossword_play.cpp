@@ -6,10 +6,12 @@
 
 #include "game/board/clue_place.h"
 #include "game/board/crossword.h"
+#include "game/catalogue/catalogue.h"
 #include "game/coins.h"
 #include "game/global.h"
 #include "game/letters.h"
 #include "game/theme.h"
+#include "game/words/learner_word.h"
 #include "game/words/say_word.h"
 
 namespace game {
@@ -18,7 +20,12 @@ namespace game {
 
 void Crossword::process(double) {
     if (!grid_) return;
+    // It waits for the popups, not for the board.
     open_how_to_if_due();
+    // Everything below follows from the board alone, and does nothing more
+    // when run twice on the same board: a frame in which the board did not
+    // change has nothing to do here.
+    if (passed_revision_ == board_.revision()) return;
     // Reset is offered exactly while the board counts as finished, also when
     // a hint finishes the board with the pause popup open.
     PausePopup_->_complete_check(board_.completed());
@@ -33,6 +40,7 @@ void Crossword::process(double) {
     if (learning_) learning_->grade_locked();
     show_clue();
     show_word_card();
+    passed_revision_ = board_.revision();
 }
 
 void Crossword::celebrate(int coins) {
@@ -205,6 +213,15 @@ void Crossword::_end_game() {
         for (const BoardWord& w : *list) {
             review.push_back(learner_word(w.answer, w.clue.value_or(""), w.form, w.note,
                                           ctx_.global.get_puzzle_number()));
+        }
+    }
+    // Each word with the sentence that the word book shows for it.
+    if (auto def = ctx_.catalogue.get_puzzle_definition(ctx_.global.get_puzzle_number())) {
+        const std::vector<LearnerWord> book = puzzle_words(*def);
+        for (std::size_t i = 0; i < review.size() && i < book.size(); ++i) {
+            if (book[i].word != review[i].word) continue;
+            review[i].example = book[i].example;
+            review[i].example_en = book[i].example_en;
         }
     }
     // Only coins that reached the balance fly to it.

@@ -23,7 +23,7 @@ void ReviewList::show(const std::vector<LearnerWord>& words,
     float y = 0;
     for (const LearnerWord& w : words) {
         tops_.push_back(y);
-        y += ROW_H + (w.note.empty() ? 0 : NOTE_H);
+        y += ROW_H + (w.note.empty() ? 0 : NOTE_H) + (w.example.empty() ? 0 : EXAMPLE_H);
     }
     tops_.push_back(y);
     stop();
@@ -74,6 +74,13 @@ void ReviewList::draw(engine::Canvas& canvas, const engine::Transform& t) const 
     note.size = 15 * k;
     note.v = engine::VAlign::Top;
     note.color = t.paint(theme::accent);
+    // The sentence in the word book's colours, one line each, shrinking
+    // rather than running out of the row.
+    engine::TextStyle sentence = gloss;
+    sentence.size = 17 * k;
+    sentence.color = t.paint(theme::ink);
+    engine::TextStyle english = gloss;
+    english.size = 15 * k;
     // The form takes at most two fifths of a narrow row, the gloss the rest.
     const float inner = view.w - 2 * kPad * k;
     const float form_w = std::min(200 * k, std::floor(inner * 0.42f));
@@ -99,6 +106,11 @@ void ReviewList::draw(engine::Canvas& canvas, const engine::Transform& t) const 
         if (!w.note.empty()) {
             canvas.draw_text(
                 w.note, {view.x + kPad * k, top + line_h - 4 * k, inner, NOTE_H * k + 2 * k}, note);
+        }
+        if (!w.example.empty()) {
+            const float y = top + h - (EXAMPLE_H + 4) * k;
+            canvas.draw_text(w.example, {view.x + kPad * k, y, inner, 24 * k}, sentence);
+            canvas.draw_text(w.example_en, {view.x + kPad * k, y + 22 * k, inner, 22 * k}, english);
         }
     }
     canvas.pop_clip();

@@ -12,7 +12,8 @@ namespace game {
 
 // The words of a solved puzzle, one row each: the form as it is read and
 // stressed, its gloss (or the verdict of its practice grade) beside it, and
-// the grammar note under both. A row keeps a finger's height whatever the
+// the grammar note and the word's sentence with its English under both. A
+// row keeps a finger's height whatever the
 // number of words: the list scrolls instead, as the word book's does. A tap
 // on a row reports its word.
 class ReviewList : public engine::DragScroll {
@@ -20,6 +21,9 @@ class ReviewList : public engine::DragScroll {
     static constexpr float ROW_H = 52;
     // A row with a note grows by a line of it (two, if it wraps).
     static constexpr float NOTE_H = 28;
+    // A row with a sentence, as the word book shows it, grows by the
+    // sentence and its English, a line each.
+    static constexpr float EXAMPLE_H = 46;
 
     explicit ReviewList(std::string name);
 

@@ -32,7 +32,9 @@ Square::Square() : Node("Square") {
     number_style.color = theme::ink_soft;
     number_style.h = engine::HAlign::Left;
     number_style.v = engine::VAlign::Top;
-    number_ = &add<engine::Label>("Number", engine::Vec2{34, 20}, std::string{}, number_style);
+    // Wide enough for two numbers where an across and a down word start in
+    // one square ("10/8").
+    number_ = &add<engine::Label>("Number", engine::Vec2{42, 20}, std::string{}, number_style);
     number_->set_position({-kHalf + 4, -kHalf + 2});
 
     // Check word's mark under a wrong letter.
@@ -109,6 +111,7 @@ void Square::show() {
     if (!board_) return;
     const Cell& c = cell();
     const bool selected = is_selected();
+    bool redrawn = false;
     if (c.color != shown_color_) white_->set_fill(square_fill(c.color));
     if (c.color != shown_color_ || selected != shown_selected_) {
         // A second cue beside the fill, for eyes that tell the four colours
@@ -121,15 +124,27 @@ void Square::show() {
         } else {
             white_->set_border(theme::square_edge, kEdge);
         }
+        redrawn = true;
     }
     const bool marked = board_->marked(index_);
-    if (mark_->visible() != marked) mark_->set_visible(marked);
+    if (mark_->visible() != marked) {
+        mark_->set_visible(marked);
+        redrawn = true;
+    }
     std::string drawn = drawn_letter(*board_, index_);
-    if (text_->text() != drawn) text_->set_text(std::move(drawn));
-    if (c.locked != shown_locked_) text_->style().bold = c.locked;
+    if (text_->text() != drawn) {
+        text_->set_text(std::move(drawn));
+        redrawn = true;
+    }
+    if (c.locked != shown_locked_) {
+        text_->style().bold = c.locked;
+        redrawn = true;
+    }
     shown_color_ = c.color;
     shown_selected_ = selected;
     shown_locked_ = c.locked;
+    shown_revision_ = board_->cell_revision(index_);
+    if (redrawn) ++redraws_;
 }
 
 void Square::select() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "engine/input_area.h"
@@ -52,11 +53,16 @@ class Square : public engine::Node {
     SquareColor color() const { return board_ ? cell().color : SquareColor::Plain; }
     // The background as drawn, as six hex digits.
     std::string color_hex() const;
+    // How many times the square's display changed with its cell.
+    std::uint64_t redraws() const { return redraws_; }
 
   protected:
     void ready() override;
-    // Runs after the screen's pass: takes the cell's state into the display.
-    void process(double) override { show(); }
+    // Runs after the screen's pass: takes the cell's state into the display,
+    // when it changed since the last time.
+    void process(double) override {
+        if (board_ && board_->cell_revision(index_) != shown_revision_) show();
+    }
 
   private:
     void show();
@@ -68,6 +74,8 @@ class Square : public engine::Node {
     SquareColor shown_color_ = SquareColor::Plain;
     bool shown_selected_ = false;
     bool shown_locked_ = false;
+    std::uint64_t shown_revision_ = 0;  // the cell's count when it was last shown
+    std::uint64_t redraws_ = 0;
     engine::Panel* white_;
     engine::Label* text_;
     engine::Label* number_;

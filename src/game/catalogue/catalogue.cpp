@@ -3,7 +3,6 @@
 #include <charconv>
 #include <string_view>
 
-#include "game/catalogue/embedded_puzzles.h"
 #include "game/catalogue/puzzle_base.h"
 #include "game/catalogue/puzzle_json.h"
 
@@ -44,11 +43,7 @@ std::optional<int> definition_number(std::string_view path) {
 
 }  // namespace
 
-Catalogue::Catalogue() {
-    // The built-in texts stay where the program holds them: no copy at start.
-    for (const EmbeddedFile& f : embedded_puzzle_files())
-        index(std::string(f.path), f.text);
-}
+Catalogue::Catalogue(PackedData packed) : packed_(std::move(packed)) {}
 
 Catalogue::Catalogue(std::vector<CatalogueFile> files) {
     owned_texts_.reserve(files.size());
@@ -76,7 +71,7 @@ std::optional<GridLayout> Catalogue::layout_at(const std::string& path) const {
     return layout;
 }
 
-std::optional<PuzzleDefinition> Catalogue::get_puzzle_definition(int number) const {
+std::optional<PuzzleDefinition> Catalogue::read_files(int number) const {
     auto path = definition_paths_.find(number);
     if (path == definition_paths_.end()) {
         return std::nullopt;
@@ -96,6 +91,14 @@ std::optional<PuzzleDefinition> Catalogue::get_puzzle_definition(int number) con
             return std::nullopt;
         }
     }
+    return definition;
+}
+
+std::optional<PuzzleDefinition> Catalogue::get_puzzle_definition(int number) const {
+    auto definition = packed_ ? packed_->definition(number) : read_files(number);
+    if (!definition) {
+        return std::nullopt;
+    }
     definition->grid = board_grid(*definition);
     definition->blanks_first = !definition->grid_layout;
     definition->blanks_option = !definition->grid_layout;
@@ -103,6 +106,7 @@ std::optional<PuzzleDefinition> Catalogue::get_puzzle_definition(int number) con
 }
 
 std::vector<int> Catalogue::puzzle_numbers() const {
+    if (packed_) return packed_->puzzle_numbers();
     std::vector<int> numbers;
     for (const auto& [number, path] : definition_paths_) {
         numbers.push_back(number);

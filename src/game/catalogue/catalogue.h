@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/catalogue/packed_data.h"
 #include "game/catalogue/puzzle_definition.h"
 
 namespace game {
@@ -24,11 +25,13 @@ struct CatalogueFile {
 //
 // Not copyable: the index holds views into the texts, and a copy's views
 // would still point into the original's. A move keeps them, since the texts
-// stay where they are.
+// stay where they are. The built-in catalogue is read in place from the
+// program's packed data; files given at run time are JSON.
 class Catalogue {
   public:
-    // The catalogue built into the program.
+    // The catalogue built into the program, in its packed form.
     Catalogue();
+    explicit Catalogue(PackedData packed);
     // Any other set of files, e.g. a working copy being checked.
     explicit Catalogue(std::vector<CatalogueFile> files);
     Catalogue(const Catalogue&) = delete;
@@ -43,11 +46,13 @@ class Catalogue {
     std::vector<int> puzzle_numbers() const;
 
   private:
+    std::optional<PuzzleDefinition> read_files(int number) const;
     std::optional<GridLayout> layout_at(const std::string& path) const;
 
     void index(std::string path, std::string_view text);
 
-    // Texts of files given at run time; the built-in ones are read in place.
+    std::optional<PackedData> packed_;
+    // Texts of files given at run time.
     std::vector<std::string> owned_texts_;
     std::map<std::string, std::string_view> files_;
     std::map<int, std::string> definition_paths_;

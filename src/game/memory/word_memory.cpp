@@ -125,6 +125,7 @@ const WordState& WordMemory::review(const std::string& word, fsrs::Grade grade, 
     WordState& s = words_[word];
     s.card = fsrs::review(s.card, grade, today);
     s.last_grade = grade;
+    lines_.erase(word);
     return s;
 }
 
@@ -176,18 +177,33 @@ std::string WordMemory::to_bytes() const {
         out.append("streak\t").append(day_text(streak_last_)).push_back('\t');
         out.append(std::to_string(streak_length_)).push_back('\n');
     }
+    // Both maps are in the same order, so one pass pairs each word with its
+    // kept line, or makes the line where none is kept.
+    auto line = lines_.begin();
     for (const auto& [word, s] : words_) {
-        out.append("word\t").append(word).push_back('\t');
-        append_number(out, s.card.stability);
-        out.push_back('\t');
-        append_number(out, s.card.difficulty);
-        out.push_back('\t');
-        out.append(day_text(s.card.last_review)).push_back('\t');
-        out.append(day_text(s.card.due)).push_back('\t');
-        out.append(std::to_string(s.card.reps)).push_back('\t');
-        out.append(std::to_string(s.card.lapses)).push_back('\t');
-        out.append(grade_name(s.last_grade)).push_back('\n');
+        while (line != lines_.end() && line->first < word)
+            line = lines_.erase(line);
+        if (line == lines_.end() || line->first != word) {
+            line = lines_.emplace_hint(line, word, word_line(word, s));
+        }
+        out.append(line->second);
+        ++line;
     }
+    return out;
+}
+
+std::string WordMemory::word_line(const std::string& word, const WordState& s) {
+    std::string out;
+    out.append("word\t").append(word).push_back('\t');
+    append_number(out, s.card.stability);
+    out.push_back('\t');
+    append_number(out, s.card.difficulty);
+    out.push_back('\t');
+    out.append(day_text(s.card.last_review)).push_back('\t');
+    out.append(day_text(s.card.due)).push_back('\t');
+    out.append(std::to_string(s.card.reps)).push_back('\t');
+    out.append(std::to_string(s.card.lapses)).push_back('\t');
+    out.append(grade_name(s.last_grade)).push_back('\n');
     return out;
 }
 
@@ -228,7 +244,10 @@ std::optional<WordMemory> WordMemory::parse(std::string_view bytes) {
             s.card.lapses < 0 || s.card.lapses > s.card.reps)
             return std::nullopt;
         s.last_grade = *grade;
-        if (!m.words_.emplace(std::string(f[1]), s).second) return std::nullopt;
+        // The file lists its words in order: each goes in at the end.
+        const std::size_t before = m.words_.size();
+        m.words_.emplace_hint(m.words_.end(), std::string(f[1]), s);
+        if (m.words_.size() == before) return std::nullopt;  // a word twice
     }
     if (first) return std::nullopt;
     return m;

@@ -53,12 +53,20 @@ class WordMemory {
     std::string to_bytes() const;
     static std::optional<WordMemory> parse(std::string_view bytes);
 
-    friend bool operator==(const WordMemory&, const WordMemory&) = default;
+    friend bool operator==(const WordMemory& a, const WordMemory& b) {
+        return a.words_ == b.words_ && a.streak_last_ == b.streak_last_ &&
+               a.streak_length_ == b.streak_length_;
+    }
 
   private:
+    static std::string word_line(const std::string& word, const WordState& s);
+
     std::map<std::string, WordState, std::less<>> words_;
     int streak_last_ = 0;
     int streak_length_ = 0;
+    // Each word's line of the file as last written: every grade saves the
+    // whole file, and only the words reviewed since need writing anew.
+    mutable std::map<std::string, std::string, std::less<>> lines_;
 };
 
 }  // namespace game

@@ -1,6 +1,5 @@
 #include "game/words/lexicon.h"
 
-#include "game/catalogue/embedded_puzzles.h"
 #include "game/words/learner_form.h"
 
 namespace game {
@@ -67,17 +66,14 @@ Lexicon Lexicon::from_texts(const std::vector<std::string_view>& lists, std::str
     return lex;
 }
 
-Lexicon Lexicon::built_in() {
-    std::vector<std::string_view> lists;
-    std::string_view forms;
-    for (const EmbeddedFile& f : embedded_word_lists()) {
-        if (f.path == "words/forms.tsv") {
-            forms = f.text;
-        } else {
-            lists.push_back(f.text);
-        }
+Lexicon Lexicon::from_words(std::vector<LexiconWord> words) {
+    Lexicon lex;
+    for (LexiconWord& w : words) {
+        if (lex.index_.count(w.learner.word)) continue;
+        lex.index_.emplace(w.learner.word, lex.words_.size());
+        lex.words_.push_back(std::move(w));
     }
-    return from_texts(lists, forms);
+    return lex;
 }
 
 const LexiconWord* Lexicon::find(std::string_view answer) const {

@@ -21,8 +21,10 @@ struct LexiconWord {
 // note and band. Read from the lists built into the program.
 class Lexicon {
   public:
-    // From the embedded lists.
+    // From the lists built into the program (their packed form).
     static Lexicon built_in();
+    // From words already read; a repeated answer after its first is passed over.
+    static Lexicon from_words(std::vector<LexiconWord> words);
     // From list texts (answer, clue, level, theme, cefr) and the forms text
     // (answer, form, note); a line that does not fit is passed over.
     static Lexicon from_texts(const std::vector<std::string_view>& lists, std::string_view forms);

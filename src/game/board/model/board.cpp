@@ -57,6 +57,7 @@ Board::Board(const PuzzleDefinition& d)
             out.push_back(std::move(w));
         }
     };
+    cell_revisions_.assign(cells_.size(), revision_);
     gather(Orientation::Across, max_across, across_);
     gather(Orientation::Down, max_down, down_);
     for (std::size_t k = 0; k < across_.size(); ++k) {
@@ -180,49 +181,51 @@ std::vector<std::size_t> Board::solved_cells() const {
 // ---- One cell ---------------------------------------------------------------------
 
 void Board::select(std::size_t i) {
-    clear_selection();
-    selected_ = i;
-    cells_.at(i).color = SquareColor::Selected;
+    // As clear_selection() and then the cell, without clearing what it sets
+    // again, so that a cell's count moves only when it shows something new.
+    (void)cells_.at(i);
+    for (std::size_t k = 0; k < cells_.size(); ++k)
+        set_color(k, k == i ? SquareColor::Selected : SquareColor::Plain);
+    set_selected(i);
 }
 
 void Board::highlight(std::size_t i) {
-    Cell& c = cells_.at(i);
-    if (!c.locked && selected_ != i) c.color = SquareColor::Highlighted;
+    if (!cells_.at(i).locked && selected_ != i) set_color(i, SquareColor::Highlighted);
 }
 
 void Board::unhighlight() {
     for (std::size_t i = 0; i < cells_.size(); ++i) {
-        if (selected_ != i && !cells_[i].locked) cells_[i].color = SquareColor::Plain;
+        if (selected_ != i && !cells_[i].locked) set_color(i, SquareColor::Plain);
     }
 }
 
 void Board::clear_selection() {
-    selected_.reset();
-    for (Cell& c : cells_)
-        c.color = SquareColor::Plain;
+    set_selected(std::nullopt);
+    for (std::size_t i = 0; i < cells_.size(); ++i)
+        set_color(i, SquareColor::Plain);
 }
 
 void Board::solve(std::size_t i) {
-    Cell& c = cells_.at(i);
-    c.entry = c.letter;
-    unmark(i);
-    c.locked = true;
-    if (selected_ == i) selected_.reset();
-    c.color = SquareColor::Locked;
+    // Every pass solves each complete word again: a solved cell is left as it is.
+    const Cell& c = cells_.at(i);
+    if (c.locked && c.entry == c.letter && c.color == SquareColor::Locked && selected_ != i &&
+        !marked(i))
+        return;
+    set_entry(i, c.letter);
+    set_locked(i, true);
+    if (selected_ == i) set_selected(std::nullopt);
+    set_color(i, SquareColor::Locked);
 }
 
 void Board::clear(std::size_t i) {
-    Cell& c = cells_.at(i);
-    c.entry.clear();
-    unmark(i);
-    c.locked = false;
-    if (selected_ == i) selected_.reset();
-    c.color = SquareColor::Plain;
+    set_entry(i, {});
+    set_locked(i, false);
+    if (selected_ == i) set_selected(std::nullopt);
+    set_color(i, SquareColor::Plain);
 }
 
 void Board::write(std::size_t i, std::string text) {
-    cells_.at(i).entry = std::move(text);
-    unmark(i);
+    set_entry(i, std::move(text));
 }
 
 std::optional<std::vector<std::size_t>> Board::check_selected_word() {
@@ -230,11 +233,15 @@ std::optional<std::vector<std::size_t>> Board::check_selected_word() {
     if (!w) return std::nullopt;
     marks_.resize(cells_.size(), 0);
     const std::pair<Orientation, int> key{w->orientation, w->number};
-    if (std::find(checked_.begin(), checked_.end(), key) == checked_.end()) checked_.push_back(key);
+    if (std::find(checked_.begin(), checked_.end(), key) == checked_.end()) {
+        checked_.push_back(key);
+        ++revision_;
+    }
     std::vector<std::size_t> out;
     for (std::size_t i : w->cells) {
         const Cell& c = cells_[i];
         if (!c.locked && !c.entry.empty() && c.entry != c.letter) {
+            if (!marks_[i]) changed(i);
             marks_[i] = 1;
             out.push_back(i);
         }
@@ -248,21 +255,23 @@ bool Board::checked(const BoardWord& w) const {
 }
 
 void Board::set_orientation(std::size_t i, Orientation o) {
-    cells_.at(i).orientation = o;
+    if (cells_.at(i).orientation == o) return;
+    cells_[i].orientation = o;
+    changed(i);
 }
 
 void Board::switch_orientation(std::size_t i) {
     Cell& c = cells_.at(i);
     if (!(c.in_across && c.in_down)) return;
     if (c.orientation == Orientation::Across) {
-        c.orientation = Orientation::Down;
+        set_orientation(i, Orientation::Down);
     } else if (c.orientation == Orientation::Down) {
-        c.orientation = Orientation::Across;
+        set_orientation(i, Orientation::Across);
     }
 }
 
 void Board::repaint(std::size_t i) {
-    if (cells_.at(i).solved()) cells_[i].color = SquareColor::Locked;
+    if (cells_.at(i).solved()) set_color(i, SquareColor::Locked);
 }
 
 // ---- The player's moves -------------------------------------------------------------
@@ -273,18 +282,18 @@ void Board::tap(std::size_t i) {
         switch_orientation(i);
         return;
     }
-    clear_selection();
-    selected_ = i;
     // A locked cell keeps the plain colour the clearing gave it; the pass
     // paints it locked again while it shows its letter.
-    if (!cells_.at(i).locked) cells_[i].color = SquareColor::Selected;
+    const bool open = !cells_.at(i).locked;
+    for (std::size_t k = 0; k < cells_.size(); ++k)
+        set_color(k, k == i && open ? SquareColor::Selected : SquareColor::Plain);
+    set_selected(i);
 }
 
 LetterResult Board::type_letter(const std::string& letter) {
     if (!selected_) return LetterResult::NoSelection;
     const std::size_t s = *selected_;
-    cells_[s].entry = letter;
-    unmark(s);
+    set_entry(s, letter);
     if (all_words_complete()) {
         finish();
         return LetterResult::BoardFinished;
@@ -299,20 +308,74 @@ LetterResult Board::type_letter(const std::string& letter) {
 
 void Board::finish() {
     lock_complete_words();
-    completed_ = true;
-    end_game_ = true;
+    set_flag(completed_, true);
+    set_flag(end_game_, true);
 }
 
 void Board::backspace() {
     focus_previous();
-    if (selected_) {
-        cells_[*selected_].entry.clear();
-        unmark(*selected_);
+    if (selected_) set_entry(*selected_, {});
+}
+
+// ---- Changes ----------------------------------------------------------------------------
+// Every change of what a cell shows goes through these, so that its count
+// moves exactly when something changed.
+
+void Board::changed(std::size_t i) {
+    cell_revisions_[i] = ++revision_;
+}
+
+void Board::set_flag(bool& flag, bool on) {
+    if (flag == on) return;
+    flag = on;
+    ++revision_;
+}
+
+void Board::set_color(std::size_t i, SquareColor color) {
+    if (cells_[i].color == color) return;
+    cells_[i].color = color;
+    changed(i);
+}
+
+void Board::set_entry(std::size_t i, std::string entry) {
+    Cell& c = cells_.at(i);
+    const bool was_marked = marked(i);
+    if (i < marks_.size()) marks_[i] = 0;
+    if (c.entry == entry && !was_marked) return;
+    c.entry = std::move(entry);
+    changed(i);
+}
+
+void Board::set_locked(std::size_t i, bool locked) {
+    if (cells_[i].locked == locked) return;
+    cells_[i].locked = locked;
+    changed(i);
+    // A word that becomes, or stops being, locked whole may change the е its
+    // other cells draw into ё and back: that is when all of them are locked.
+    for (Orientation o : {Orientation::Across, Orientation::Down}) {
+        const BoardWord* w = word_at(i, o);
+        if (!w) continue;
+        const bool rest_locked = std::all_of(w->cells.begin(), w->cells.end(), [&](std::size_t k) {
+            return k == i || cells_[k].locked;
+        });
+        if (!rest_locked) continue;
+        for (std::size_t k : w->cells) {
+            if (k != i) changed(k);
+        }
     }
 }
 
-void Board::unmark(std::size_t i) {
-    if (i < marks_.size()) marks_[i] = 0;
+void Board::set_selected(std::optional<std::size_t> i) {
+    if (selected_ == i) return;
+    if (selected_) changed(*selected_);
+    selected_ = i;
+    if (selected_) changed(*selected_);
+}
+
+void Board::set_clue(const std::string& clue) {
+    if (clue_ == clue) return;
+    clue_ = clue;
+    ++revision_;
 }
 
 void Board::focus_next() {
@@ -343,10 +406,10 @@ void Board::focus_previous() {
 }
 
 void Board::move_to_word(const BoardWord& w, Orientation o, bool show_clue) {
-    if (show_clue && w.clue) clue_ = *w.clue;
+    if (show_clue && w.clue) set_clue(*w.clue);
     if (auto open = first_open_cell(w)) select(*open);
     for (std::size_t i : w.cells) {
-        cells_[i].orientation = o;
+        set_orientation(i, o);
         highlight(i);
     }
 }
@@ -378,7 +441,7 @@ void Board::next_clue() {
     const Orientation p = other(o);
     if (last_word_check()) {
         for (std::size_t i : first_open_word(p)->cells) {
-            cells_[i].orientation = p;
+            set_orientation(i, p);
             highlight(i);
         }
         return;
@@ -435,7 +498,7 @@ LetterResult Board::reveal_word_letter(const WordReveal& reveal, std::size_t i) 
     // Each letter goes into its own cell, whatever was tapped meanwhile.
     const std::size_t target = reveal.cells.at(i);
     if (selected_ != target) select(target);
-    cells_[target].orientation = reveal.orientation;
+    set_orientation(target, reveal.orientation);
     return type_letter(cells_[target].letter);
 }
 
@@ -448,8 +511,9 @@ void Board::select_first_word() {
 }
 
 void Board::reset() {
-    completed_ = false;
-    end_game_ = false;
+    set_flag(completed_, false);
+    set_flag(end_game_, false);
+    if (!checked_.empty()) ++revision_;
     checked_.clear();
     for (std::size_t i = 0; i < cells_.size(); ++i)
         clear(i);
@@ -458,16 +522,20 @@ void Board::reset() {
 
 void Board::restore(const std::vector<std::size_t>& solved) {
     const std::unordered_set<std::size_t> keep(solved.begin(), solved.end());
+    // Solving a cell leaves nothing of what clearing it would have.
     for (std::size_t i = 0; i < cells_.size(); ++i) {
-        clear(i);
-        if (keep.count(i)) solve(i);
+        if (keep.count(i)) {
+            solve(i);
+        } else {
+            clear(i);
+        }
     }
     select_first_word();
-    completed_ = false;
+    set_flag(completed_, false);
 }
 
 void Board::show_solved() {
-    completed_ = true;
+    set_flag(completed_, true);
     for (std::size_t i = 0; i < cells_.size(); ++i)
         solve(i);
 }
@@ -500,7 +568,7 @@ void Board::highlight_selected_word() {
     const BoardWord* w = word_at(s, o);
     if (!w) return;
     for (std::size_t i : w->cells) {
-        cells_[i].orientation = o;
+        set_orientation(i, o);
         highlight(i);
     }
 }
@@ -508,13 +576,13 @@ void Board::highlight_selected_word() {
 void Board::show_selected_clue() {
     if (!selected_) return;
     const BoardWord* w = word_at(*selected_, cells_[*selected_].orientation);
-    if (w && w->clue) clue_ = *w->clue;
+    if (w && w->clue) set_clue(*w->clue);
 }
 
 void Board::paint_locked_cells() {
     if (!completed_) return;
-    for (Cell& c : cells_) {
-        if (c.locked) c.color = SquareColor::Locked;
+    for (std::size_t i = 0; i < cells_.size(); ++i) {
+        if (cells_[i].locked) set_color(i, SquareColor::Locked);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -64,6 +65,16 @@ class Board {
     bool end_game() const { return end_game_; }
     // The clue the board shows; "" until one is shown.
     const std::string& clue() const { return clue_; }
+
+    // ---- What changed ----
+    // A count that moves whenever anything the board holds for show changes
+    // (a cell, the selection, a mark, the clue, the flags), and only then: a
+    // screen that drew the board at one count has nothing to redraw at it.
+    std::uint64_t revision() const { return revision_; }
+    // The count at the last change of what cell i shows: its letter, colour,
+    // lock, direction, mark, whether it is selected, or the lock of a word
+    // through it (which can turn its е into ё).
+    std::uint64_t cell_revision(std::size_t i) const { return cell_revisions_.at(i); }
 
     // ---- Lookups; none of them changes anything ----
     // The word through a cell in a direction, if it has one.
@@ -165,7 +176,14 @@ class Board {
     bool last_word_check();
     bool first_word_check();
     void finish();
-    void unmark(std::size_t i);
+    // The one way each field changes, so that the counts move with it.
+    void changed(std::size_t i);
+    void set_flag(bool& flag, bool on);
+    void set_color(std::size_t i, SquareColor color);
+    void set_entry(std::size_t i, std::string entry);  // also clears the cell's mark
+    void set_locked(std::size_t i, bool locked);
+    void set_selected(std::optional<std::size_t> i);
+    void set_clue(const std::string& clue);
 
     std::vector<Cell> cells_;
     std::vector<BoardWord> across_;
@@ -178,6 +196,8 @@ class Board {
     std::string clue_;
     std::vector<char> marks_;  // per cell: a wrong letter marked by Check word
     std::vector<std::pair<Orientation, int>> checked_;  // words checked, by number
+    std::uint64_t revision_ = 1;
+    std::vector<std::uint64_t> cell_revisions_;
 };
 
 }  // namespace game
