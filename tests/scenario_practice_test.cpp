@@ -142,6 +142,21 @@ TEST(ScenarioPractice, TheWordBookOpensItAndBackLeadsHome) {
     EXPECT_EQ(r.dumps[1]["memory"], json::array());  // nothing locked, nothing kept
 }
 
+// The how-to's tip on hints fits the board it is read on: free here, with
+// no coins to tap.
+TEST(ScenarioPractice, TheHowToTellsOfFreeHints) {
+    scenario::DataDir dir;
+    auto r = scenario::run(dir,
+                           std::string(kOpenFirstDay) +
+                               "press MenuKey\npress HowToButton\npress HowToNextButton\n"
+                               "press HowToNextButton\npress HowToNextButton\ndump\n",
+                           day(1));
+    ASSERT_EQ(r.code, 0) << r.err;
+    const std::string tip = r.dumps.at(1)["controls"]["HowToText"]["text"];
+    EXPECT_NE(tip.find("free here"), std::string::npos) << tip;
+    EXPECT_EQ(tip.find("coins"), std::string::npos) << tip;
+}
+
 TEST(ScenarioPractice, LeavingMidwayKeepsOnlyTheGradesOfLockedWords) {
     scenario::DataDir dir;
     std::string first_word;

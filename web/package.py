@@ -59,6 +59,7 @@ def main():
     ap.add_argument("--built", required=True, help="folder with crossword.js and .wasm")
     ap.add_argument("--page", required=True, help="the web/ folder")
     ap.add_argument("--out", required=True)
+    ap.add_argument("--data", required=True, help="the packed puzzles and word lists (crossword.data)")
     ap.add_argument("--font", action="append", default=[],
                     help="WEIGHT=FILE of a face to serve (normal or bold); none: the system's")
     a = ap.parse_args()
@@ -68,6 +69,8 @@ def main():
     out.mkdir(parents=True)
     for name in ["crossword.js", "crossword.wasm"]:
         shutil.copyfile(built / name, out / name)
+    # Fetched after the first frame: the first screen needs none of it.
+    shutil.copyfile(a.data, out / "crossword.data")
     shutil.copyfile(page / "manifest.webmanifest", out / "manifest.webmanifest")
     make_icons.main(out)
     fonts = []

@@ -33,6 +33,9 @@ struct WebGame {
             cw_announce(spoken.data(), static_cast<int>(spoken.size()));
         };
     }
+    // The packed catalogue and word lists, once the page has handed them
+    // over; the game reads them in place.
+    std::string data;
     web::WebPlatform platform;
     web::WebByteStore store;
     engine::Storage storage;
@@ -118,6 +121,12 @@ EMSCRIPTEN_KEEPALIVE void web_fonts_changed(WebGame* g) {
     g->loop.redraw();
 }
 
+// The packed catalogue and word lists, fetched by the page (copied here).
+EMSCRIPTEN_KEEPALIVE void web_data(WebGame* g, const char* bytes, int size) {
+    g->data.assign(bytes, static_cast<std::size_t>(size));
+    g->game.use_data(g->data);
+}
+
 // A text's width as the labels measure it, in backing store pixels: for the
 // test that holds it to the desktop's.
 EMSCRIPTEN_KEEPALIVE int web_text_width(WebGame* g, const char* utf8, int px, int bold) {
@@ -134,6 +143,7 @@ EMSCRIPTEN_KEEPALIVE const char* web_dump(WebGame* g) {
 }
 
 void cw_ready(void* game, void* loop);
+void cw_data_before_start(void* game);
 }
 
 int main(int argc, char** argv) {
@@ -147,6 +157,9 @@ int main(int argc, char** argv) {
     }
     auto* g = new WebGame(*options);
     g->game.settings().first_run_how_to = options->how_to;
+    // The data, when the page has it already (it waits for it before the
+    // start of a game opened straight into a puzzle).
+    cw_data_before_start(g);
     g->game.start(options->puzzle);
     cw_ready(g, &g->loop);
     return 0;

@@ -55,4 +55,9 @@ void Game::start(std::optional<int> puzzle) {
     app_.apply_pending_screen();
 }
 
+void Game::use_data(std::string_view packed) {
+    catalogue_ = Catalogue(PackedData(packed));
+    lexicon_.use(packed);
+}
+
 }  // namespace game

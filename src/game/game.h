@@ -29,6 +29,10 @@ class Game {
     // A first run, one that finds none of the game's files, has its first
     // board open the how-to (unless the settings turn that off).
     void start(std::optional<int> puzzle);
+    // The catalogue and the word lists from packed data that came after the
+    // start (the web page's, fetched after its first frame), in place of the
+    // built-in ones. The bytes must outlive the game.
+    void use_data(std::string_view packed);
 
     Global& global() { return global_; }
     Catalogue& catalogue() { return catalogue_; }

@@ -31,7 +31,8 @@ function systemFontPage() {
   const out = path.join(ROOT, 'build/web-system-font');
   const python = fs.existsSync('/usr/bin/python3') ? '/usr/bin/python3' : 'python3';
   execFileSync(python, [path.join(ROOT, 'web/package.py'), '--built',
-    path.join(ROOT, 'build/emscripten/out'), '--page', path.join(ROOT, 'web'), '--out', out]);
+    path.join(ROOT, 'build/emscripten/out'), '--page', path.join(ROOT, 'web'), '--out', out,
+    '--data', path.join(ROOT, 'build/emscripten/src/game/catalogue/crossword.data')]);
   return out;
 }
 

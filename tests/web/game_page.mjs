@@ -62,8 +62,9 @@ export class GamePage {
     await this.started();
   }
 
+  // The first frame drawn and the puzzles in (they come after it).
   async started() {
-    await this.page.waitForFunction(() => window.Module && Module.framesDrawn > 0,
+    await this.page.waitForFunction(() => window.Module && Module.framesDrawn > 0 && Module.dataReady,
         null, {timeout: 20000});
   }
 

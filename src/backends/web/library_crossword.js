@@ -48,6 +48,11 @@ mergeInto(LibraryManager.library, {
     if (Module['onAnnounce']) Module['onAnnounce'](CWText.text(ptr, len));
   },
 
+  // The page hands over the packed data it has before the start, if any.
+  cw_data_before_start: function(game) {
+    if (Module['onDataBeforeStart']) Module['onDataBeforeStart'](game);
+  },
+
   // The page learns where the game lives, and starts it (see index.html).
   cw_ready: function(game, loop) {
     Module['onReady'](game, loop);

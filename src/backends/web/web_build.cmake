@@ -93,8 +93,10 @@ add_custom_command(OUTPUT ${web_stamp}
     COMMAND ${CROSSWORD_PYTHON} ${PROJECT_SOURCE_DIR}/web/package.py
             --built ${CMAKE_BINARY_DIR}/out --page ${PROJECT_SOURCE_DIR}/web
             --out ${CROSSWORD_WEB_OUT} ${web_fonts}
+            --data ${CMAKE_BINARY_DIR}/src/game/catalogue/crossword.data
     COMMAND ${CMAKE_COMMAND} -E touch ${web_stamp}
-    DEPENDS crossword_web ${web_page_files}
+    DEPENDS crossword_web crossword_packed_data ${web_page_files}
+            ${CMAKE_BINARY_DIR}/src/game/catalogue/crossword.data
     COMMENT "Writing the page into ${CROSSWORD_WEB_OUT}"
     VERBATIM)
 add_custom_target(crossword_web_page ALL DEPENDS ${web_stamp})

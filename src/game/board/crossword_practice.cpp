@@ -16,6 +16,7 @@ void Crossword::ready_practice() {
     show_start_controls();
     // The coins button asks for a hint, which costs nothing here.
     CoinsButton->set_text("Hint");
+    HowToPopup_->tell_free_hints();
     RevealPopupg_->RevealLetterButton.set_text("Reveal letter  ·  free");
     RevealPopupg_->RevealWordButton.set_text("Reveal word  ·  free");
     PausePopup_->PCPuzzleNumber.set_text("Practice");

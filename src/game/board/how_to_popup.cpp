@@ -18,6 +18,9 @@ constexpr std::array<const char*, 5> kTips = {
     "The coins at the top open the hints: a letter, a word, or Check word, which is free.",
     "☰ opens the pause menu: sound, word cards, this how-to, start over and Home.",
 };
+constexpr std::size_t kHintTip = 3;
+constexpr const char* kFreeHintTip =
+    "Hint at the top opens the hints, all free here: a letter, a word, or Check word.";
 
 engine::Label& text_label(engine::Popup& p, const char* name, engine::Rect r, float size,
                           engine::Color color) {
@@ -64,7 +67,7 @@ void HowToPopup::open_popup() {
 }
 
 void HowToPopup::show_page() {
-    HowToText.set_text(kTips[page_]);
+    HowToText.set_text(free_hints_ && page_ == kHintTip ? kFreeHintTip : kTips[page_]);
     HowToPage.set_text(std::to_string(page_ + 1) + " / " + std::to_string(kTips.size()));
     HowToNextButton.set_text(page_ + 1 < kTips.size() ? "Next" : "Got it");
 }

@@ -19,6 +19,12 @@ class HowToPopup : public engine::Popup {
     void open_popup();
     std::size_t page() const { return page_; }
     static std::size_t page_count();
+    // A practice board's hints cost nothing and its button reads "Hint", so
+    // the tip on hints says that instead of pointing at coins.
+    void tell_free_hints() {
+        free_hints_ = true;
+        show_page();
+    }
 
     engine::Label& HowToText;
     engine::Label& HowToPage;
@@ -31,6 +37,7 @@ class HowToPopup : public engine::Popup {
   private:
     void show_page();
     std::size_t page_ = 0;
+    bool free_hints_ = false;
 };
 
 }  // namespace game

@@ -11,4 +11,11 @@ Lexicon Lexicon::built_in() {
     return from_words(PackedData(built_in_data()).words());
 }
 
+const Lexicon& LexiconSource::get() {
+    if (!lexicon_)
+        lexicon_ =
+            packed_ ? Lexicon::from_words(PackedData(*packed_).words()) : Lexicon::built_in();
+    return *lexicon_;
+}
+
 }  // namespace game

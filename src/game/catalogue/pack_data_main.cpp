@@ -1,9 +1,10 @@
 // Packs the catalogue and the word lists for the program to carry built in:
-//   crossword_pack_data OUT.cpp ROOT FILE...
+//   crossword_pack_data [--bytes OUT.bin] OUT.cpp ROOT FILE...
 // FILEs are relative to ROOT (the puzzles/ folder): the definitions and
 // layouts (*.json), the word lists and, last of the .tsv files, forms.tsv.
 // OUT.cpp is written only when its bytes change, so a rebuild that changes
-// no puzzle compiles nothing again.
+// no puzzle compiles nothing again; OUT.bin, the same bytes alone, is what
+// the web page fetches after its first frame.
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -42,6 +43,14 @@ std::string as_source(const std::string& bytes) {
     return out;
 }
 
+bool write_if_changed(const std::string& path, const std::string& bytes) {
+    std::string old;
+    if (read_file(path, old) && old == bytes) return true;
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+    return static_cast<bool>(out);
+}
+
 bool ends_with(std::string_view s, std::string_view end) {
     return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
 }
@@ -49,16 +58,22 @@ bool ends_with(std::string_view s, std::string_view end) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::cerr << "usage: crossword_pack_data OUT.cpp ROOT FILE...\n";
+    int first = 1;
+    std::string bytes_path;
+    if (argc > 2 && std::string_view(argv[1]) == "--bytes") {
+        bytes_path = argv[2];
+        first = 3;
+    }
+    if (argc < first + 2) {
+        std::cerr << "usage: crossword_pack_data [--bytes OUT.bin] OUT.cpp ROOT FILE...\n";
         return 2;
     }
-    const std::string out_path = argv[1];
-    const std::string root = argv[2];
+    const std::string out_path = argv[first];
+    const std::string root = argv[first + 1];
     std::vector<game::CatalogueFile> files;
     std::vector<std::string> lists;
     std::string forms;
-    for (int i = 3; i < argc; ++i) {
+    for (int i = first + 2; i < argc; ++i) {
         std::string path = argv[i], text;
         if (!read_file(root + "/" + path, text)) {
             std::cerr << "crossword_pack_data: cannot read " << root << "/" << path << "\n";
@@ -89,10 +104,6 @@ int main(int argc, char** argv) {
         std::cerr << "crossword_pack_data: " << error << "\n";
         return 1;
     }
-    const std::string source = as_source(*packed);
-    std::string old;
-    if (read_file(out_path, old) && old == source) return 0;
-    std::ofstream out(out_path, std::ios::binary);
-    out << source;
-    return out ? 0 : 1;
+    if (!bytes_path.empty() && !write_if_changed(bytes_path, *packed)) return 1;
+    return write_if_changed(out_path, as_source(*packed)) ? 0 : 1;
 }

@@ -43,12 +43,16 @@ class Lexicon {
 // need it, and it costs a few milliseconds to read.
 class LexiconSource {
   public:
-    const Lexicon& get() {
-        if (!lexicon_) lexicon_ = Lexicon::built_in();
-        return *lexicon_;
+    const Lexicon& get();
+    // Packed data to read it from instead of the built-in lists (the bytes
+    // must outlive the source); a lexicon read before is dropped.
+    void use(std::string_view packed) {
+        packed_ = packed;
+        lexicon_.reset();
     }
 
   private:
+    std::optional<std::string_view> packed_;
     std::optional<Lexicon> lexicon_;
 };
 

@@ -1,0 +1,12 @@
+// The web build's: the page carries the packed data as a file of its own,
+// fetched after the first frame and handed to the game (Game::use_data),
+// so that the first picture waits for none of it.
+#include "game/catalogue/built_in_data.h"
+
+namespace game {
+
+std::string_view built_in_data() {
+    return {};
+}
+
+}  // namespace game
