@@ -108,7 +108,7 @@ TEST(ScenarioLearner, SpokenListsTheWordsTappedSinceTheLastDump) {
 
 // The review of the puzzle with the most words, on the shapes a player has:
 // every row keeps a finger's height and the buttons theirs, the popup stays
-// centred, and tap-word scrolls a row into view as a drag would, then taps it.
+// centred below the balance, and tap-word scrolls a row into view as a drag would, then taps it.
 TEST(ScenarioLearner, ReviewScrollsToEveryWordAtAFingersSizeOnEveryShape) {
     struct Shape {
         const char* window;
@@ -156,6 +156,9 @@ TEST(ScenarioLearner, ReviewScrollsToEveryWordAtAFingersSizeOnEveryShape) {
         const float cy = p["y"].get<float>() + p["height"].get<float>() / 2;
         EXPECT_NEAR(cx, d["view"]["width"].get<float>() / 2, 1);
         EXPECT_NEAR(cy, d["view"]["height"].get<float>() / 2, 1);
+        // The balance stays in view above it, for the coins that fly to it.
+        const json& coins = d["controls"]["CoinsButton"]["rect"];
+        EXPECT_GE(p["y"].get<float>(), coins["y"].get<float>() + coins["height"].get<float>());
 
         const json& last = r.dumps[2];
         EXPECT_EQ(last["spoken"], json{words[19].form});

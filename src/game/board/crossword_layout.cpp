@@ -11,6 +11,7 @@
 #include "engine/label.h"
 #include "game/board/crossword.h"
 #include "game/board/keyboard_layout.h"
+#include "game/board/top_bar.h"
 #include "game/coins.h"
 #include "game/global.h"
 #include "game/styles.h"
@@ -170,7 +171,7 @@ void Crossword::layout(const engine::View& view) {
     sizes.min_special = small ? 40 : 44;
     const int rows = keyboard_rows(pane_w, sizes);
 
-    const float bar_h = std::clamp(std::round(H / 16), 52.f, 60.f);
+    const float bar_h = top_bar_height(view);
     const float clue_h = std::clamp(std::round(H / 16), 44.f, 60.f);
     const float bottom = std::clamp(std::round(H / 96), 4.f, 10.f);
     const float min_key_h = small ? 40 : 44;

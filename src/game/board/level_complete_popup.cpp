@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/board/top_bar.h"
 #include "game/popup_kit.h"
 #include "game/theme.h"
 #include "game/words/say_word.h"
@@ -23,6 +24,11 @@ constexpr float kSideW = 320;  // the left column, side by side
 constexpr float kListTop = 140;
 constexpr float kButtonH = 64;
 constexpr float kSideButtonH = 56;
+// Under this height, side by side, the two buttons share one row.
+constexpr float kStackedMinH = 330;
+// The least height the popup keeps for itself on a very short screen, even
+// if it then covers the top bar.
+constexpr float kMinH = 260;
 // No text of the popup is drawn smaller than this, in points.
 constexpr float kMinText = 12;
 
@@ -48,18 +54,29 @@ void LevelCompletePopup::fit(const engine::View& view, engine::Vec2 room) {
         c.set_position({r.x, r.y});
         c.set_size({r.w, r.h});
     };
+    // The top bar with the balance stays in view, so that the coins of the
+    // finish are seen landing on it; as much room is left at the foot, so
+    // that the popup stays centred.
+    const float bar = top_bar_height(view);
+    const float room_h = std::max(room.y - 2 * bar, std::min(room.y, kMinH));
     side_by_side_ = view.landscape();
     if (side_by_side_) {
         const float W = std::min(kWideW, room.x);
-        const float H = std::min(kWideH, room.y);
+        const float H = std::min(kWideH, room_h);
         set_size({W, H});
         const float side = std::min(kSideW, std::floor(W * 0.4f));
-        put(LCCBackButton, {20, H - 20 - kSideButtonH, side - 40, kSideButtonH});
-        put(LCCCloseButton, {20, H - 32 - 2 * kSideButtonH, side - 40, kSideButtonH});
+        if (H >= kStackedMinH) {
+            put(LCCBackButton, {20, H - 20 - kSideButtonH, side - 40, kSideButtonH});
+            put(LCCCloseButton, {20, H - 32 - 2 * kSideButtonH, side - 40, kSideButtonH});
+        } else {
+            const float button_w = (side - 50) / 2;
+            put(LCCCloseButton, {20, H - 20 - kSideButtonH, button_w, kSideButtonH});
+            put(LCCBackButton, {30 + button_w, H - 20 - kSideButtonH, button_w, kSideButtonH});
+        }
         put(list_, {side, 16, W - side - 16, H - 32});
     } else {
         const float W = std::min(kTallW, room.x);
-        const float H = std::min(kTallH, room.y);
+        const float H = std::min(kTallH, room_h);
         set_size({W, H});
         const float button_w = (W - 60) / 2;
         put(LCCCloseButton, {20, H - 84, button_w, kButtonH});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "game/theme.h"
 
@@ -11,7 +12,57 @@ namespace {
 constexpr float kPad = 12;
 // No text of a row is drawn smaller than this, in points.
 constexpr float kMinText = 12;
+// A verdict is "grade · again in N days"; on two lines it breaks after this.
+constexpr std::string_view kVerdictBreak = " · ";
+
+std::pair<std::string_view, std::string_view> verdict_lines(std::string_view v) {
+    const std::size_t at = v.find(kVerdictBreak);
+    if (at == std::string_view::npos) return {v, {}};
+    const std::size_t cut = at + kVerdictBreak.size();
+    return {v.substr(0, cut - 1), v.substr(cut)};
+}
 }  // namespace
+
+// Every verdict of the list at one size and on as many lines, so that the
+// rows read alike: one line, shrunk as far as the widest needs, or when that
+// would take it under the smallest text, the grade and its next day on a
+// line each.
+ReviewList::VerdictStyle ReviewList::verdict_style(engine::Canvas& canvas,
+                                                   const engine::TextStyle& gloss,
+                                                   float width) const {
+    VerdictStyle out{gloss, false};
+    out.style.wrap = false;
+    if (!verdicts_ || verdicts_->empty() || width <= 0) return out;
+    float one = 0, two = 0;
+    for (const std::string& v : *verdicts_) {
+        one = std::max(one, canvas.measure_text(v, gloss.size, gloss.bold).x);
+        auto [grade, next] = verdict_lines(v);
+        two = std::max({two, canvas.measure_text(grade, gloss.size, gloss.bold).x,
+                        canvas.measure_text(next, gloss.size, gloss.bold).x});
+    }
+    auto fitted = [&](float widest) {
+        return widest <= width ? gloss.size : std::floor(gloss.size * width / widest);
+    };
+    out.style.size = fitted(one);
+    if (out.style.size < kMinText) {
+        out.two_lines = true;
+        out.style.size = std::max(kMinText, fitted(two));
+    }
+    out.style.min_size = std::min(out.style.size, kMinText);
+    return out;
+}
+
+void ReviewList::draw_verdict(engine::Canvas& canvas, const std::string& text, engine::Rect box,
+                              const VerdictStyle& v) const {
+    if (!v.two_lines) {
+        canvas.draw_text(text, box, v.style);
+        return;
+    }
+    auto [grade, next] = verdict_lines(text);
+    const float half = box.h / 2;
+    canvas.draw_text(grade, {box.x, box.y, box.w, half}, v.style);
+    canvas.draw_text(next, {box.x, box.y + half, box.w, half}, v.style);
+}
 
 ReviewList::ReviewList(std::string name) : DragScroll(std::move(name), {}) {}
 
@@ -86,6 +137,7 @@ void ReviewList::draw(engine::Canvas& canvas, const engine::Transform& t) const 
     const float form_w = std::min(200 * k, std::floor(inner * 0.42f));
     const float gloss_x = view.x + kPad * k + form_w + 10 * k;
     const float gloss_w = view.x + view.w - kPad * k - gloss_x;
+    const VerdictStyle verdict = verdict_style(canvas, gloss, gloss_w);
     const float scroll = this->scroll();
     auto first = std::upper_bound(tops_.begin(), tops_.end() - 1, scroll);
     std::size_t i =
@@ -100,9 +152,11 @@ void ReviewList::draw(engine::Canvas& canvas, const engine::Transform& t) const 
         // on top and the note, across the whole row, under it.
         const float line_h = (w.note.empty() ? ROW_H : ROW_H - 4) * k;
         canvas.draw_text(w.form, {view.x + kPad * k, top, form_w, line_h}, form);
-        const bool verdict = i < verdicts_->size();
-        canvas.draw_text(verdict ? (*verdicts_)[i] : w.gloss,
-                         {gloss_x, top + 4 * k, gloss_w, line_h - 8 * k}, gloss);
+        const engine::Rect box{gloss_x, top + 4 * k, gloss_w, line_h - 8 * k};
+        if (i < verdicts_->size())
+            draw_verdict(canvas, (*verdicts_)[i], box, verdict);
+        else
+            canvas.draw_text(w.gloss, box, gloss);
         if (!w.note.empty()) {
             canvas.draw_text(
                 w.note, {view.x + kPad * k, top + line_h - 4 * k, inner, NOTE_H * k + 2 * k}, note);

@@ -45,6 +45,15 @@ class ReviewList : public engine::DragScroll {
     void tapped(engine::Vec2 screen_point) override;
 
   private:
+    struct VerdictStyle {
+        engine::TextStyle style;
+        bool two_lines;
+    };
+    VerdictStyle verdict_style(engine::Canvas& canvas, const engine::TextStyle& gloss,
+                               float width) const;
+    void draw_verdict(engine::Canvas& canvas, const std::string& text, engine::Rect box,
+                      const VerdictStyle& v) const;
+
     const std::vector<LearnerWord>* words_ = nullptr;
     const std::vector<std::string>* verdicts_ = nullptr;
     std::vector<float> tops_;  // one per word, and the content's height last
