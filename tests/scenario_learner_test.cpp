@@ -108,7 +108,8 @@ TEST(ScenarioLearner, SpokenListsTheWordsTappedSinceTheLastDump) {
 
 // The review of the puzzle with the most words, on the shapes a player has:
 // every row keeps a finger's height and the buttons theirs, the popup stays
-// centred below the balance, and tap-word scrolls a row into view as a drag would, then taps it.
+// centred below the balance, and tap-word scrolls a row into view as a drag
+// would, then taps it.
 TEST(ScenarioLearner, ReviewScrollsToEveryWordAtAFingersSizeOnEveryShape) {
     struct Shape {
         const char* window;
