@@ -58,9 +58,10 @@ function checkReview(d, shape) {
 }
 
 // A finger drags the list up by most of its height, holds still and lifts,
-// until the last row is in view.
+// until the last row is in view. On the small phone, where the popup leaves
+// the top bar free, the list's view is short and takes the most drags.
 async function scrollToLast(game, d) {
-  for (let drags = 0; drags < 12 && !d.review.words[19].in_view; drags++) {
+  for (let drags = 0; drags < 30 && !d.review.words[19].in_view; drags++) {
     const list = d.review.rect;
     const x = list.x + list.width / 2;
     const from = await game.toPage(x, list.y + list.height - 8);
