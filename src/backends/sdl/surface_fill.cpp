@@ -121,6 +121,36 @@ struct Lock {
     bool ok = true;
 };
 
+// Hands each run of a shape's spans placed at (x, y) that the surface's clip
+// leaves to draw(row, a, b, first): pixels a to b of the row, first the index
+// of pixel a among the shape's edge pixels, or -1 for a run of solid pixels.
+// False only when the surface cannot be locked.
+template <class Draw>
+bool for_each_clipped_run(SDL_Surface* surface, int x, int y, const core::ShapeSpans& spans,
+                          Draw&& draw) {
+    const SDL_Rect& clip = surface->clip_rect;
+    int y0 = std::max(y, clip.y);
+    int y1 = std::min(y + spans.h, clip.y + clip.h);
+    int cx0 = clip.x;
+    int cx1 = clip.x + clip.w;
+    if (y0 >= y1 || x >= cx1 || x + spans.w <= cx0) return true;
+    Lock lock(surface);
+    if (!lock.ok) return false;
+    for (int py = y0; py < y1; ++py) {
+        Uint32* row = row_of(surface, py);
+        int sy = py - y;
+        for (int i = spans.rows[static_cast<std::size_t>(sy)];
+             i < spans.rows[static_cast<std::size_t>(sy) + 1]; ++i) {
+            const core::ShapeSpans::Run& run = spans.runs[static_cast<std::size_t>(i)];
+            int a = std::max(x + run.x, cx0);
+            int b = std::min(x + run.x + run.n, cx1);
+            if (a >= b) continue;
+            draw(row, a, b, run.edge < 0 ? -1 : run.edge + (a - x - run.x));
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 Uint32 edge_pixel(const SDL_PixelFormat& f, SDL_Color color, Uint8 coverage) {
@@ -150,41 +180,22 @@ bool blend_spans(SDL_Surface* surface, int x, int y, const core::ShapeSpans& spa
                  const Uint32* edge, SDL_Color color) {
     if (!surface || !surface->format || !has_byte_channels(*surface->format)) return false;
     if (color.a == 0) return true;
-    const SDL_Rect& clip = surface->clip_rect;
-    int y0 = std::max(y, clip.y);
-    int y1 = std::min(y + spans.h, clip.y + clip.h);
-    int cx0 = clip.x;
-    int cx1 = clip.x + clip.w;
-    if (y0 >= y1 || x >= cx1 || x + spans.w <= cx0) return true;
-    Lock lock(surface);
-    if (!lock.ok) return false;
     const SDL_PixelFormat& f = *surface->format;
     const Uint32 kept = f.Rmask | f.Gmask | f.Bmask | f.Amask;
     RunFill fill(f, color);
-    for (int py = y0; py < y1; ++py) {
-        Uint32* row = row_of(surface, py);
-        int sy = py - y;
-        for (int i = spans.rows[static_cast<std::size_t>(sy)];
-             i < spans.rows[static_cast<std::size_t>(sy) + 1]; ++i) {
-            const core::ShapeSpans::Run& run = spans.runs[static_cast<std::size_t>(i)];
-            int a = std::max(x + run.x, cx0);
-            int b = std::min(x + run.x + run.n, cx1);
-            if (a >= b) continue;
-            if (run.edge < 0) {
-                fill(row + a, b - a);
-                continue;
-            }
-            std::size_t first = static_cast<std::size_t>(run.edge + (a - x - run.x));
-            const Uint32* e = edge + first;
-            const std::uint8_t* cov = spans.coverage.data() + first;
-            for (int px = a; px < b; ++px, ++e, ++cov) {
-                // What shows through: the share the colour's alpha leaves.
-                unsigned keep = 255u - (color.a == 255 ? *cov : mul255(*cov, color.a));
-                if (keep < 255) row[px] = (*e + scale_bytes(row[px], keep)) & kept;
-            }
+    return for_each_clipped_run(surface, x, y, spans, [&](Uint32* row, int a, int b, int first) {
+        if (first < 0) {
+            fill(row + a, b - a);
+            return;
         }
-    }
-    return true;
+        const Uint32* e = edge + first;
+        const std::uint8_t* cov = spans.coverage.data() + first;
+        for (int px = a; px < b; ++px, ++e, ++cov) {
+            // What shows through: the share the colour's alpha leaves.
+            unsigned keep = 255u - (color.a == 255 ? *cov : mul255(*cov, color.a));
+            if (keep < 255) row[px] = (*e + scale_bytes(row[px], keep)) & kept;
+        }
+    });
 }
 
 bool blend_text(SDL_Surface* surface, int x, int y, const core::ShapeSpans& spans,
@@ -194,35 +205,17 @@ bool blend_text(SDL_Surface* surface, int x, int y, const core::ShapeSpans& span
     if (f.BytesPerPixel != 4 || f.Amask != 0 || f.Rmask != 0xFF0000u || f.Gmask != 0xFF00u ||
         f.Bmask != 0xFFu)
         return false;
-    const SDL_Rect& clip = surface->clip_rect;
-    int y0 = std::max(y, clip.y);
-    int y1 = std::min(y + spans.h, clip.y + clip.h);
-    int cx0 = clip.x;
-    int cx1 = clip.x + clip.w;
-    if (y0 >= y1 || x >= cx1 || x + spans.w <= cx0) return true;
-    Lock lock(surface);
-    if (!lock.ok) return false;
     const Uint32 ink = Uint32{color.r} << 16 | Uint32{color.g} << 8 | color.b;
-    for (int py = y0; py < y1; ++py) {
-        Uint32* row = row_of(surface, py);
-        int sy = py - y;
-        for (int i = spans.rows[static_cast<std::size_t>(sy)];
-             i < spans.rows[static_cast<std::size_t>(sy) + 1]; ++i) {
-            const core::ShapeSpans::Run& run = spans.runs[static_cast<std::size_t>(i)];
-            int a = std::max(x + run.x, cx0);
-            int b = std::min(x + run.x + run.n, cx1);
-            if (a >= b) continue;
-            if (run.edge < 0) {
-                std::fill_n(row + a, b - a, ink);
-                continue;
-            }
-            const std::uint8_t* cov = spans.coverage.data() + run.edge + (a - x - run.x);
-            for (int px = a; px < b; ++px, ++cov)
-                row[px] =
-                    scale_bytes_256(ink, *cov) + scale_bytes_256(row[px] & 0xFFFFFFu, 255u - *cov);
+    return for_each_clipped_run(surface, x, y, spans, [&](Uint32* row, int a, int b, int first) {
+        if (first < 0) {
+            std::fill_n(row + a, b - a, ink);
+            return;
         }
-    }
-    return true;
+        const std::uint8_t* cov = spans.coverage.data() + first;
+        for (int px = a; px < b; ++px, ++cov)
+            row[px] =
+                scale_bytes_256(ink, *cov) + scale_bytes_256(row[px] & 0xFFFFFFu, 255u - *cov);
+    });
 }
 
 }  // namespace sdl
