@@ -5,11 +5,10 @@ set(CROSSWORD_WITH_SDL OFF CACHE BOOL "" FORCE)
 # Small over fast: the page's transfer is what a phone waits for, and the
 # frame's cost lies in the browser's drawing, not in the game's code. Link
 # time optimisation drops what no call reaches across the libraries (a
-# twelfth of the code). The link's -Oz (the whole program's code generation
-# and binaryen's passes) is 2.7 kB gzip smaller than -Os there, where on the
-# sources it gained nothing; the composer keeps its own -O2 functions.
+# twelfth of the code). -Oz gains nothing on the sources; on the link it
+# takes 2.8 kB gzip more but makes the practice composer 4 % slower.
 set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG -flto")
-set(CMAKE_EXE_LINKER_FLAGS_RELEASE "-Oz -flto")
+set(CMAKE_EXE_LINKER_FLAGS_RELEASE "-Os -flto")
 find_program(CROSSWORD_WASM_OPT wasm-opt REQUIRED)
 # The text face: DejaVu Sans served with the page (the desktop's face, cut to
 # the scripts the game writes), or "system" for the browser's sans-serif.
@@ -89,7 +88,7 @@ target_link_options(crossword_web PRIVATE
     --closure 0)
 set_property(TARGET crossword_web APPEND PROPERTY LINK_DEPENDS ${web_js_libraries})
 # binaryen once more over the finished binary, until it stops shrinking:
-# emcc's own last steps leave another 0.8 kB gzip to take.
+# 1.5 kB gzip, and the composer as fast as before.
 add_custom_command(TARGET crossword_web POST_BUILD
     COMMAND ${CROSSWORD_WASM_OPT} -Oz --converge --enable-sign-ext --enable-mutable-globals
             ${CMAKE_BINARY_DIR}/out/crossword.wasm -o ${CMAKE_BINARY_DIR}/out/crossword.wasm
