@@ -85,8 +85,21 @@ target_link_options(crossword_web PRIVATE
     # The game's allocations are few and long-lived: the small allocator
     # is 2 kB gzip less than dlmalloc, at no measured cost to a frame.
     -sMALLOC=emmalloc
-    --closure 0)
-set_property(TARGET crossword_web APPEND PROPERTY LINK_DEPENDS ${web_js_libraries})
+    # Closure shortens the JavaScript glue by a third (2.8 kB gzip).
+    # closure_externs.js names what it must not rename: what the page and
+    # its tests read, and browser features its own list does not know yet.
+    --closure 1
+    "SHELL:--closure-args=--externs=${web_dir}/closure_externs.js")
+set_property(TARGET crossword_web APPEND PROPERTY LINK_DEPENDS ${web_js_libraries}
+             ${web_dir}/closure_externs.js)
+# The compiler comes with the browser tests' npm packages (npm ci).
+find_program(CROSSWORD_CLOSURE google-closure-compiler
+    PATHS ${PROJECT_SOURCE_DIR}/node_modules/.bin NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+if(NOT CROSSWORD_CLOSURE)
+    message(FATAL_ERROR "google-closure-compiler is missing: run npm ci in ${PROJECT_SOURCE_DIR}")
+endif()
+set_property(TARGET crossword_web PROPERTY
+    RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env EM_CLOSURE_COMPILER=${CROSSWORD_CLOSURE}")
 # binaryen once more over the finished binary, until it stops shrinking:
 # 1.5 kB gzip, and the composer as fast as before.
 add_custom_command(TARGET crossword_web POST_BUILD
