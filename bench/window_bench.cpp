@@ -165,7 +165,7 @@ double key_frames(Window& w, app::HeadlessGame& g) {
         if (i % 2 == 0)
             cw->_key_press("а");
         else
-            g.app.push_input(engine::KeyEvent{engine::Key::Backspace});
+            g.app.push_input_as<engine::KeyEvent>(engine::KeyEvent{engine::Key::Backspace});
         g.app.frame(engine::App::kFixedStep);
         sdl::draw_and_present(g.app, *w.canvas, w.renderer, w.window, false);
     }

@@ -290,7 +290,7 @@ TEST(SaveFailures, WhatThePlayerBoughtOrFinishedIsOnFileWithoutWaiting) {
         r.sq(4).set_orientation(game::Orientation::Across);
         r.cw()._key_press(r.sq(4).get_letter());
         r.g.frames(1);  // the pass locks the word; its save is 0.05 s away
-        r.g.app.push_input(engine::CloseRequest{});
+        r.g.app.push_input_as<engine::CloseRequest>();
         r.g.frames(1);
         EXPECT_TRUE(r.g.app.quitting());
         const auto slot = r.entries(SAVED_PUZZLE_FILE);

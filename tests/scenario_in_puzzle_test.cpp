@@ -1,5 +1,9 @@
 // What a puzzle teaches while it is played: ё on the solved board, the
 // clue's place, the word card, Check word, the how-to and the finish.
+#include <algorithm>
+#include <set>
+
+#include "game/board/celebration.h"
 #include "game/board/how_to_popup.h"
 #include "game/board/model/drawn_letter.h"
 #include "game/board/model/lock_watch.h"
@@ -86,6 +90,33 @@ dump
     }
 }
 
+// On every shape the tab hides no part of the clue's box (a clue of two
+// lines fills it to its top) and no button of the bars.
+TEST(InPuzzlePlace, TheTabCoversNeitherTheClueNorAButton) {
+    const std::pair<float, float> shapes[] = {
+        {390, 844}, {320, 568}, {844, 390}, {820, 1180}, {1280, 800}};
+    for (auto [w, h] : shapes) {
+        SCOPED_TRACE(testing::Message() << w << " x " << h);
+        fixture::Game g;
+        g.app.set_view(engine::fit_view(w, h));
+        g.start(1001);
+        g.frames();
+        auto& cw = g.crossword();
+        const engine::Rect tag = cw.PlaceTag->screen_rect();
+        ASSERT_TRUE(cw.PlaceTag->is_visible_in_tree());
+        const engine::Rect screen{0, 0, g.app.view().size.x, g.app.view().size.y};
+        EXPECT_EQ(tag.intersect(screen), tag);
+        auto apart = [&](const engine::Control& c) {
+            const engine::Rect both = tag.intersect(c.screen_rect());
+            return both.w <= 0 || both.h <= 0;
+        };
+        EXPECT_TRUE(apart(*cw.ClueLabel));
+        for (const engine::Control* c : {cw.PrevClueButton, cw.NextClueButton, cw.ZoomInButton,
+                                         cw.ZoomOutButton, cw.CoinsButton})
+            EXPECT_TRUE(apart(*c)) << c->name();
+    }
+}
+
 TEST(InPuzzlePlace, NoTabOnAFinishedBoard) {
     fixture::Game g(learner_puzzle());
     g.start(2001);
@@ -151,6 +182,46 @@ TEST(InPuzzleWordCard, ALockedWordIsShownAndSpokenForTwoSecondsWithoutTakingTouc
     g.frames(static_cast<int>(game::WordCard::kShown * 60));
     EXPECT_FALSE(cw.WordCard_->word());
     EXPECT_FALSE(cw.WordCard_->is_visible_in_tree());
+}
+
+// On a phone on its side the card at the foot of the board covers the
+// board's last row: a word played there sends the card to the top of the
+// board's area, and one played above brings it back.
+TEST(InPuzzleWordCard, TheCardStandsClearOfTheWordInPlay) {
+    fixture::Game g;
+    g.app.set_view(engine::fit_view(844, 390));
+    g.start(1001);
+    g.frames();
+    auto& cw = g.crossword();
+    type_word(g, game::Orientation::Across, 0);
+    ASSERT_TRUE(cw.WordCard_->word());
+    auto covered = [&](const game::BoardWord& w) {
+        int n = 0;
+        for (std::size_t i : w.cells) {
+            const auto t = g.square(i).screen_transform();
+            const float half = game::theme::CELL_DRAWN / 2 * t.scale.y;
+            const engine::Rect both = cw.WordCard_->rect().intersect(
+                {t.origin.x - half, t.origin.y - half, 2 * half, 2 * half});
+            n += both.w > 0 && both.h > 0;
+        }
+        return n;
+    };
+    const auto& b = cw.board();
+    const game::BoardWord& foot = b.across_words().back();
+    const engine::Rect usual = cw.WordCard_->rect();
+    ASSERT_GT(covered(foot), 0) << "the usual place leaves the foot of the board free";
+    g.tap_square(foot.cells.front());
+    if (b.cell(foot.cells.front()).orientation != game::Orientation::Across)
+        g.tap_square(foot.cells.front());
+    g.frames();
+    EXPECT_EQ(covered(foot), 0);
+    EXPECT_LT(cw.WordCard_->rect().y, usual.y);
+    EXPECT_TRUE(cw.WordCard_->word());
+    const std::size_t middle = b.across_words()[1].cells.front();
+    g.tap_square(middle);
+    if (b.cell(middle).orientation != game::Orientation::Across) g.tap_square(middle);
+    g.frames();
+    EXPECT_EQ(cw.WordCard_->rect(), usual);
 }
 
 // The pause popup's two learning toggles, and the sound switch over the voice.
@@ -349,3 +420,38 @@ TEST(InPuzzleFinish, TheCelebrationRunsOverTheOpenPopupAndCarriesTheGrant) {
 }
 
 }  // namespace
+
+// The confetti is a shower over the grid, not a line: the pieces, seen in
+// a 4 x 4 grid over the space they take, stand in most of its cells (a
+// scatter whose across and down were tied filled 7 or 8).
+TEST(InPuzzleFinish, TheConfettiScattersOverTheGrid) {
+    fixture::Game g;
+    g.start(1001);
+    g.frames();
+    auto& cw = g.crossword();
+    for (std::size_t i = 0; i < cw.squares().size(); ++i) {
+        g.tap_square(i);
+        cw._key_press(g.square(i).get_letter());
+    }
+    for (int step = 0; step < 3; ++step) {
+        g.frames(15);
+        const game::Celebration& c = *cw.Celebration_;
+        ASSERT_TRUE(c.running());
+        float x0 = c.piece(0).x, x1 = x0, y0 = c.piece(0).y, y1 = y0;
+        for (int i = 1; i < game::Celebration::kConfetti; ++i) {
+            x0 = std::min(x0, c.piece(i).x);
+            x1 = std::max(x1, c.piece(i).x);
+            y0 = std::min(y0, c.piece(i).y);
+            y1 = std::max(y1, c.piece(i).y);
+        }
+        std::set<std::pair<int, int>> cells;
+        for (int i = 0; i < game::Celebration::kConfetti; ++i) {
+            const engine::Rect p = c.piece(i);
+            auto cell = [](float at, float from, float to) {
+                return std::min(3, static_cast<int>(4 * (at - from) / (to - from)));
+            };
+            cells.insert({cell(p.x, x0, x1), cell(p.y, y0, y1)});
+        }
+        EXPECT_GE(cells.size(), 11u) << "after " << (step + 1) * 15 << " frames";
+    }
+}

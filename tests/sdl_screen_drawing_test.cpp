@@ -67,6 +67,29 @@ void solve(fixture::Game& g) {
     g.frames(2);
 }
 
+// The word card of the first word that `pick` takes, locked as a player
+// locks it, letter by letter.
+std::function<void(fixture::Game&)> card_of(std::function<bool(const game::BoardWord&)> pick) {
+    return [pick](fixture::Game& g) {
+        auto& cw = g.crossword();
+        for (auto o : {game::Orientation::Across, game::Orientation::Down}) {
+            for (const game::BoardWord& w : cw.board().words(o)) {
+                if (!pick(w)) continue;
+                for (std::size_t i : w.cells) {
+                    g.tap_square(i);
+                    if (cw.board().cell(i).orientation != o) g.tap_square(i);
+                    cw._key_press(g.square(i).get_letter());
+                    g.frames();
+                }
+                g.frames(2);
+                EXPECT_TRUE(cw.WordCard_->word()) << w.answer;
+                return;
+            }
+        }
+        ADD_FAILURE() << "no such word";
+    };
+}
+
 const std::vector<State>& states() {
     static const std::vector<State> all = {
         {"Home, first day", std::nullopt, [](fixture::Game&) {}, "DailyRewardsPopup",
@@ -133,6 +156,19 @@ const std::vector<State>& states() {
          },
          "AdOverlay"},
         {"Crossword, review with ё", 1002, solve, "LevelCompletePopup", quiet_home, 1002},
+        // The catalogue's longest gloss and its longest note on the card.
+        {"Crossword, word card, long gloss", 1027, card_of([](const game::BoardWord& w) {
+             return w.clue.value_or("").rfind("brown treat made from cocoa", 0) == 0;
+         })},
+        {"Crossword, word card, long note", 2026, card_of([](const game::BoardWord& w) {
+             return w.note.rfind("impf.; pf. поговорить", 0) == 0;
+         })},
+        {"Crossword, how to play", 1001,
+         [](fixture::Game& g) {
+             g.press("MenuKey");
+             g.press("HowToButton");
+         },
+         "HowToPopup"},
         {"Words", std::nullopt,
          [](fixture::Game& g) {
              g.press("MenuButton");
@@ -406,6 +442,25 @@ TEST_P(ShapedDrawing, NoTextLeavesItsBoxOrTheScreen) {
             EXPECT_GE(static_cast<float>(l.px) * g.app.view().scale, 12.f - 0.5f)
                 << "\"" << op.text << "\" is drawn at " << l.px << " units";
         }
+    }
+}
+
+// A popup's buttons and toggles take a finger on every shape: 44 points
+// on a phone and a tablet, 40 on a small phone or one on its side.
+TEST_P(ShapedDrawing, PopupControlsTakeAFinger) {
+    const State& s = states()[std::get<0>(GetParam())];
+    const Shape& shape = kShapes[std::get<1>(GetParam())];
+    if (!s.popup) return;
+    auto* popup = g.app.screen()->find_as<engine::Control>(s.popup);
+    ASSERT_TRUE(popup);
+    const bool tight = std::min(shape.w, shape.h) < 360 || shape.w > shape.h;
+    const float finger = tight ? 40 : 44;
+    const float k = g.app.view().scale;
+    for (const Seen& seen : seen_controls(*popup)) {
+        if (!dynamic_cast<const engine::Button*>(seen.control)) continue;
+        const engine::Rect r = seen.control->screen_rect();
+        EXPECT_GE(std::min(r.w, r.h) * k, finger - 0.01f)
+            << label(*seen.control) << " is " << r.w * k << " x " << r.h * k << " points";
     }
 }
 

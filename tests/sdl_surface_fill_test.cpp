@@ -112,8 +112,8 @@ TEST(SurfaceFill, ShapeRunsGiveSdlsTintedBlit) {
     Uint32 texels[kSide * kWide];
     for (int y = 0; y < kSide; ++y) {
         spans.rows.push_back(static_cast<int>(spans.runs.size()));
-        spans.runs.push_back({0, kSide, static_cast<int>(spans.coverage.size())});
-        spans.runs.push_back({kSide, kWide - kSide, -1});
+        spans.runs.push_back({static_cast<std::int32_t>(spans.coverage.size()), 0, kSide});
+        spans.runs.push_back({-1, kSide, kWide - kSide});
         for (int x = 0; x < kWide; ++x) {
             int i = y * kSide + x;
             auto c = static_cast<Uint8>(i * 7 % 256);
@@ -140,7 +140,7 @@ TEST(SurfaceFill, ShapeRunsGiveSdlsTintedBlit) {
             SurfacePtr sdl = copy_of(fast.get());
             SDL_SetClipRect(fast.get(), &clip);
             const SDL_Rect at{-3, 9, kWide, kSide};
-            std::vector<sdl::EdgePixel> edge;
+            std::vector<Uint32> edge;
             for (Uint8 cov : spans.coverage)
                 edge.push_back(sdl::edge_pixel(*fast->format, c, cov));
             ASSERT_TRUE(sdl::blend_spans(fast.get(), at.x, at.y, spans, edge.data(), c));
@@ -160,6 +160,49 @@ TEST(SurfaceFill, ShapeRunsGiveSdlsTintedBlit) {
             SDL_DestroyTexture(t);
         }
     }
+}
+
+// A line of text drawn from its runs, against SDL's blit of its texture at
+// full opacity: a texture in one colour with every alpha, over a surface
+// with every byte value, cut by a clip.
+TEST(SurfaceFill, TextRunsGiveSdlsBlitOfTheLine) {
+    constexpr int kW = 64;
+    constexpr int kH = 9;
+    const SDL_Color inks[] = {{16, 24, 40, 255}, {59, 111, 182, 255}, {255, 255, 255, 255}};
+    for (const SDL_Color& ink : inks) {
+        SurfacePtr line(SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888));
+        for (int y = 0; y < kH; ++y) {
+            auto* row =
+                reinterpret_cast<Uint32*>(static_cast<Uint8*>(line->pixels) + y * line->pitch);
+            for (int x = 0; x < kW; ++x) {
+                Uint32 a = static_cast<Uint32>((y * kW + x) * 37 % 256);
+                if (x % 9 == 0) a = 255;
+                if (x % 11 == 0) a = 0;
+                row[x] = a << 24 | Uint32{ink.r} << 16 | Uint32{ink.g} << 8 | ink.b;
+            }
+        }
+        core::ShapeSpans spans = core::mask_spans(
+            static_cast<const Uint8*>(line->pixels) + (SDL_BYTEORDER == SDL_LIL_ENDIAN ? 3 : 0), kW,
+            kH, line->pitch, 4);
+        SurfacePtr fast = patterned(SDL_PIXELFORMAT_RGB888, 80, 30);
+        SurfacePtr sdl = copy_of(fast.get());
+        const SDL_Rect clip{0, 0, 70, 27};
+        SDL_SetClipRect(fast.get(), &clip);
+        const SDL_Rect at{-3, 20, kW, kH};
+        ASSERT_TRUE(sdl::blend_text(fast.get(), at.x, at.y, spans, ink));
+        RendererPtr renderer(SDL_CreateSoftwareRenderer(sdl.get()));
+        SDL_RenderSetClipRect(renderer.get(), &clip);
+        SDL_Texture* t = SDL_CreateTextureFromSurface(renderer.get(), line.get());
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureAlphaMod(t, 255);
+        SDL_RenderCopy(renderer.get(), t, nullptr, &at);
+        SDL_RenderFlush(renderer.get());
+        EXPECT_EQ(largest_difference(fast.get(), sdl.get()), 0)
+            << int(ink.r) << "," << int(ink.g) << "," << int(ink.b);
+        SDL_DestroyTexture(t);
+    }
+    SurfacePtr other = patterned(SDL_PIXELFORMAT_ARGB8888, 8, 8);
+    EXPECT_FALSE(sdl::blend_text(other.get(), 0, 0, core::shape_spans(4, 4, 1, 0), inks[0]));
 }
 
 TEST(SurfaceFill, RefusesOtherLayouts) {

@@ -84,8 +84,12 @@ TEST(ShapeSpans, CoverEachPixelOnceSymmetricallyWithSoftCorners) {
         EXPECT_EQ(asymmetric, 0);
         // The middles of straight edges are whole, a round corner's tip is
         // not, and a border leaves its inside alone.
-        if (c.radius * 2 < c.w) EXPECT_EQ(cov[c.w / 2], 255);
-        if (c.radius * 2 < c.h) EXPECT_EQ(cov[(c.h / 2) * c.w], 255);
+        if (c.radius * 2 < c.w) {
+            EXPECT_EQ(cov[c.w / 2], 255);
+        }
+        if (c.radius * 2 < c.h) {
+            EXPECT_EQ(cov[(c.h / 2) * c.w], 255);
+        }
         EXPECT_EQ(cov[0] < 255, c.radius >= 1);
         if (c.border > 0) {
             EXPECT_EQ(cov[(c.h / 2) * c.w + c.w / 2], 0);

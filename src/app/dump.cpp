@@ -152,7 +152,7 @@ json controls(engine::Screen& screen) {
         if (n.name().empty()) return true;  // unnamed: not listed, nor a square
         // A board cell's parts are reported with the board.
         if (is_square(n)) return false;
-        auto* c = dynamic_cast<engine::Control*>(&n);
+        engine::Control* c = n.as_control();
         if (!c) return true;
         auto [at, first] = out.try_emplace(c->name());
         if (!first) return true;

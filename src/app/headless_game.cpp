@@ -69,7 +69,7 @@ void HeadlessGame::tap(engine::Vec2 at) {
 engine::Control* HeadlessGame::visible_control(const std::string& name) const {
     if (!app.screen()) return nullptr;
     for (engine::Node* n : app.named(name)) {
-        auto* c = dynamic_cast<engine::Control*>(n);
+        engine::Control* c = n->as_control();
         if (c && c->is_visible_in_tree()) return c;
     }
     return nullptr;
@@ -83,7 +83,7 @@ HeadlessGame::Press HeadlessGame::press(const std::string& name) {
     bool on_screen = p.x >= 0 && p.y >= 0 && p.x < view.x && p.y < view.y;
     // A tile scrolled out of its list's view is off screen too.
     for (engine::Node* n = c->parent(); n && on_screen; n = n->parent()) {
-        auto* clip = dynamic_cast<engine::Control*>(n);
+        const engine::Control* clip = n->as_control();
         if (clip && clip->clips_children() && !clip->screen_rect().contains(p)) on_screen = false;
     }
     if (!on_screen) return Press::OffScreen;

@@ -61,7 +61,7 @@ class FreeJudge : public GridJudge {
         std::stable_sort(out.begin(), out.end(), [&](int l, int r) {
             return pool_[l].letters.size() > pool_[r].letters.size();
         });
-        out.resize(std::min<std::size_t>(out.size(), 3));
+        if (out.size() > 3) out.erase(out.begin() + 3, out.end());
         return out;
     }
 

@@ -241,9 +241,9 @@ const App::InputTargets& App::input_targets() {
         walk(*screen_, [&](Node& n) {
             targets_.all.push_back(&n);
             if (n.global_input()) targets_.globals.push_back(&n);
-            if (auto* c = dynamic_cast<Control*>(&n); c && c->filter() == Control::Filter::Stop) {
+            if (auto* c = n.as_control(); c && c->filter() == Control::Filter::Stop) {
                 targets_.controls.push_back(c);
-            } else if (auto* a = dynamic_cast<InputArea*>(&n)) {
+            } else if (auto* a = n.as_input_area()) {
                 targets_.areas.push_back(a);
             }
         });
@@ -268,7 +268,7 @@ const App::HitIndex& App::hit_index() {
         if (!h.everywhere) {
             h.rect = c->screen_rect();
             for (const Node* n = c->parent(); n; n = n->parent()) {
-                const auto* k = dynamic_cast<const Control*>(n);
+                const Control* k = n->as_control();
                 if (k && k->clips_children()) hits_.clips.push_back(k->screen_rect());
             }
         }
@@ -393,7 +393,7 @@ void App::refresh_draw_order() const {
         if (!n.visible()) return;
         order_.entries.push_back({&n, clipper, n.layer()});
         int inner = clipper;
-        if (auto* c = dynamic_cast<const Control*>(&n); c && c->clips_children()) {
+        if (const Control* c = n.as_control(); c && c->clips_children()) {
             order_.clippers.push_back({c, clipper});
             inner = static_cast<int>(order_.clippers.size()) - 1;
         }

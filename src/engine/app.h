@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/camera.h"
@@ -85,6 +86,12 @@ class App {
     void open_url(const std::string& url) { platform_.open_url(url); }
 
     void push_input(InputEvent event) { input_queue_.push_back(std::move(event)); }
+    // An event of a known kind built in its place in the queue, which spares
+    // the variant a move (and GCC 12 its false alarm about that move).
+    template <class Event, class... Args>
+    void push_input_as(Args&&... args) {
+        input_queue_.emplace_back(std::in_place_type<Event>, std::forward<Args>(args)...);
+    }
     // One frame: input, due waits, per-frame update, fixed-rate updates, and
     // then the screen change asked for during it.
     void frame(double dt);

@@ -21,7 +21,7 @@ bool Control::hit(Vec2 p) const {
     if (!screen_rect().contains(p)) return false;
     // Scrolled out of its container's view, a control cannot be touched.
     for (const Node* n = parent(); n; n = n->parent()) {
-        const auto* c = dynamic_cast<const Control*>(n);
+        const Control* c = n->as_control();
         if (c && c->clips_children() && !c->screen_rect().contains(p)) return false;
     }
     return true;

@@ -47,6 +47,9 @@ class Control : public Node {
         }
     }
 
+    Control* as_control() override { return this; }
+    const Control* as_control() const override { return this; }
+
     // Whether a point on the screen hits this control, for input: inside its
     // rectangle and inside every container around it that clips; anywhere,
     // while it is shown, for a control that covers the screen. The app keeps

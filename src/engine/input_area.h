@@ -14,6 +14,7 @@ class InputArea : public Node {
     Rect local_rect() const { return rect_; }
     void set_local_rect(Rect r);
     bool hit(Vec2 screen_point) const;
+    InputArea* as_input_area() override { return this; }
 
     Signal<const PointerEvent&> on_input;
     Signal<> on_entered;

@@ -14,6 +14,8 @@
 namespace engine {
 
 class App;
+class Control;
+class InputArea;
 
 // Where a node lands on the screen: its origin and its scale, with the tint
 // and opacity composed from its ancestors.
@@ -112,6 +114,12 @@ class Node {
     // Global input: sees every pointer and touch event first, consumes none.
     void set_global_input(bool on);
     bool global_input() const { return global_input_; }
+
+    // What the app asks of every node after each change of the tree: a
+    // virtual call where a dynamic_cast would walk the class hierarchy.
+    virtual Control* as_control() { return nullptr; }
+    virtual const Control* as_control() const { return nullptr; }
+    virtual InputArea* as_input_area() { return nullptr; }
 
     virtual void draw(Canvas& canvas, const Transform& t) const;
     virtual void input(const PointerEvent&) {}

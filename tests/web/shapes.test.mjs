@@ -126,6 +126,72 @@ async function barPixels(page) {
   });
 }
 
+// Each of these takes a finger, as the bars' controls do.
+const PAUSE = ['SoundsCheckButton', 'ZoomCheckButton', 'BlanksCheckButton', 'WordCardsCheckButton',
+  'SayWordsCheckButton', 'HowToButton', 'ResetButton', 'PCBackButton', 'PCCloseButton'];
+
+function fingerSized(d, shape, names) {
+  const k = d.view.scale;
+  for (const n of names) {
+    const r = d.controls[n].rect;
+    assert.ok(r.width * k >= shape.control - 0.01 && r.height * k >= shape.control - 0.01,
+        `${n} is ${(r.width * k).toFixed(1)} x ${(r.height * k).toFixed(1)}`);
+  }
+}
+
+function overlaps(a, b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// What a puzzle teaches, on 1003 (1 across is лед, read лёд): the pause
+// popup and its how-to, the word card and ё as the word locks, the clue's
+// tab, and Check word's marks; a screenshot of each.
+async function learning(s, shape) {
+  const {name} = shape;
+  const game = await s.open('?ads=off&puzzle=1003');
+  let d = await game.until((d) => d.screen === 'Crossword' && d.board, 'the board of 1003');
+  await game.press('MenuKey', d);
+  d = await game.until((d) => d.popups.includes('PausePopup'), 'the pause popup');
+  fingerSized(d, shape, PAUSE);
+  await game.screenshot(`shape-${name}-pause.png`);
+  await game.press('HowToButton', d);
+  d = await game.until((d) => d.popups.includes('HowToPopup'), 'the how-to');
+  fingerSized(d, shape, ['HowToNextButton', 'HowToSkipButton']);
+  await game.screenshot(`shape-${name}-how-to.png`);
+  await game.press('HowToSkipButton', d);
+  d = await game.until((d) => d.popups.length === 0, 'the how-to to close');
+  await game.tapSquare(0, d);  // from 1 down to 1 across
+  d = await game.until((d) => d.controls.PlaceLabel.text === '1 → · 3', 'the tab of 1 across');
+  const tag = d.controls.PlaceTag.rect;
+  assert.ok(!overlaps(tag, d.controls.ClueLabel.rect), 'the tab leaves the clue its box');
+  await game.type('лед', d);
+  d = await game.until((d) => d.word_card && d.board.squares[1].drawn === 'ё', 'the card of лёд');
+  assert.equal(d.board.squares[1].text, 'е');
+  await game.screenshot(`shape-${name}-word-card.png`);
+  const card = d.word_card.rect;
+  const k = d.board.screen_scale;
+  const half = 30 * k;
+  for (const i of d.board.squares.flatMap((q, i) => (q.selected ? [i] : []))) {
+    const q = d.board.squares[i].position;
+    const sq = {x: d.board.position.x + q.x * k - half, y: d.board.position.y + q.y * k - half,
+      width: 2 * half, height: 2 * half};
+    assert.ok(!overlaps(card, sq), `the card ${JSON.stringify(card)} leaves square ${i} ` +
+        JSON.stringify(sq) + ' in view');
+  }
+  assert.ok(card.x >= 0 && card.y >= 0 && card.x + card.width <= d.view.width &&
+      card.y + card.height <= d.view.height, 'the card on the screen');
+  // A wrong letter in the next word, checked.
+  const next = d.board.squares.findIndex((q) => q.selected);
+  await game.type(d.board.squares[next].letter === 'а' ? 'о' : 'а', d);
+  await game.press('CoinsButton');
+  d = await game.until((d) => d.popups.includes('RevealPopupg'), 'the hints');
+  fingerSized(d, shape, ['CheckWordButton', 'RCCancelButton']);
+  await game.press('CheckWordButton', d);
+  d = await game.until((d) => d.board.squares[next].marked, 'the mark under the wrong letter');
+  await game.screenshot(`shape-${name}-checked.png`);
+  await game.page.close();
+}
+
 for (const shape of SHAPES) {
   test(`${shape.name}: ${shape.viewport.width} x ${shape.viewport.height}`, async (t) => {
     const {name, control, key, ...context} = shape;
@@ -180,6 +246,9 @@ for (const shape of SHAPES) {
     d = await board.until((d) => d.board.squares[last].selected, 'the last square selected');
     await board.type(d.board.squares[last].letter, d);
     await board.screenshot(`shape-${name}-board.png`);
+    await board.page.close();
+
+    await learning(s, shape);
     s.assertCleanConsole();
   });
 }

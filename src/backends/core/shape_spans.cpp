@@ -30,10 +30,10 @@ class RowWriter {
     void whole(int x, int n) {
         if (n <= 0) return;
         if (open_ && last().edge < 0 && last().x + last().n == x) {
-            last().n += n;
+            last().n = static_cast<std::int16_t>(last().n + n);
             return;
         }
-        s_.runs.push_back({x, n, -1});
+        s_.runs.push_back({-1, static_cast<std::int16_t>(x), static_cast<std::int16_t>(n)});
         open_ = true;
     }
     void pixel(int x, std::uint8_t c) {
@@ -42,7 +42,8 @@ class RowWriter {
         if (open_ && last().edge >= 0 && last().x + last().n == x) {
             ++last().n;
         } else {
-            s_.runs.push_back({x, 1, static_cast<int>(s_.coverage.size())});
+            s_.runs.push_back(
+                {static_cast<std::int32_t>(s_.coverage.size()), static_cast<std::int16_t>(x), 1});
             open_ = true;
         }
         s_.coverage.push_back(c);
@@ -94,7 +95,7 @@ std::size_t ShapeSpans::bytes() const {
 
 ShapeSpans shape_spans(int w, int h, float radius, int border) {
     ShapeSpans s;
-    if (w <= 0 || h <= 0) return s;
+    if (w <= 0 || h <= 0 || w > ShapeSpans::kWidest) return s;
     s.w = w;
     s.h = h;
     radius = std::clamp(radius, 0.f, static_cast<float>(std::min(w, h)) / 2);
@@ -143,6 +144,23 @@ ShapeSpans shape_spans(int w, int h, float radius, int border) {
         if (border == 0 || y < border || y >= h - border) out.whole(left, w - left - right);
         for (int x = w - right; x < w; ++x)
             out.pixel(x, mask[side - (w - x)]);
+    }
+    s.rows.push_back(static_cast<int>(s.runs.size()));
+    return s;
+}
+
+ShapeSpans mask_spans(const std::uint8_t* mask, int w, int h, std::ptrdiff_t stride, int step) {
+    ShapeSpans s;
+    if (w <= 0 || h <= 0 || w > ShapeSpans::kWidest) return s;
+    s.w = w;
+    s.h = h;
+    s.rows.reserve(static_cast<std::size_t>(h) + 1);
+    RowWriter out(s);
+    for (int y = 0; y < h; ++y) {
+        out.begin_row();
+        const std::uint8_t* row = mask + y * stride;
+        for (int x = 0; x < w; ++x)
+            out.pixel(x, row[static_cast<std::ptrdiff_t>(x) * step]);
     }
     s.rows.push_back(static_cast<int>(s.runs.size()));
     return s;

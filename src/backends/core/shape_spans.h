@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -27,11 +28,13 @@ CornerMask corner_mask(float radius, int width);
 // coverage byte each. Pixels it does not touch are in no run, so drawing
 // the runs touches each pixel of the shape once, and no other.
 struct ShapeSpans {
+    // Kept small: a screen's shapes and text lines hold many of them.
     struct Run {
-        int x = 0;
-        int n = 0;
-        int edge = -1;  // the first coverage byte of a partial run; -1: whole pixels
+        std::int32_t edge = -1;  // the first coverage byte of a partial run; -1: whole pixels
+        std::int16_t x = 0;
+        std::int16_t n = 0;
     };
+    static constexpr int kWidest = 32767;  // wider shapes have no runs
     int w = 0;
     int h = 0;
     std::vector<int> rows;  // row y's runs are runs[rows[y]] up to runs[rows[y + 1]]
@@ -41,6 +44,11 @@ struct ShapeSpans {
     // What keeping it costs, in bytes.
     std::size_t bytes() const;
 };
+// Empty for a shape wider than kWidest.
 ShapeSpans shape_spans(int w, int h, float radius, int border);
+// The same runs of any coverage image of w x h bytes, `step` bytes from one
+// pixel to the next and `stride` from one row to the next (a line of text's
+// alpha, say).
+ShapeSpans mask_spans(const std::uint8_t* mask, int w, int h, std::ptrdiff_t stride, int step);
 
 }  // namespace core

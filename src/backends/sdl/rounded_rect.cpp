@@ -38,7 +38,7 @@ const RoundedRects::Painted& RoundedRects::painted(const core::ShapeKey& key, SD
     Painted* p = shapes_.find(key);
     if (!p) {
         Painted made{core::shape_spans(key.w, key.h, key.radius(), key.border), 0, {}};
-        std::size_t cost = made.spans.bytes() + made.spans.coverage.size() * sizeof(EdgePixel);
+        std::size_t cost = made.spans.bytes() + made.spans.coverage.size() * sizeof(Uint32);
         p = &shapes_.insert(key, std::move(made), cost);
     }
     if (p->format != format.format || p->edge.size() != p->spans.coverage.size()) {
@@ -60,10 +60,11 @@ void RoundedRects::draw(const SDL_Rect& r, float radius, int width, SDL_Color co
     }
     // Straight into the picture where it can be: SDL's own blit of a tinted
     // texture costs several times as much, and gives the same pixels.
-    bool drawn = solid_.in_surface([&](SDL_Surface* surface) {
-        const Painted& p = painted(*key, color, *surface->format);
-        return blend_spans(surface, r.x, r.y, p.spans, p.edge.data(), color);
-    });
+    bool drawn =
+        key->w <= core::ShapeSpans::kWidest && solid_.in_surface([&](SDL_Surface* surface) {
+            const Painted& p = painted(*key, color, *surface->format);
+            return blend_spans(surface, r.x, r.y, p.spans, p.edge.data(), color);
+        });
     if (!drawn) draw_through_sdl(r, *key, color);
 }
 

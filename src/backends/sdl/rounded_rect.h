@@ -50,8 +50,8 @@ class RoundedRects {
     // A shape in its colour, ready to copy.
     struct Painted {
         core::ShapeSpans spans;
-        Uint32 format = 0;            // the surface format the edge is made for
-        std::vector<EdgePixel> edge;  // one for each coverage byte
+        Uint32 format = 0;         // the surface format the edge is made for
+        std::vector<Uint32> edge;  // one for each coverage byte
     };
 
     const Painted& painted(const core::ShapeKey& key, SDL_Color color,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "backends/sdl/surface_fill.h"
 #include "engine/debug_check.h"
 
 namespace sdl {
@@ -138,6 +139,12 @@ void SdlCanvas::draw_line(const Line& line) {
     // Whole pixels: glyphs are drawn one to one, never resampled.
     SDL_Rect dst{static_cast<int>(std::lround(left)), line.top, t->w, t->h};
     drew(dst);
+    // Opaque text straight into the picture where it can be, with the pixels
+    // of SDL's blit: only the glyphs' own pixels are touched.
+    if (line.color.a == 255 && t->spans && solid_.in_surface([&](SDL_Surface* s) {
+            return blend_text(s, dst.x, dst.y, *t->spans, to_sdl(line.color));
+        }))
+        return;
     SDL_SetTextureAlphaMod(t->texture, line.color.a);
     SDL_RenderCopy(renderer_, t->texture, nullptr, &dst);
 }

@@ -21,6 +21,46 @@ bool has_byte_channels(const SDL_PixelFormat& f) {
            byte_mask(f.Bmask, f.Bshift) && (f.Amask == 0 || byte_mask(f.Amask, f.Ashift));
 }
 
+constexpr int kRun = 8;
+
+// Each byte of a pixel times keep / 255, rounded down, as SDL does, two
+// bytes at a time: keep * v stays below 2^16, and for such x, x / 255 is
+// (x + 1 + (x >> 8)) >> 8.
+Uint32 scale_bytes(Uint32 pixel, Uint32 keep) {
+    auto two = [keep](Uint32 v) {
+        Uint32 x = v * keep;
+        return ((x + 0x00010001u + ((x >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    };
+    return two(pixel & 0x00FF00FFu) | two(pixel >> 8 & 0x00FF00FFu) << 8;
+}
+
+// The blend of see-through fills, byte by byte, so that the loop works on
+// whole vectors: each byte times keep / 255, rounded down, plus the colour's
+// share, masked. It is most of what such fills cost, so on x86-64 it is built
+// for AVX2 as well, taken where the CPU has it, with the same arithmetic.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void blend_run(Uint32* __restrict pixels, int count, std::uint16_t keep, Uint32 added,
+               Uint32 kept, const std::uint8_t* __restrict add,
+               const std::uint8_t* __restrict mask) {
+    // keep * v stays below 2^16, and for such x, x / 255 is
+    // (x + 1 + (x >> 8)) >> 8.
+    auto blend = [keep](std::uint8_t v, std::uint8_t plus, std::uint8_t m) {
+        auto x = static_cast<std::uint16_t>(v * keep);
+        return static_cast<std::uint8_t>(
+            (static_cast<std::uint8_t>((x + 1 + (x >> 8)) >> 8) + plus) & m);
+    };
+    auto* p = reinterpret_cast<std::uint8_t*>(pixels);
+    int i = 0;
+    for (; i + kRun <= count; i += kRun)
+        for (int j = 0; j < kRun * 4; ++j)
+            p[i * 4 + j] = blend(p[i * 4 + j], add[j], mask[j]);
+    // The few left, a pixel at a time.
+    for (; i < count; ++i)
+        pixels[i] = (added + scale_bytes(pixels[i], keep)) & kept;
+}
+
 // A colour's fill of runs of pixels of one surface format: stored where it
 // is opaque, blended as SDL blends (SDL_BLENDMODE_BLEND) where it is not.
 class RunFill {
@@ -32,12 +72,11 @@ class RunFill {
         // format's unused byte comes out 0, as SDL writes it.
         added_ = mul255(color.r, a) << f.Rshift | mul255(color.g, a) << f.Gshift |
                  mul255(color.b, a) << f.Bshift | (f.Amask ? a << f.Ashift : 0);
-        const Uint32 kept = f.Rmask | f.Gmask | f.Bmask | f.Amask;
-        // The same for a run of pixels, byte by byte, so that the loop below
-        // works on whole vectors.
+        kept_ = f.Rmask | f.Gmask | f.Bmask | f.Amask;
+        // The same for a run of pixels, byte by byte, for blend_run.
         for (int i = 0; i < kRun; ++i) {
             std::memcpy(add_ + 4 * i, &added_, 4);
-            std::memcpy(mask_ + 4 * i, &kept, 4);
+            std::memcpy(mask_ + 4 * i, &kept_, 4);
         }
     }
 
@@ -46,28 +85,14 @@ class RunFill {
             std::fill_n(pixels, count, added_);
             return;
         }
-        auto* p = reinterpret_cast<std::uint8_t*>(pixels);
-        // keep * v stays below 2^16, and for such x, x / 255 is
-        // (x + 1 + (x >> 8)) >> 8.
-        auto blend = [k = keep_](std::uint8_t v, std::uint8_t plus, std::uint8_t m) {
-            auto x = static_cast<std::uint16_t>(v * k);
-            return static_cast<std::uint8_t>(
-                (static_cast<std::uint8_t>((x + 1 + (x >> 8)) >> 8) + plus) & m);
-        };
-        int n = count * 4;
-        int i = 0;
-        for (; i + kRun * 4 <= n; i += kRun * 4)
-            for (int j = 0; j < kRun * 4; ++j)
-                p[i + j] = blend(p[i + j], add_[j], mask_[j]);
-        for (int j = 0; i < n; ++i, ++j)
-            p[i] = blend(p[i], add_[j], mask_[j]);
+        blend_run(pixels, count, keep_, added_, kept_, add_, mask_);
     }
 
   private:
-    static constexpr int kRun = 8;
     bool opaque_;
     std::uint16_t keep_ = 0;
     Uint32 added_ = 0;
+    Uint32 kept_ = 0;
     std::uint8_t add_[kRun * 4];
     std::uint8_t mask_[kRun * 4];
 };
@@ -77,15 +102,11 @@ Uint32* row_of(SDL_Surface* s, int y) {
                                      static_cast<std::ptrdiff_t>(y) * s->pitch);
 }
 
-// Each byte of a pixel times keep / 255, rounded down as SDL does, two
-// bytes at a time: keep * v stays below 2^16, and for such x, x / 255 is
-// (x + 1 + (x >> 8)) >> 8.
-Uint32 scale_bytes(Uint32 pixel, Uint32 keep) {
-    auto two = [keep](Uint32 v) {
-        Uint32 x = v * keep;
-        return ((x + 0x00010001u + ((x >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
-    };
-    return two(pixel & 0x00FF00FFu) | two(pixel >> 8 & 0x00FF00FFu) << 8;
+// Each byte of a pixel times k / 256, rounded down, two bytes at a time.
+Uint32 scale_bytes_256(Uint32 pixel, Uint32 k) {
+    Uint32 lo = ((pixel & 0x00FF00FFu) * k >> 8) & 0x00FF00FFu;
+    Uint32 hi = ((pixel >> 8 & 0x00FF00FFu) * k >> 8) & 0x00FF00FFu;
+    return lo | hi << 8;
 }
 
 struct Lock {
@@ -100,17 +121,46 @@ struct Lock {
     bool ok = true;
 };
 
+// Hands each run of a shape's spans placed at (x, y) that the surface's clip
+// leaves to draw(row, a, b, first): pixels a to b of the row, first the index
+// of pixel a among the shape's edge pixels, or -1 for a run of solid pixels.
+// False only when the surface cannot be locked.
+template <class Draw>
+bool for_each_clipped_run(SDL_Surface* surface, int x, int y, const core::ShapeSpans& spans,
+                          Draw&& draw) {
+    const SDL_Rect& clip = surface->clip_rect;
+    int y0 = std::max(y, clip.y);
+    int y1 = std::min(y + spans.h, clip.y + clip.h);
+    int cx0 = clip.x;
+    int cx1 = clip.x + clip.w;
+    if (y0 >= y1 || x >= cx1 || x + spans.w <= cx0) return true;
+    Lock lock(surface);
+    if (!lock.ok) return false;
+    for (int py = y0; py < y1; ++py) {
+        Uint32* row = row_of(surface, py);
+        int sy = py - y;
+        for (int i = spans.rows[static_cast<std::size_t>(sy)];
+             i < spans.rows[static_cast<std::size_t>(sy) + 1]; ++i) {
+            const core::ShapeSpans::Run& run = spans.runs[static_cast<std::size_t>(i)];
+            int a = std::max(x + run.x, cx0);
+            int b = std::min(x + run.x + run.n, cx1);
+            if (a >= b) continue;
+            draw(row, a, b, run.edge < 0 ? -1 : run.edge + (a - x - run.x));
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
-EdgePixel edge_pixel(const SDL_PixelFormat& f, SDL_Color color, Uint8 coverage) {
+Uint32 edge_pixel(const SDL_PixelFormat& f, SDL_Color color, Uint8 coverage) {
     // SDL's arithmetic: the alpha modulated, the colour premultiplied by it,
     // and what shows through kept in proportion. No channel overflows: the
     // colour adds at most a, the pixel keeps at most 255 - a.
     unsigned a = mul255(coverage, color.a);
     auto share = [a](unsigned c) { return a < 255 ? mul255(c, a) : c; };
-    Uint32 added = share(color.r) << f.Rshift | share(color.g) << f.Gshift |
-                   share(color.b) << f.Bshift | (f.Amask ? a << f.Ashift : 0);
-    return {added, 255u - a};
+    return share(color.r) << f.Rshift | share(color.g) << f.Gshift | share(color.b) << f.Bshift |
+           (f.Amask ? a << f.Ashift : 0);
 }
 
 bool fill_surface(SDL_Surface* surface, const SDL_Rect& rect, SDL_Color color) {
@@ -127,39 +177,45 @@ bool fill_surface(SDL_Surface* surface, const SDL_Rect& rect, SDL_Color color) {
 }
 
 bool blend_spans(SDL_Surface* surface, int x, int y, const core::ShapeSpans& spans,
-                 const EdgePixel* edge, SDL_Color color) {
+                 const Uint32* edge, SDL_Color color) {
     if (!surface || !surface->format || !has_byte_channels(*surface->format)) return false;
     if (color.a == 0) return true;
-    const SDL_Rect& clip = surface->clip_rect;
-    int y0 = std::max(y, clip.y);
-    int y1 = std::min(y + spans.h, clip.y + clip.h);
-    int cx0 = clip.x;
-    int cx1 = clip.x + clip.w;
-    if (y0 >= y1 || x >= cx1 || x + spans.w <= cx0) return true;
-    Lock lock(surface);
-    if (!lock.ok) return false;
     const SDL_PixelFormat& f = *surface->format;
     const Uint32 kept = f.Rmask | f.Gmask | f.Bmask | f.Amask;
     RunFill fill(f, color);
-    for (int py = y0; py < y1; ++py) {
-        Uint32* row = row_of(surface, py);
-        int sy = py - y;
-        for (int i = spans.rows[static_cast<std::size_t>(sy)];
-             i < spans.rows[static_cast<std::size_t>(sy) + 1]; ++i) {
-            const core::ShapeSpans::Run& run = spans.runs[static_cast<std::size_t>(i)];
-            int a = std::max(x + run.x, cx0);
-            int b = std::min(x + run.x + run.n, cx1);
-            if (a >= b) continue;
-            if (run.edge < 0) {
-                fill(row + a, b - a);
-                continue;
-            }
-            const EdgePixel* e = edge + run.edge + (a - x - run.x);
-            for (int px = a; px < b; ++px, ++e)
-                if (e->keep < 255) row[px] = (e->added + scale_bytes(row[px], e->keep)) & kept;
+    return for_each_clipped_run(surface, x, y, spans, [&](Uint32* row, int a, int b, int first) {
+        if (first < 0) {
+            fill(row + a, b - a);
+            return;
         }
-    }
-    return true;
+        const Uint32* e = edge + first;
+        const std::uint8_t* cov = spans.coverage.data() + first;
+        for (int px = a; px < b; ++px, ++e, ++cov) {
+            // What shows through: the share the colour's alpha leaves.
+            unsigned keep = 255u - (color.a == 255 ? *cov : mul255(*cov, color.a));
+            if (keep < 255) row[px] = (*e + scale_bytes(row[px], keep)) & kept;
+        }
+    });
+}
+
+bool blend_text(SDL_Surface* surface, int x, int y, const core::ShapeSpans& spans,
+                SDL_Color color) {
+    if (!surface || !surface->format) return false;
+    const SDL_PixelFormat& f = *surface->format;
+    if (f.BytesPerPixel != 4 || f.Amask != 0 || f.Rmask != 0xFF0000u || f.Gmask != 0xFF00u ||
+        f.Bmask != 0xFFu)
+        return false;
+    const Uint32 ink = Uint32{color.r} << 16 | Uint32{color.g} << 8 | color.b;
+    return for_each_clipped_run(surface, x, y, spans, [&](Uint32* row, int a, int b, int first) {
+        if (first < 0) {
+            std::fill_n(row + a, b - a, ink);
+            return;
+        }
+        const std::uint8_t* cov = spans.coverage.data() + first;
+        for (int px = a; px < b; ++px, ++cov)
+            row[px] =
+                scale_bytes_256(ink, *cov) + scale_bytes_256(row[px] & 0xFFFFFFu, 255u - *cov);
+    });
 }
 
 }  // namespace sdl

@@ -15,15 +15,10 @@ namespace sdl {
 bool fill_surface(SDL_Surface* surface, const SDL_Rect& rect, SDL_Color color);
 
 // A colour over a pixel it covers in part, for one surface format (with
-// 8-bit channels): what it adds to each channel, in place in a pixel, and
-// what share of the pixel stays (keep / 255), as SDL's software renderer
-// blends a white texture of that coverage as alpha, tinted to the colour
-// (colour and alpha modulation, SDL_BLENDMODE_BLEND).
-struct EdgePixel {
-    Uint32 added;
-    Uint32 keep;
-};
-EdgePixel edge_pixel(const SDL_PixelFormat& format, SDL_Color color, Uint8 coverage);
+// 8-bit channels): what it adds to each channel, in place in a pixel, as
+// SDL's software renderer blends a white texture of that coverage as alpha,
+// tinted to the colour (colour and alpha modulation, SDL_BLENDMODE_BLEND).
+Uint32 edge_pixel(const SDL_PixelFormat& format, SDL_Color color, Uint8 coverage);
 
 // A shape's runs blended into such a surface with its top left at (x, y):
 // whole pixels as fill_surface fills them, partly covered ones from `edge`
@@ -31,6 +26,15 @@ EdgePixel edge_pixel(const SDL_PixelFormat& format, SDL_Color color, Uint8 cover
 // giving the pixels of SDL's tinted blit. Cut to the surface's clip
 // rectangle; false, and nothing drawn, for a surface of another layout.
 bool blend_spans(SDL_Surface* surface, int x, int y, const core::ShapeSpans& spans,
-                 const EdgePixel* edge, SDL_Color color);
+                 const Uint32* edge, SDL_Color color);
+
+// A line of text's runs (its alpha as coverage) in its colour, with its top
+// left at (x, y), into a surface of the window's layout (32 bits, red, green
+// and blue bytes from the top, no alpha), with exactly the pixels of SDL's
+// blit of the line's texture at full opacity: whole pixels copied, and each
+// channel of the others (s * a >> 8) + (d * (255 - a) >> 8). Only the glyphs'
+// pixels are touched. Cut to the surface's clip rectangle; false, and
+// nothing drawn, for a surface of another layout.
+bool blend_text(SDL_Surface* surface, int x, int y, const core::ShapeSpans& spans, SDL_Color color);
 
 }  // namespace sdl

@@ -4,13 +4,34 @@
 
 namespace sdl {
 
-TextCache::Entry::Entry(SDL_Texture* t, int w, int h, std::size_t* counter)
-    : owner(t), view{t, w, h}, bytes(counter) {
+namespace {
+
+// The line's alpha as runs, when every pixel it shows is in its one colour
+// (as SDL_ttf renders a line); none otherwise.
+core::ShapeSpans glyph_runs(SDL_Surface* s, Uint32 rgb) {
+    if (s->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(s)) return {};
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] >> 24) != 0 && (row[x] & 0xFFFFFFu) != rgb) return {};
+    }
+    const int alpha = SDL_BYTEORDER == SDL_LIL_ENDIAN ? 3 : 0;
+    return core::mask_spans(static_cast<const std::uint8_t*>(s->pixels) + alpha, s->w, s->h,
+                            s->pitch, 4);
+}
+
+}  // namespace
+
+TextCache::Entry::Entry(SDL_Texture* t, int w, int h, core::ShapeSpans runs, std::size_t* counter)
+    : owner(t), spans(std::move(runs)), view{t, w, h, nullptr}, bytes(counter) {
+    if (!spans.rows.empty()) view.spans = &spans;
     *bytes += size();
 }
 
 TextCache::Entry::Entry(Entry&& o) noexcept
-    : owner(std::move(o.owner)), view(o.view), bytes(o.bytes) {
+    : owner(std::move(o.owner)), spans(std::move(o.spans)), view(o.view), bytes(o.bytes) {
+    if (view.spans) view.spans = &spans;
     o.view = {};
 }
 
@@ -19,7 +40,7 @@ TextCache::Entry::~Entry() {
 }
 
 std::size_t TextCache::Entry::size() const {
-    return static_cast<std::size_t>(view.w) * static_cast<std::size_t>(view.h) * 4;
+    return static_cast<std::size_t>(view.w) * static_cast<std::size_t>(view.h) * 4 + spans.bytes();
 }
 
 TextCache::TextCache(SDL_Renderer* renderer, FontCache& fonts, std::size_t max_entries,
@@ -39,13 +60,15 @@ const TextTexture* TextCache::get(std::string_view line, int px, bool bold, SDL_
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
     int w = surface->w;
     int h = surface->h;
+    core::ShapeSpans runs = texture ? glyph_runs(surface, rgb) : core::ShapeSpans{};
     SDL_FreeSurface(surface);
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    std::size_t incoming = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+    std::size_t incoming =
+        static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4 + runs.bytes();
     while (entries_.size() > 0 && bytes_ + incoming > max_bytes_)
         entries_.evict_oldest();
-    return &entries_.insert(std::move(key), Entry(texture, w, h, &bytes_)).view;
+    return &entries_.insert(std::move(key), Entry(texture, w, h, std::move(runs), &bytes_)).view;
 }
 
 void TextCache::clear() {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "backends/core/lru_cache.h"
+#include "backends/core/shape_spans.h"
 #include "backends/sdl/font_cache.h"
 
 namespace sdl {
@@ -16,6 +17,9 @@ struct TextTexture {
     SDL_Texture* texture = nullptr;
     int w = 0;
     int h = 0;
+    // Where the glyphs are, for drawing straight into a surface (see
+    // blend_text); none for a line not all in its one colour.
+    const core::ShapeSpans* spans = nullptr;
 };
 
 // Rendered lines of text, kept while they are in use, so that a text that
@@ -58,9 +62,10 @@ class TextCache {
     // Owns the texture and gives back its share of the byte count on leaving.
     struct Entry {
         std::unique_ptr<SDL_Texture, Destroy> owner;
+        core::ShapeSpans spans;
         TextTexture view;
         std::size_t* bytes;
-        Entry(SDL_Texture* t, int w, int h, std::size_t* counter);
+        Entry(SDL_Texture* t, int w, int h, core::ShapeSpans runs, std::size_t* counter);
         Entry(Entry&& o) noexcept;
         Entry& operator=(Entry&&) = delete;
         ~Entry();

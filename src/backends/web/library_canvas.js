@@ -195,13 +195,18 @@ mergeInto(LibraryManager.library, {
   cw_backdrop_take: function() {
     CWSprites.release();
     const c = CWCanvas.canvas;
-    if (typeof OffscreenCanvas !== 'function' || c.width < 1 || c.height < 1) return 0;
+    if (c.width < 1 || c.height < 1) return 0;
     CWCanvas.dropBackdrop();
-    const o = new OffscreenCanvas(c.width, c.height);
+    // A bitmap where the browser has them (see library_sprites.js), a canvas
+    // of its own elsewhere.
+    const offscreen = typeof OffscreenCanvas === 'function';
+    const o = offscreen ? new OffscreenCanvas(c.width, c.height) : document.createElement('canvas');
+    o.width = c.width;
+    o.height = c.height;
     const g = o.getContext('2d', {alpha: false});
     if (!g) return 0;
     g.drawImage(c, 0, 0);
-    CWCanvas.backdrop = o.transferToImageBitmap();
+    CWCanvas.backdrop = offscreen ? o.transferToImageBitmap() : o;
     Module['backdrops'].taken++;
     return 1;
   },

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/canvas.h"
 #include "game/theme.h"
@@ -10,9 +11,18 @@ namespace game {
 
 namespace {
 // A fixed scatter, so that every finish (and every test) looks the same.
+// The salt is mixed in before the bits are stirred: added after one
+// multiply, it only shifted each piece's draws by the same step, and the
+// confetti fell as one diagonal line.
 float scatter(int i, int salt) {
-    const unsigned h = static_cast<unsigned>(i * 2654435761u + salt * 40503u);
-    return static_cast<float>((h >> 8) % 1000) / 1000.f;
+    std::uint32_t h = static_cast<std::uint32_t>(i) * 0x9E3779B9u ^
+                      static_cast<std::uint32_t>(salt) * 0x85EBCA6Bu;
+    h ^= h >> 16;
+    h *= 0x7FEB352Du;
+    h ^= h >> 15;
+    h *= 0x846CA68Bu;
+    h ^= h >> 16;
+    return static_cast<float>(h % 1000) / 1000.f;
 }
 constexpr double kCoinFlight = 0.6;
 constexpr double kCoinGap = 0.15;
@@ -42,17 +52,22 @@ void Celebration::process(double dt) {
     }
 }
 
+engine::Rect Celebration::piece(int i) const {
+    const float k = static_cast<float>(t_ / kLength);
+    const float x = area_.x + scatter(i, 1) * area_.w;
+    // Each piece starts at a height of its own over the grid's upper half,
+    // so that the shower covers the grid from its first frame.
+    const float start = area_.y - 20 + scatter(i, 3) * area_.h * 0.5f;
+    const float fall = (0.3f + 0.5f * scatter(i, 2)) * area_.h;
+    const float y = start + k * fall + std::sin(k * 9 + static_cast<float>(i)) * 6;
+    return {x, y, 10, 6};
+}
+
 void Celebration::draw(engine::Canvas& canvas, const engine::Transform& t) const {
     if (!running_) return;
-    const float k = static_cast<float>(t_ / kLength);
     const engine::Color colours[] = {theme::accent, theme::gold, theme::go, theme::caution};
-    for (int i = 0; i < kConfetti; ++i) {
-        const float x = area_.x + scatter(i, 1) * area_.w;
-        const float fall = (0.4f + 0.6f * scatter(i, 2)) * area_.h * 1.2f;
-        const float y = area_.y - 20 + k * fall + std::sin(k * 9 + i) * 6;
-        canvas.fill_rounded_rect(t.map(engine::Rect{x, y, 10, 6}), 2 * t.scale.y,
-                                 t.paint(colours[i % 4]));
-    }
+    for (int i = 0; i < kConfetti; ++i)
+        canvas.fill_rounded_rect(t.map(piece(i)), 2 * t.scale.y, t.paint(colours[i % 4]));
     for (int i = 0; i < coins_; ++i) {
         const double start = i * kCoinGap;
         const double u = (t_ - start) / kCoinFlight;

@@ -10,7 +10,7 @@ namespace game {
 class Celebration : public engine::Node {
   public:
     static constexpr double kLength = 1.4;  // seconds
-    static constexpr int kConfetti = 28;
+    static constexpr int kConfetti = 40;
 
     Celebration();
 
@@ -19,6 +19,8 @@ class Celebration : public engine::Node {
     bool running() const { return running_; }
     int coins() const { return coins_; }
     double elapsed() const { return t_; }
+    // Where confetti piece i (from 0 to kConfetti) stands now.
+    engine::Rect piece(int i) const;
 
     void draw(engine::Canvas& canvas, const engine::Transform& t) const override;
     bool wants_frames() const override { return running_; }

@@ -11,9 +11,9 @@
 #include "engine/label.h"
 #include "game/board/crossword.h"
 #include "game/board/keyboard_layout.h"
+#include "game/coins.h"
 #include "game/global.h"
 #include "game/styles.h"
-#include "game/coins.h"
 #include "game/theme.h"
 
 namespace game {
@@ -51,6 +51,10 @@ engine::ButtonLook key_look() {
 
 constexpr float kPlaceTagW = 84;
 constexpr float kPlaceTagH = 22;
+// The tag stands on the clue panel's top edge but clear of the clue's own
+// box, which a clue of two lines fills to its top; it takes this much room
+// above the panel.
+constexpr float kPlaceTagRise = kPlaceTagH - 8;
 
 void put(engine::Control& c, engine::Rect r) {
     c.set_position({r.x, r.y});
@@ -173,17 +177,29 @@ void Crossword::layout(const engine::View& view) {
     float key_h = std::clamp(std::round(H / (rows == 3 ? 12.f : 14.f)), min_key_h, 80.f);
     if (landscape) {
         // The keys share the pane's height with the two bars.
-        const float room = H - safe.top - safe.bottom - bar_h - clue_h - 8 - 6 - bottom;
+        const float room =
+            H - safe.top - safe.bottom - bar_h - kPlaceTagRise - clue_h - 8 - 6 - bottom;
         const float per_row = room / static_cast<float>(rows);
         key_h = std::clamp(std::floor(per_row / 1.15f), min_key_h, 80.f);
     }
     sizes.key_h = key_h;
-    const float keys_h = plan_keyboard({0, 0}, pane_w, sizes).height;
+    auto keys_height = [&] { return plan_keyboard({0, 0}, pane_w, sizes).height; };
+    float keys_h = keys_height();
+    // In portrait the board keeps the area it had before the clue's tag:
+    // the tag's room comes out of the keys, as far as their smallest size.
+    const float deck_kept = H - safe.bottom - bottom - keys_h - 8 - clue_h - 6;
+    if (!landscape) {
+        const float goal = keys_h - kPlaceTagRise;
+        while (keys_h > goal && sizes.key_h > min_key_h) {
+            sizes.key_h -= 1;
+            keys_h = keys_height();
+        }
+    }
     const float keys_y = H - safe.bottom - bottom - keys_h;
     const KeyboardPlan plan = plan_keyboard({pane_l, keys_y}, pane_w, sizes);
     const float bar_bottom = safe.top + bar_h;
-    const float clue_y = landscape ? bar_bottom + 8 : keys_y - 8 - clue_h;
-    const float deck_y = landscape ? 0 : clue_y - 6;
+    const float clue_y = landscape ? bar_bottom + 8 + kPlaceTagRise : keys_y - 8 - clue_h;
+    const float deck_y = landscape ? 0 : std::min(deck_kept, clue_y - 6 - kPlaceTagRise);
 
     auto [bar, title, deck, clue_back] = layout_parts_;
     put(*bar, {pane_x, 0, W - pane_x, bar_bottom});
@@ -203,7 +219,7 @@ void Crossword::layout(const engine::View& view) {
     const Rect clue_r{pane_l + 64, clue_y, pane_w - 128, clue_h};
     put(*clue_back, clue_r);
     put(*ClueLabel, {clue_r.x + 6, clue_y + 2, clue_r.w - 12, clue_h - 4});
-    put(*PlaceTag, {clue_r.x + 10, clue_y - kPlaceTagH / 2 - 2, kPlaceTagW, kPlaceTagH});
+    put(*PlaceTag, {clue_r.x + 10, clue_y + 2 - kPlaceTagH, kPlaceTagW, kPlaceTagH});
     put(*PlaceLabel, {0, 0, kPlaceTagW, kPlaceTagH});
 
     for (std::size_t k = 0; k < keys_.size(); ++k)
@@ -219,11 +235,17 @@ void Crossword::layout(const engine::View& view) {
     const float s = std::min(room.w / kBoardArea.w, room.h / kBoardArea.h);
     engine::Camera& cam = ctx_.app.camera();
     // The word card stands above the clue row in portrait, and at the foot of
-    // the board's area in landscape, where the clue row is at the top.
-    const float card_h = 96;
-    WordCard_->set_rect(landscape
-                            ? Rect{room.x + 12, room.y + room.h - card_h - 12, room.w - 24, card_h}
-                            : Rect{clue_r.x, clue_y - 16 - card_h, clue_r.w, card_h});
+    // the board's area in landscape, where the clue row is at the top; when
+    // the word in play lies under it, at the top of the board's area. It
+    // takes the width it has, up to a line a reader takes in at a glance.
+    const float card_h = WordCard::kHeight;
+    const float card_room = landscape ? room.w - 24 : pane_w - 16;
+    const float card_w = std::min(card_room, 520.f);
+    const float card_x =
+        (landscape ? room.x : pane_l) + (landscape ? room.w : pane_w) / 2 - card_w / 2;
+    const float low_y = landscape ? room.y + room.h - card_h - 12 : deck_y - 10 - card_h;
+    const float high_y = landscape ? room.y + 12 : bar_bottom + 8;
+    WordCard_->set_places({card_x, low_y, card_w, card_h}, {card_x, high_y, card_w, card_h});
     cam.area_scale = s;
     cam.area_origin = {room.x + (room.w - kBoardArea.w * s) / 2 - kBoardArea.x * s,
                        room.y + (room.h - kBoardArea.h * s) / 2 - kBoardArea.y * s};

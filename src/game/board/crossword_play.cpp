@@ -2,6 +2,7 @@
 // of the game: the board decides, the screen plays and saves what it reports.
 
 #include <algorithm>
+#include <vector>
 
 #include "game/board/clue_place.h"
 #include "game/board/crossword.h"
@@ -9,6 +10,7 @@
 #include "game/coins.h"
 #include "game/global.h"
 #include "game/letters.h"
+#include "game/theme.h"
 #include "game/words/learner_word.h"
 #include "game/words/say_word.h"
 
@@ -67,12 +69,25 @@ void Crossword::show_word_card() {
         WordCard_->dismiss();
         return;
     }
-    if (locked.empty() || !ctx_.global.get_word_cards()) return;
-    const BoardWord& w = LockWatch::word(board_, locked.front());
-    LearnerWord word = learner_word(w.answer, w.clue.value_or(""), w.form, w.note,
-                                    ctx_.global.get_puzzle_number());
-    if (ctx_.global.get_say_words()) say_word(*app(), ctx_.global, word.form);
-    WordCard_->show_word(std::move(word), !app()->reduced_motion());
+    if (!locked.empty() && ctx_.global.get_word_cards()) {
+        const BoardWord& w = LockWatch::word(board_, locked.front());
+        LearnerWord word = learner_word(w.answer, w.clue.value_or(""), w.form, w.note,
+                                        ctx_.global.get_puzzle_number());
+        if (ctx_.global.get_say_words()) say_word(*app(), ctx_.global, word.form);
+        WordCard_->show_word(std::move(word), !app()->reduced_motion());
+    }
+    // The card stays clear of the word in play, wherever the selection goes
+    // while it shows.
+    if (!WordCard_->word()) return;
+    std::vector<engine::Rect> in_play;
+    if (const BoardWord* sel = board_.selected_word()) {
+        for (std::size_t i : sel->cells) {
+            const engine::Transform t = squares()[i]->screen_transform();
+            const float half = theme::CELL_DRAWN / 2 * t.scale.y;
+            in_play.push_back({t.origin.x - half, t.origin.y - half, 2 * half, 2 * half});
+        }
+    }
+    WordCard_->avoid(in_play);
 }
 
 void Crossword::_word_check() {

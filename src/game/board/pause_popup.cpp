@@ -10,6 +10,9 @@ namespace game {
 namespace {
 constexpr float kW = 440;
 constexpr float kH = 712;
+// Two columns, for a screen on its side.
+constexpr float kWideW = 860;
+constexpr float kWideH = 412;
 
 engine::Label& make_title(engine::Popup& p) {
     engine::TextStyle s;
@@ -55,6 +58,38 @@ PausePopup::PausePopup(GameContext& ctx)
     PCCloseButton.on_pressed.connect([this] { _on_PCCloseButton_pressed(); });
     ResetButton.on_pressed.connect([this] { _on_ResetButton_pressed(); });
     centre();
+}
+
+void PausePopup::fit(const engine::View& view, engine::Vec2 room) {
+    auto put = [](engine::Control& c, engine::Rect r) {
+        c.set_position({r.x, r.y});
+        c.set_size({r.w, r.h});
+    };
+    // One column shrinks to fit a short screen's height, and in landscape its
+    // 64-unit rows came out about 34 points tall.
+    const bool columns = view.landscape() && room.y < kH;
+    const float W = columns ? kWideW : kW;
+    set_size({W, columns ? kWideH : kH});
+    PCPuzzleNumber.set_size({W - 40, 56});
+    const float col = columns ? (W - 90) / 2 : W - 60;
+    const float right = columns ? 60 + col : 30;
+    auto row = [&](int i) { return 96 + 76.f * static_cast<float>(i); };
+    put(SoundsCheckButton, {30, row(0), col, 64});
+    put(ZoomCheckButton, {30, row(1), col, 64});
+    put(BlanksCheckButton, {30, row(2), col, 64});
+    put(WordCardsCheckButton, {30, row(3), col / 2 - 6, 64});
+    put(SayWordsCheckButton, {36 + col / 2, row(3), col / 2 - 6, 64});
+    if (columns) {
+        put(HowToButton, {right, row(0), col, 64});
+        put(ResetButton, {right, row(1), col, 64});
+        put(PCBackButton, {right, row(2), col, 64});
+        put(PCCloseButton, {right, row(3), col, 64});
+    } else {
+        put(HowToButton, {30, 400, col, 64});
+        put(ResetButton, {30, 484, col, 64});
+        put(PCBackButton, {30, 564, col, 64});
+        put(PCCloseButton, {30, 632, col, 64});
+    }
 }
 
 std::string PausePopup::title_for(int n) {

@@ -20,6 +20,9 @@ class PausePopup : public engine::Popup {
     void _complete_check(bool completed);
     void _on_ResetButton_pressed() { hide(); }
     void _on_PCCloseButton_pressed() { hide(); }
+    // A screen turned on its side gets two columns, the options and the
+    // actions, so that its controls keep a finger's size.
+    void fit(const engine::View& view, engine::Vec2 room) override;
 
     engine::Label& PCPuzzleNumber;
     engine::ToggleButton& SoundsCheckButton;
