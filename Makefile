@@ -42,7 +42,7 @@ WEB_BUILD := build/emscripten
 PORT ?= 8080
 export NODE_PATH ?= /usr/share/nodejs
 
-web: deps
+web: deps node_modules/.package-lock.json
 	emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 	cmake --build $(WEB_BUILD) -j $(JOBS) --target crossword_web_page
 

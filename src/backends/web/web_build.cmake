@@ -5,9 +5,11 @@ set(CROSSWORD_WITH_SDL OFF CACHE BOOL "" FORCE)
 # Small over fast: the page's transfer is what a phone waits for, and the
 # frame's cost lies in the browser's drawing, not in the game's code. Link
 # time optimisation drops what no call reaches across the libraries (a
-# twelfth of the code).
+# twelfth of the code). -Oz gains nothing on the sources; on the link it
+# takes 2.8 kB gzip more but makes the practice composer 4 % slower.
 set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG -flto")
 set(CMAKE_EXE_LINKER_FLAGS_RELEASE "-Os -flto")
+find_program(CROSSWORD_WASM_OPT wasm-opt REQUIRED)
 # The text face: DejaVu Sans served with the page (the desktop's face, cut to
 # the scripts the game writes), or "system" for the browser's sans-serif.
 set(CROSSWORD_WEB_FONT dejavu CACHE STRING "dejavu or system")
@@ -80,8 +82,30 @@ target_link_options(crossword_web PRIVATE
     -sMODULARIZE=0
     -sINCOMING_MODULE_JS_API=arguments,print,printErr,onAbort,locateFile,preRun,instantiateWasm
     -sTEXTDECODER=2
-    --closure 0)
-set_property(TARGET crossword_web APPEND PROPERTY LINK_DEPENDS ${web_js_libraries})
+    # The game's allocations are few and long-lived: the small allocator
+    # is 2 kB gzip less than dlmalloc, at no measured cost to a frame.
+    -sMALLOC=emmalloc
+    # Closure shortens the JavaScript glue by a third (2.8 kB gzip).
+    # closure_externs.js names what it must not rename: what the page and
+    # its tests read, and browser features its own list does not know yet.
+    --closure 1
+    "SHELL:--closure-args=--externs=${web_dir}/closure_externs.js")
+set_property(TARGET crossword_web APPEND PROPERTY LINK_DEPENDS ${web_js_libraries}
+             ${web_dir}/closure_externs.js)
+# The compiler comes with the browser tests' npm packages (npm ci).
+find_program(CROSSWORD_CLOSURE google-closure-compiler
+    PATHS ${PROJECT_SOURCE_DIR}/node_modules/.bin NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+if(NOT CROSSWORD_CLOSURE)
+    message(FATAL_ERROR "google-closure-compiler is missing: run npm ci in ${PROJECT_SOURCE_DIR}")
+endif()
+set_property(TARGET crossword_web PROPERTY
+    RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env EM_CLOSURE_COMPILER=${CROSSWORD_CLOSURE}")
+# binaryen once more over the finished binary, until it stops shrinking:
+# 1.5 kB gzip, and the composer as fast as before.
+add_custom_command(TARGET crossword_web POST_BUILD
+    COMMAND ${CROSSWORD_WASM_OPT} -Oz --converge --enable-sign-ext --enable-mutable-globals
+            ${CMAKE_BINARY_DIR}/out/crossword.wasm -o ${CMAKE_BINARY_DIR}/out/crossword.wasm
+    VERBATIM)
 
 file(GLOB web_page_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/web/*)
 set(web_fonts)
