@@ -127,14 +127,8 @@ add_custom_target(crossword_web_page ALL DEPENDS ${web_stamp})
 
 # The composer alone, for its figures in the browser and in node beside a
 # peer (bench/web/compose_bench.mjs, `make bench-compose`); not in the page.
-# The practice pools' word list (bench/practice_pools.cpp).
-set(CROSSWORD_BENCH_EASY_LIST ${CMAKE_BINARY_DIR}/easy_word_list.cpp)
-add_custom_command(
-    OUTPUT ${CROSSWORD_BENCH_EASY_LIST}
-    COMMAND ${CMAKE_COMMAND} -DLIST=${PROJECT_SOURCE_DIR}/puzzles/words/easy.tsv
-            -DOUTPUT=${CROSSWORD_BENCH_EASY_LIST} -P ${PROJECT_SOURCE_DIR}/bench/embed_word_list.cmake
-    DEPENDS ${PROJECT_SOURCE_DIR}/puzzles/words/easy.tsv ${PROJECT_SOURCE_DIR}/bench/embed_word_list.cmake
-    VERBATIM)
+include(${PROJECT_SOURCE_DIR}/bench/easy_word_list.cmake)
+crossword_easy_word_list(CROSSWORD_BENCH_EASY_LIST ${CMAKE_BINARY_DIR})
 add_executable(crossword_compose_bench EXCLUDE_FROM_ALL
     ${PROJECT_SOURCE_DIR}/bench/web/compose_bench_web.cpp
     ${PROJECT_SOURCE_DIR}/bench/practice_pools.cpp
