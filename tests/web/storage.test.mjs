@@ -81,7 +81,11 @@ test('the page composes a practice crossword of new words and writes none of the
   const s = await session(t);
   const game = await s.open();
   await dismissDaily(game);
-  const before = (await game.dump()).files;
+  // Home's own start writes the reward date when its video timer fires, a
+  // second in; the snapshot waits for it, or a slow machine would see Home's
+  // write land during the practice and blame the practice.
+  const before = (await game.until((d) => 'reward_date.save' in d.files,
+      "Home's reward date")).files;
   await game.press('MenuButton');
   await game.until((d) => d.popups[0] === 'HomeMenuPopup', 'the menu');
   await game.press('PracticeButton');
