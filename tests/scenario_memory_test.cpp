@@ -38,15 +38,18 @@ std::string play_1001() {
            "frames 2\ndump\n";
 }
 
-TEST(ScenarioMemory, EachWordIsGradedByHowItWasSolvedAndComesBackOnTime) {
-    scenario::DataDir dir;
+// A player with ten coins solves 1001 as play_1001 does, on 2026-12-1.
+scenario::Result solve_1001_on_the_first(const scenario::DataDir& dir) {
     engine::FolderStore folder(dir.path());
     engine::Storage(folder).write_value("coins.save", std::int64_t{10});
-    auto r = scenario::run(dir, play_1001(), [] {
-        auto o = scenario::puzzle(1001);
-        o.date = engine::Date{2026, 12, 1};
-        return o;
-    }());
+    auto o = scenario::puzzle(1001);
+    o.date = engine::Date{2026, 12, 1};
+    return scenario::run(dir, play_1001(), o);
+}
+
+TEST(ScenarioMemory, EachWordIsGradedByHowItWasSolvedAndComesBackOnTime) {
+    scenario::DataDir dir;
+    auto r = solve_1001_on_the_first(dir);
     ASSERT_EQ(r.code, 0) << r.err;
     ASSERT_EQ(r.dumps.size(), 1u);
     const json& d = r.dumps[0];
@@ -74,11 +77,7 @@ TEST(ScenarioMemory, EachWordIsGradedByHowItWasSolvedAndComesBackOnTime) {
 
 TEST(ScenarioMemory, AWeekOfDaysMovesTheDueWordsOnHomeAndInTheBook) {
     scenario::DataDir dir;
-    engine::FolderStore folder(dir.path());
-    engine::Storage(folder).write_value("coins.save", std::int64_t{10});
-    auto o = scenario::puzzle(1001);
-    o.date = engine::Date{2026, 12, 1};
-    ASSERT_EQ(scenario::run(dir, play_1001(), o).code, 0);
+    ASSERT_EQ(solve_1001_on_the_first(dir).code, 0);
 
     // Home on the days that follow: the badge counts what is due that day.
     auto home_on = [&](const char* date) {
@@ -127,11 +126,8 @@ TEST(ScenarioMemory, AWeekOfDaysMovesTheDueWordsOnHomeAndInTheBook) {
 
 TEST(ScenarioMemory, TheDataResetClearsTheMemoryAndABadFileIsReadAsEmpty) {
     scenario::DataDir dir;
+    ASSERT_EQ(solve_1001_on_the_first(dir).code, 0);
     engine::FolderStore folder(dir.path());
-    engine::Storage(folder).write_value("coins.save", std::int64_t{10});
-    auto o = scenario::puzzle(1001);
-    o.date = engine::Date{2026, 12, 1};
-    ASSERT_EQ(scenario::run(dir, play_1001(), o).code, 0);
     auto r = scenario::run(dir,
                            "wait 1.2\npress DRCCloseButton\ndump\npress MenuButton\n"
                            "press ResetDataButton\npress RCCResetDataButton\nwait 0.2\ndump\n",

@@ -42,13 +42,13 @@ class DataDir {
     std::filesystem::path path_;
 };
 
-// A run as by a player who knows the game: a first run's how-to stays
-// closed (run_as_new keeps it, as the game does).
-inline Result run_as_new(const DataDir& dir, const std::string& script, app::Options o = {}) {
+// Runs a script read from in in the folder, on the tests' day unless it
+// names one, and parses the dumps it printed to out.
+inline Result run_from(const DataDir& dir, std::istream& in, std::ostringstream& out,
+                       app::Options o) {
     o.data_dir = dir.str();
     if (!o.date) o.date = engine::Date{2026, 12, 30};
-    std::istringstream in(script);
-    std::ostringstream out, err;
+    std::ostringstream err;
     Result r;
     r.code = app::run_script(in, out, err, o, nullptr);
     std::istringstream lines(out.str());
@@ -58,6 +58,14 @@ inline Result run_as_new(const DataDir& dir, const std::string& script, app::Opt
     return r;
 }
 
+inline Result run_as_new(const DataDir& dir, const std::string& script, app::Options o = {}) {
+    std::istringstream in(script);
+    std::ostringstream out;
+    return run_from(dir, in, out, std::move(o));
+}
+
+// A run as by a player who knows the game: a first run's how-to stays
+// closed (run_as_new keeps it, as the game does).
 inline Result run(const DataDir& dir, const std::string& script, app::Options o = {}) {
     o.how_to = false;
     return run_as_new(dir, script, std::move(o));
@@ -146,19 +154,11 @@ class Driven : public std::streambuf {
 
 // As run(): a first run's how-to stays closed.
 inline Result run_driven(const DataDir& dir, Driven::Next next, app::Options o = {}) {
-    o.data_dir = dir.str();
     o.how_to = false;
-    if (!o.date) o.date = engine::Date{2026, 12, 30};
-    std::ostringstream out, err;
+    std::ostringstream out;
     Driven source(out, std::move(next));
     std::istream in(&source);
-    Result r;
-    r.code = app::run_script(in, out, err, o, nullptr);
-    std::istringstream lines(out.str());
-    for (std::string l; std::getline(lines, l);)
-        r.dumps.push_back(json::parse(l));
-    r.err = err.str();
-    return r;
+    return run_from(dir, in, out, std::move(o));
 }
 
 }  // namespace scenario

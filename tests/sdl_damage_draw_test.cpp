@@ -10,6 +10,7 @@
 
 #include "backends/sdl/sdl_canvas.h"
 #include "game_fixture.h"
+#include "sdl_picture.h"
 
 namespace {
 
@@ -24,33 +25,10 @@ struct WatchedCanvas : sdl::SdlCanvas {
     int kept_backdrops = 0;
 };
 
-struct Picture {
-    Picture(int w, int h)
-        : surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888)),
-          renderer(SDL_CreateSoftwareRenderer(surface)),
-          canvas(renderer) {
+struct Picture : sdl_test::SoftwarePicture {
+    Picture(int w, int h) : SoftwarePicture(w, h), canvas(renderer) {
         canvas.set_target_surface(surface);
     }
-    ~Picture() {
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-    }
-    int differences(const Picture& o) {
-        SDL_RenderFlush(renderer);
-        SDL_RenderFlush(o.renderer);
-        int n = 0;
-        for (int y = 0; y < surface->h; ++y) {
-            const auto* a = reinterpret_cast<const Uint32*>(
-                static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
-            const auto* b = reinterpret_cast<const Uint32*>(
-                static_cast<const Uint8*>(o.surface->pixels) + y * o.surface->pitch);
-            for (int x = 0; x < surface->w; ++x)
-                n += a[x] != b[x];
-        }
-        return n;
-    }
-    SDL_Surface* surface;
-    SDL_Renderer* renderer;
     WatchedCanvas canvas;
 };
 

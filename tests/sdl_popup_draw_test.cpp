@@ -11,34 +11,11 @@
 #include "engine/label.h"
 #include "engine/memory_store.h"
 #include "engine/popup.h"
+#include "sdl_picture.h"
 
 namespace {
 
-struct Picture {
-    Picture(int w, int h)
-        : surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888)),
-          renderer(SDL_CreateSoftwareRenderer(surface)) {}
-    ~Picture() {
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-    }
-    // Pixels that differ.
-    int differences(const Picture& o) const {
-        int n = 0;
-        for (int y = 0; y < surface->h; ++y) {
-            const auto* a = reinterpret_cast<const Uint32*>(
-                static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
-            const auto* b = reinterpret_cast<const Uint32*>(
-                static_cast<const Uint8*>(o.surface->pixels) + y * o.surface->pitch);
-            for (int x = 0; x < surface->w; ++x) {
-                if (a[x] != b[x]) ++n;
-            }
-        }
-        return n;
-    }
-    SDL_Surface* surface;
-    SDL_Renderer* renderer;
-};
+using Picture = sdl_test::SoftwarePicture;
 
 TEST(SdlPopupDraw, DimmerOnlyWhereItShowsGivesTheSamePixelsAtAnyScale) {
     const engine::PopupLook look{

@@ -244,17 +244,19 @@ bool fits(sdl::FontCache& fonts, const Op& op) {
     return laid_out(fonts, op).fits;
 }
 
+// Brings a game to a state and records its frame.
+void draw_state(const State& s, fixture::Game& g, headless::RecordingCanvas& canvas) {
+    s.files(g);
+    g.start(s.puzzle);
+    g.frames(1);
+    s.reach(g);
+    g.frames(1);
+    g.draw(canvas);
+}
+
 class ScreenDrawing : public ::testing::TestWithParam<std::size_t> {
   protected:
-    void SetUp() override {
-        const State& s = states()[GetParam()];
-        s.files(g);
-        g.start(s.puzzle);
-        g.frames(1);
-        s.reach(g);
-        g.frames(1);
-        g.draw(canvas);
-    }
+    void SetUp() override { draw_state(states()[GetParam()], g, canvas); }
 
     fixture::Game g;
     headless::RecordingCanvas canvas;
@@ -391,15 +393,9 @@ const Shape kShapes[] = {{"phone", 390, 844},
 class ShapedDrawing : public ::testing::TestWithParam<std::tuple<std::size_t, std::size_t>> {
   protected:
     void SetUp() override {
-        const State& s = states()[std::get<0>(GetParam())];
         const Shape& shape = kShapes[std::get<1>(GetParam())];
         g.app.set_view(engine::fit_view(shape.w, shape.h));
-        s.files(g);
-        g.start(s.puzzle);
-        g.frames(1);
-        s.reach(g);
-        g.frames(1);
-        g.draw(canvas);
+        draw_state(states()[std::get<0>(GetParam())], g, canvas);
     }
 
     fixture::Game g;
