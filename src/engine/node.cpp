@@ -132,6 +132,13 @@ void Node::set_layer(int layer) {
     }
 }
 
+void Node::set_kept_picture(int id) {
+    if (kept_picture_ != id) {
+        kept_picture_ = id;
+        mark_changed();  // the draw order carries it
+    }
+}
+
 int Node::layer() const {
     for (const Node* n = this; n; n = n->parent_) {
         if (n->layer_ >= 0) return n->layer_;
