@@ -62,12 +62,14 @@ void DisplayList::seal(Op& op) const {
         h = mix(h, bits(s.min_size));
     }
     op.hash = h;
+    op.reach = reach_of(op);
 }
 
 void DisplayList::start(Canvas& target) {
     ops_.clear();
     clips_.clear();
     pictures_.reset();
+    last_backdrop_.reset();
     measure_ = &target;
 }
 
@@ -76,6 +78,7 @@ void DisplayList::clear(Color c) {
     ops_.clear();
     clips_.clear();
     pictures_.reset();
+    last_backdrop_.reset();
     seal(push(Kind::Clear, {}, c));
 }
 
@@ -119,6 +122,7 @@ void DisplayList::pop_clip() {
 
 void DisplayList::backdrop_ends() {
     seal(push(Kind::Backdrop, {}, {}));
+    last_backdrop_ = ops_.size() - 1;
 }
 
 void DisplayList::picture_starts(int id) {
@@ -143,7 +147,7 @@ bool DisplayList::paints(const Op& op) {
     }
 }
 
-Rect DisplayList::reach(const Op& op) {
+Rect DisplayList::reach_of(const Op& op) {
     Rect r = op.rect;
     if (op.kind == Kind::Text) {
         // Glyphs may reach a little past their advance and their line; a
@@ -237,17 +241,14 @@ std::optional<std::vector<Rect>> DisplayList::damage_since(const DisplayList& be
 }
 
 std::optional<DisplayList::Backdrop> DisplayList::backdrop() const {
-    for (std::size_t i = ops_.size(); i-- > 0;) {
-        const Op& op = ops_[i];
-        if (op.kind != Kind::Backdrop) continue;
-        // Inside a clip it is not the whole screen's.
-        if (op.clip != kEverywhere) return std::nullopt;
-        std::size_t key = mix(0, i);
-        for (std::size_t j = 0; j < i; ++j)
-            key = mix(key, ops_[j].hash);
-        return Backdrop{i, key};
-    }
-    return std::nullopt;
+    if (!last_backdrop_) return std::nullopt;
+    const std::size_t i = *last_backdrop_;
+    // Inside a clip it is not the whole screen's.
+    if (ops_[i].clip != kEverywhere) return std::nullopt;
+    std::size_t key = mix(0, i);
+    for (std::size_t j = 0; j < i; ++j)
+        key = mix(key, ops_[j].hash);
+    return Backdrop{i, key};
 }
 
 std::optional<std::size_t> DisplayList::backdrop_key() const {
@@ -293,9 +294,10 @@ Rect near(Rect area) {
     return {area.x - 2, area.y - 2, area.w + 4, area.h + 4};
 }
 
+// Whether a.intersect(b) has an area, without making it.
 bool meets(Rect a, Rect b) {
-    Rect r = a.intersect(b);
-    return r.w > 0 && r.h > 0;
+    return std::min(a.x + a.w, b.x + b.w) > std::max(a.x, b.x) &&
+           std::min(a.y + a.h, b.y + b.h) > std::max(a.y, b.y);
 }
 
 }  // namespace
@@ -336,7 +338,8 @@ const std::vector<DisplayList::Picture>& DisplayList::pictures() const {
         // Its pixels are all that draws near its bounds up to its end, over
         // the clear colour, as its areas are drawn.
         const Rect around = near(p.bounds);
-        std::size_t key = mix(mix(static_cast<std::size_t>(p.id), bits(p.bounds)), bits(clear_color()));
+        std::size_t key =
+            mix(mix(static_cast<std::size_t>(p.id), bits(p.bounds)), bits(clear_color()));
         for (std::size_t k = 0; k < p.end; ++k) {
             if (paints(ops_[k]) && meets(reach(ops_[k]), around)) key = mix(key, ops_[k].hash);
         }
@@ -366,9 +369,8 @@ std::vector<DisplayList::Picture> DisplayList::prepare_pictures(Canvas& target,
     std::vector<Picture> out = pictures();
     for (Picture& p : out) {
         // Copied whole, over all it covers, only where nothing clips it.
-        Canvas::KeptPicture* kept = ops_[p.start].clip == kEverywhere
-                                        ? target.keeps_picture(p.id, p.bounds)
-                                        : nullptr;
+        Canvas::KeptPicture* kept =
+            ops_[p.start].clip == kEverywhere ? target.keeps_picture(p.id, p.bounds) : nullptr;
         if (!kept) continue;
         if (areas) {
             // A few areas cost less drawn on the canvas than drawn into the

@@ -74,13 +74,15 @@ class DisplayList : public Canvas {
         TextStyle style;
         Rect clip = kEverywhere;  // the clips around it, narrowed
         std::size_t hash = 0;     // of all the above, to compare lists fast
+        Rect reach;               // see reach()
         friend bool operator==(const Op&, const Op&) = default;
     };
     static constexpr Rect kEverywhere{-1e9f, -1e9f, 2e9f, 2e9f};
     Op& push(Kind kind, Rect rect, Color color);
     void seal(Op& op) const;
     // The pixels an op may touch, within its clip.
-    static Rect reach(const Op& op);
+    static Rect reach(const Op& op) { return op.reach; }
+    static Rect reach_of(const Op& op);
     // The last popup's backdrop outside any clip: where it ends, and the
     // digest of the ops that draw it.
     struct Backdrop {
@@ -122,7 +124,8 @@ class DisplayList : public Canvas {
     std::vector<Op> ops_;
     // Worked out on first use after the recording.
     mutable std::optional<std::vector<Picture>> pictures_;
-    std::vector<Rect> clips_;  // while recording
+    std::optional<std::size_t> last_backdrop_;  // the index of the last Backdrop op
+    std::vector<Rect> clips_;                   // while recording
     Canvas* measure_ = nullptr;
 };
 

@@ -125,10 +125,13 @@ mergeInto(LibraryManager.library, {
   // copy of it is a plain blit. The page's tests count what is drawn into
   // them and copied (Module.pictures), and may keep none
   // (Module.keepPictures = false).
+  cw_pictures_on: function() {
+    return Module['keepPictures'] === false ? 0 : 1;
+  },
+
   cw_picture_make__deps: ['$CWCanvas', '$CWSprites'],
   cw_picture_make: function(id, x, y, w, h) {
     CWSprites.release();
-    if (Module['keepPictures'] === false) return 0;
     let p = CWCanvas.pictures.get(id);
     if (!p || p.canvas.width !== w || p.canvas.height !== h) {
       const canvas = typeof OffscreenCanvas === 'function' ? new OffscreenCanvas(w, h)

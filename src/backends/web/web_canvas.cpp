@@ -198,6 +198,10 @@ void WebCanvas::keep_backdrop(std::size_t key) {
 }
 
 engine::Canvas::KeptPicture* WebCanvas::keeps_picture(int id, Rect bounds) {
+    if (!cw_pictures_on()) {
+        if (!pictures_.empty()) drop_pictures();
+        return nullptr;
+    }
     const core::PixelRect whole{0, 0, static_cast<int>(letterbox_.output_w),
                                 static_cast<int>(letterbox_.output_h)};
     // Within the canvas, the pixels its areas are clipped to, as on the
@@ -236,7 +240,8 @@ void WebCanvas::end_picture_area() {
 
 void WebCanvas::copy_picture(int id) {
     face_.reset();
-    auto it = std::find_if(later_.begin(), later_.end(), [&](const auto& l) { return l.first == id; });
+    auto it =
+        std::find_if(later_.begin(), later_.end(), [&](const auto& l) { return l.first == id; });
     if (it != later_.end()) later_.erase(later_.begin(), it + 1);
     if (clipped_out()) return;
     cw_picture_copy(id);
