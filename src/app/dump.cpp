@@ -39,8 +39,10 @@ void point(JsonWriter& j, engine::Vec2 p) {
 
 void rect(JsonWriter& j, engine::Rect r) {
     j.begin_object();
-    j.number_field("height", r.h).number_field("width", r.w).number_field("x", r.x).number_field(
-        "y", r.y);
+    j.number_field("height", r.h)
+        .number_field("width", r.w)
+        .number_field("x", r.x)
+        .number_field("y", r.y);
     j.end_object();
 }
 
@@ -160,7 +162,7 @@ void board(JsonWriter& j, game::Crossword& cw) {
             .field("down_word", c.in_down)
             .field("down_word_index", c.down_index)
             .field("down_word_number", c.down_number)
-            .field("drawn", game::drawn_letter(board, i))
+            .field("drawn", game::drawn_letter_view(board, i))
             .field("letter", c.letter)
             .field("locked", c.locked)
             .field("marked", board.marked(i))
@@ -321,7 +323,8 @@ void practice(JsonWriter& j, const game::Crossword& cw) {
     const game::LearningLog* log = cw.log();
     const int today = log ? log->today() : 0;
     j.begin_object();
-    j.field("due_count", p ? p->due_count : 0).field("streak", log ? log->memory().streak(today) : 0);
+    j.field("due_count", p ? p->due_count : 0)
+        .field("streak", log ? log->memory().streak(today) : 0);
     j.key("words").begin_array();
     for (std::size_t i = 0; p && i < p->words.size(); ++i) {
         const game::LearnerWord& w = p->words[i];

@@ -127,9 +127,10 @@ JsonWriter& JsonWriter::plain_key(std::string_view k) {
     check_key(k);
     assert(copies_as_is(k));
     separate();
-    out_ += '"';
-    out_ += k;
-    out_ += "\":";
+    out_.push_back('"');
+    out_.append(k.data(), k.size());
+    out_.push_back('"');
+    out_.push_back(':');
     after_key_ = true;
     return *this;
 }
@@ -152,7 +153,7 @@ void JsonWriter::separate() {
         return;
     }
     if (levels_.empty()) return;
-    if (!levels_.back().first) out_ += ',';
+    if (!levels_.back().first) out_.push_back(',');
     levels_.back().first = false;
 }
 
@@ -196,14 +197,45 @@ void JsonWriter::value(std::string_view s) {
 
 void JsonWriter::string(std::string_view s) {
     if (copies_as_is(s)) {
-        out_ += '"';
-        out_ += s;
-        out_ += '"';
+        out_.push_back('"');
+        out_.append(s.data(), s.size());
+        out_.push_back('"');
         return;
     }
     // Escapes and broken bytes, rare in a dump, are the library's own.
-    out_ += nlohmann::json(std::string(s)).dump(-1, ' ', false,
-                                                nlohmann::json::error_handler_t::replace);
+    out_ += nlohmann::json(std::string(s))
+                .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+// whole / 10^places as the library prints that double: the digits of the
+// decimal itself, which is the shortest form that reads back as it (checked
+// against the library for every such decimal under 1024).
+void JsonWriter::decimal(double whole, int places) {
+    separate();
+    auto w = static_cast<long long>(whole);
+    if (w < 0) {
+        out_.push_back('-');
+        w = -w;
+    }
+    long long unit = 1;
+    for (int k = 0; k < places; ++k)
+        unit *= 10;
+    integer(w / unit);
+    long long fraction = w % unit;
+    char digits[3];
+    for (int k = places - 1; k >= 0; --k) {
+        digits[k] = static_cast<char>('0' + fraction % 10);
+        fraction /= 10;
+    }
+    int n = places;
+    while (n > 0 && digits[n - 1] == '0')
+        --n;
+    out_.push_back('.');
+    if (n == 0) {
+        out_.push_back('0');  // a whole double, as the library prints one
+        return;
+    }
+    out_.append(digits, static_cast<std::size_t>(n));
 }
 
 void JsonWriter::number(float v) {
@@ -221,7 +253,7 @@ void JsonWriter::number(float v) {
             const double scaled = static_cast<double>(v) * scale;  // exact
             const double whole = std::round(scaled);
             if (std::abs(scaled - whole) == 0.5) break;
-            if (static_cast<float>(whole / scale) == v) return value(whole / scale);
+            if (static_cast<float>(whole / scale) == v) return decimal(whole, places);
         }
     }
     double d = printed(v);

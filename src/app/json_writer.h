@@ -34,8 +34,7 @@ class JsonWriter {
     void null();
     void value(bool b);
     template <std::integral T>
-        requires(!std::same_as<T, bool> && !std::same_as<T, char>)
-    void value(T v) {
+    requires(!std::same_as<T, bool> && !std::same_as<T, char>) void value(T v) {
         separate();
         integer(v);
     }
@@ -86,6 +85,7 @@ class JsonWriter {
     // The comma before a value, unless it follows its key.
     void separate();
     void string(std::string_view s);
+    void decimal(double whole, int places);
     void integer(long long v);
     void integer(unsigned long long v);
     template <std::integral T>

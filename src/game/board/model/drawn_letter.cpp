@@ -50,9 +50,13 @@ bool locked(const Board& board, const BoardWord& w) {
 }  // namespace
 
 std::string drawn_letter(const Board& board, std::size_t cell) {
+    return std::string(drawn_letter_view(board, cell));
+}
+
+std::string_view drawn_letter_view(const Board& board, std::size_t cell) {
     const Cell& c = board.cell(cell);
     const std::string_view entry = c.entry;
-    if (!c.locked || (entry != "е" && entry != "Е")) return c.entry;
+    if (!c.locked || (entry != "е" && entry != "Е")) return entry;
     const std::pair<Orientation, int> ways[] = {{Orientation::Across, c.across_index},
                                                 {Orientation::Down, c.down_index}};
     for (auto [o, index] : ways) {
@@ -61,7 +65,7 @@ std::string drawn_letter(const Board& board, std::size_t cell) {
             return entry == "е" ? "ё" : "Ё";
         }
     }
-    return c.entry;
+    return entry;
 }
 
 }  // namespace game
