@@ -15,6 +15,9 @@ class ClipGuard : public Canvas {
 
     void clear(Color c) override { inner_.clear(c); }
     void clear_except(Color c, Rect hidden) override { inner_.clear_except(c, hidden); }
+    void clear_under(Color c, const std::vector<Rect>& hidden) override {
+        inner_.clear_under(c, hidden);
+    }
     void fill_rect(Rect r, Color c) override { inner_.fill_rect(r, c); }
     void fill_rounded_rect(Rect r, float radius, Color c) override {
         inner_.fill_rounded_rect(r, radius, c);

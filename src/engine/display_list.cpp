@@ -303,11 +303,8 @@ bool meets(Rect a, Rect b) {
 }  // namespace
 
 Color DisplayList::clear_color() const {
-    Color c = neutral::white;
-    for (const Op& op : ops_) {
-        if (op.kind == Kind::Clear) c = op.color;
-    }
-    return c;
+    // A clear drops all that came before it: it can only be the first op.
+    return !ops_.empty() && ops_[0].kind == Kind::Clear ? ops_[0].color : neutral::white;
 }
 
 const std::vector<DisplayList::Picture>& DisplayList::pictures() const {
@@ -429,21 +426,18 @@ void DisplayList::replay(Canvas& target, const std::vector<Rect>& areas,
         replay_area(target, a);
 }
 
-const DisplayList::Op* DisplayList::largest_cover(std::size_t i) const {
-    const Op* best = nullptr;
-    float best_area = 0;
+std::vector<Rect> DisplayList::covers_after(std::size_t i) const {
+    std::vector<Rect> out;
     for (std::size_t j = i + 1; j < ops_.size(); ++j) {
         const Op& op = ops_[j];
         // A rounded rectangle without its rounding is drawn as a plain fill.
         const bool fill = op.kind == Kind::Rect || (op.kind == Kind::RoundedRect && op.radius <= 0);
-        if (!fill || op.color.a != 255 || op.clip != kEverywhere) continue;
-        const float area = op.rect.w * op.rect.h;
-        if (area > best_area) {
-            best = &op;
-            best_area = area;
-        }
+        if (fill && op.color.a == 255 && op.clip == kEverywhere && op.rect.w > 0 && op.rect.h > 0)
+            out.push_back(op.rect);
     }
-    return best;
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Rect& a, const Rect& b) { return a.w * a.h > b.w * b.h; });
+    return out;
 }
 
 Covered DisplayList::covered_after(std::size_t i) const {
@@ -471,8 +465,8 @@ void DisplayList::replay(Canvas& target) const {
                 target.copy_picture(picture->id);
                 skip_to = picture->end + 1;
             }
-        } else if (const Op* cover = op.kind == Kind::Clear ? largest_cover(i) : nullptr) {
-            target.clear_except(op.color, cover->rect);
+        } else if (op.kind == Kind::Clear) {
+            target.clear_under(op.color, covers_after(i));
         } else {
             draw_op(target, op);
         }

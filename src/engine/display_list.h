@@ -90,9 +90,9 @@ class DisplayList : public Canvas {
         std::size_t key;
     };
     std::optional<Backdrop> backdrop() const;
-    // The largest opaque fill after op `i` that nothing clips: it hides
-    // what a clear at `i` would paint under it.
-    const Op* largest_cover(std::size_t i) const;
+    // The opaque fills after op `i` that nothing clips, the largest first:
+    // they hide what a clear at `i` would paint under them.
+    std::vector<Rect> covers_after(std::size_t i) const;
     // What the op after `i` covers, when it is an opaque fill that nothing
     // clips (a popup's panel after its backdrop).
     Covered covered_after(std::size_t i) const;

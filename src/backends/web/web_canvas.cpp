@@ -262,7 +262,7 @@ void WebCanvas::fill_pixels(core::PixelRect p, std::uint32_t rgba) {
     }
 }
 
-void WebCanvas::clear_except(Color c, Rect hidden) {
+void WebCanvas::clear_under(Color c, const std::vector<Rect>& hidden) {
     note_whole_frame();
     begin_frame();
     c.a = 255;
@@ -280,12 +280,19 @@ void WebCanvas::clear_except(Color c, Rect hidden) {
         if (p.x > 0) cw_fill_rect(0, p.y, p.x, p.h, black);
         if (p.x + p.w < ow) cw_fill_rect(p.x + p.w, p.y, ow - (p.x + p.w), p.h, black);
     }
-    // For the same reason, not under the fill that will hide it.
-    const core::PixelRect picture = core::cover(p);
-    core::PixelRect hole;
-    if (hidden.w > 0 && hidden.h > 0)
-        hole = core::covered_pixels(letterbox_.to_physical(hidden), 0);
-    for (const core::PixelRect& r : core::around(picture, hole))
+    // For the same reason, not under the fills that will hide it.
+    std::vector<core::PixelRect> parts{core::cover(p)};
+    for (const Rect& h : hidden) {
+        if (h.w <= 0 || h.h <= 0) continue;
+        const core::PixelRect hole = core::covered_pixels(letterbox_.to_physical(h), 0);
+        std::vector<core::PixelRect> next;
+        for (const core::PixelRect& q : parts) {
+            for (const core::PixelRect& r : core::around(q, hole))
+                next.push_back(r);
+        }
+        parts = std::move(next);
+    }
+    for (const core::PixelRect& r : parts)
         fill_pixels(r, pack(c));
     clip_to_picture();
 }

@@ -67,8 +67,9 @@ class WebCanvas : public core::PixelCanvas {
         return measure(bold).width(utf8, px);
     }
 
-    void clear(engine::Color c) override { clear_except(c, {}); }
-    void clear_except(engine::Color c, engine::Rect hidden) override;
+    void clear(engine::Color c) override { clear_under(c, {}); }
+    void clear_except(engine::Color c, engine::Rect hidden) override { clear_under(c, {hidden}); }
+    void clear_under(engine::Color c, const std::vector<engine::Rect>& hidden) override;
     void fill_rect(engine::Rect r, engine::Color c) override;
     void fill_rounded_rect(engine::Rect r, float radius, engine::Color c) override;
     void stroke_rounded_rect(engine::Rect r, float radius, float width, engine::Color c) override;
