@@ -304,6 +304,19 @@ const DisplayList::Op* DisplayList::largest_cover(std::size_t i) const {
     return best;
 }
 
+std::vector<Covered> DisplayList::covers_after(std::size_t i, std::size_t last) const {
+    std::vector<Covered> out;
+    for (std::size_t j = i + 1; j <= last && j < ops_.size(); ++j) {
+        const Op& op = ops_[j];
+        if (op.kind == Kind::Clear) break;  // it paints over everything again
+        const bool fill = op.kind == Kind::Rect || op.kind == Kind::RoundedRect;
+        if (!fill || op.color.a != 255) continue;
+        const Rect r = op.clip == kEverywhere ? op.rect : op.rect.intersect(op.clip);
+        if (r.w > 0 && r.h > 0) out.push_back({r, op.kind == Kind::Rect ? 0.f : op.radius});
+    }
+    return out;
+}
+
 Covered DisplayList::covered_after(std::size_t i) const {
     if (i + 1 >= ops_.size()) return {};
     const Op& op = ops_[i + 1];
@@ -318,10 +331,15 @@ void DisplayList::replay(Canvas& target) const {
     if (b && target.draw_kept_backdrop(b->key, covered_after(b->end))) from = b->end + 1;
     for (std::size_t i = from; i < ops_.size(); ++i) {
         const Op& op = ops_[i];
-        const Op* cover = op.kind == Kind::Clear ? largest_cover(i) : nullptr;
+        // A backdrop kept is read at its end: what covers the clear after
+        // that is not there yet.
+        const bool around =
+            op.kind == Kind::Clear &&
+            target.clear_around(op.color, covers_after(i, b ? b->end : ops_.size()));
+        const Op* cover = op.kind == Kind::Clear && !around ? largest_cover(i) : nullptr;
         if (cover)
             target.clear_except(op.color, cover->rect);
-        else
+        else if (!around)
             draw_op(target, op);
         if (b && i == b->end) target.keep_backdrop(b->key);
     }

@@ -71,6 +71,9 @@ class DisplayList : public Canvas {
     // The largest opaque fill after op `i` that nothing clips: it hides
     // what a clear at `i` would paint under it.
     const Op* largest_cover(std::size_t i) const;
+    // Every opaque fill after the clear at `i`, up to `last`, cut to its
+    // clips: together they hide what that clear would paint under them.
+    std::vector<Covered> covers_after(std::size_t i, std::size_t last) const;
     // What the op after `i` covers, when it is an opaque fill that nothing
     // clips (a popup's panel after its backdrop).
     Covered covered_after(std::size_t i) const;

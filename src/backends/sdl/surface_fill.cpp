@@ -163,17 +163,23 @@ Uint32 edge_pixel(const SDL_PixelFormat& f, SDL_Color color, Uint8 coverage) {
            (f.Amask ? a << f.Ashift : 0);
 }
 
-bool fill_surface(SDL_Surface* surface, const SDL_Rect& rect, SDL_Color color) {
+bool fill_surface(SDL_Surface* surface, const SDL_Rect* rects, int count, SDL_Color color) {
     if (!surface || !surface->format || !has_byte_channels(*surface->format)) return false;
-    SDL_Rect area{};
-    if (!SDL_IntersectRect(&rect, &surface->clip_rect, &area)) return true;
-    if (color.a == 0) return true;
+    if (color.a == 0 || count <= 0) return true;
     Lock lock(surface);
     if (!lock.ok) return false;
     RunFill fill(*surface->format, color);
-    for (int y = area.y; y < area.y + area.h; ++y)
-        fill(row_of(surface, y) + area.x, area.w);
+    for (int i = 0; i < count; ++i) {
+        SDL_Rect area{};
+        if (!SDL_IntersectRect(&rects[i], &surface->clip_rect, &area)) continue;
+        for (int y = area.y; y < area.y + area.h; ++y)
+            fill(row_of(surface, y) + area.x, area.w);
+    }
     return true;
+}
+
+bool fill_surface(SDL_Surface* surface, const SDL_Rect& rect, SDL_Color color) {
+    return fill_surface(surface, &rect, 1, color);
 }
 
 bool blend_spans(SDL_Surface* surface, int x, int y, const core::ShapeSpans& spans,

@@ -13,6 +13,8 @@ namespace sdl {
 // stores that bypass the cache. The rectangle is cut to the surface's clip
 // rectangle. False, and nothing drawn, for a surface of another layout.
 bool fill_surface(SDL_Surface* surface, const SDL_Rect& rect, SDL_Color color);
+// The same for many rectangles at once.
+bool fill_surface(SDL_Surface* surface, const SDL_Rect* rects, int count, SDL_Color color);
 
 // A colour over a pixel it covers in part, for one surface format (with
 // 8-bit channels): what it adds to each channel, in place in a pixel, as
