@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 
 namespace sdl {
 
@@ -222,6 +223,66 @@ bool blend_text(SDL_Surface* surface, int x, int y, const core::ShapeSpans& span
             row[px] =
                 scale_bytes_256(ink, *cov) + scale_bytes_256(row[px] & 0xFFFFFFu, 255u - *cov);
     });
+}
+
+namespace {
+
+bool is_window_layout(const SDL_PixelFormat& f) {
+    return f.BytesPerPixel == 4 && f.Amask == 0 && f.Rmask == 0xFF0000u && f.Gmask == 0xFF00u &&
+           f.Bmask == 0xFFu;
+}
+
+// Whether pixels x0 to x1 of rows y0 to y1 all hold `v`.
+bool all_of_value(SDL_Surface* s, int x0, int x1, int y0, int y1, Uint32 v) {
+    for (int y = y0; y < y1; ++y) {
+        const Uint32* row = row_of(s, y);
+        Uint32 differ = 0;
+        for (int x = x0; x < x1; ++x)
+            differ |= row[x] ^ v;
+        if (differ != 0) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool copy_text_over_plain(SDL_Surface* surface, int x, int y, const core::ShapeSpans& spans,
+                          SDL_Color color, TextOverPlain& kept) {
+    if (!surface || !surface->format || !is_window_layout(*surface->format)) return false;
+    const SDL_Rect& clip = surface->clip_rect;
+    const int x0 = std::max(x, clip.x), x1 = std::min(x + spans.w, clip.x + clip.w);
+    const int y0 = std::max(y, clip.y), y1 = std::min(y + spans.h, clip.y + clip.h);
+    if (x0 >= x1 || y0 >= y1) return true;
+    Lock lock(surface);
+    if (!lock.ok) return false;
+    const Uint32 under = row_of(surface, y0)[x0];
+    if (!all_of_value(surface, x0, x1, y0, y1, under)) return false;
+    const std::size_t size = static_cast<std::size_t>(spans.w) * static_cast<std::size_t>(spans.h);
+    TextOverPlain::Box* box = nullptr;
+    for (TextOverPlain::Box& b : kept.boxes)
+        if (b.under == under && b.pixels.size() == size) box = &b;
+    if (!box) {
+        // Drawn by blend_text itself over a box of that colour, so that the
+        // copy has its pixels to the bit.
+        box = &kept.boxes[static_cast<std::size_t>(kept.next)];
+        kept.next = (kept.next + 1) % static_cast<int>(kept.boxes.size());
+        box->under = under;
+        box->pixels.assign(size, under);
+        std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> plain(
+            SDL_CreateRGBSurfaceWithFormatFrom(box->pixels.data(), spans.w, spans.h, 32,
+                                               spans.w * 4, SDL_PIXELFORMAT_RGB888),
+            SDL_FreeSurface);
+        if (!plain || !blend_text(plain.get(), 0, 0, spans, color)) {
+            box->pixels.clear();
+            return false;
+        }
+    }
+    const std::size_t n = static_cast<std::size_t>(x1 - x0) * sizeof(Uint32);
+    for (int py = y0; py < y1; ++py)
+        std::memcpy(row_of(surface, py) + x0,
+                    box->pixels.data() + static_cast<std::ptrdiff_t>(py - y) * spans.w + (x0 - x),
+                    n);
+    return true;
 }
 
 }  // namespace sdl

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <array>
+#include <vector>
+
 #include "backends/core/shape_spans.h"
 
 namespace sdl {
@@ -38,5 +41,23 @@ bool blend_spans(SDL_Surface* surface, int x, int y, const core::ShapeSpans& spa
 // pixels are touched. Cut to the surface's clip rectangle; false, and
 // nothing drawn, for a surface of another layout.
 bool blend_text(SDL_Surface* surface, int x, int y, const core::ShapeSpans& spans, SDL_Color color);
+
+// A line of text as blend_text draws it over a plain colour, kept as the
+// pixels of its whole box, for the last two colours it was drawn over.
+struct TextOverPlain {
+    struct Box {
+        Uint32 under = 0;
+        std::vector<Uint32> pixels;
+    };
+    std::array<Box, 2> boxes;
+    int next = 0;  // the box made next
+};
+
+// The same as blend_text where every pixel of the line's box that the clip
+// leaves has one value: the box as drawn over it, copied whole, made the
+// first time into `kept`. False, with nothing drawn, where the box is not
+// plain or the surface is of another layout.
+bool copy_text_over_plain(SDL_Surface* surface, int x, int y, const core::ShapeSpans& spans,
+                          SDL_Color color, TextOverPlain& kept);
 
 }  // namespace sdl
