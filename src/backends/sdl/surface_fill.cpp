@@ -82,8 +82,20 @@ class RunFill {
     }
 
     void operator()(Uint32* pixels, int count) const {
+        // Short runs (a border's side, a corner's) are most runs: they are
+        // written here rather than through the loops made for long ones.
         if (opaque_) {
-            std::fill_n(pixels, count, added_);
+            if (count <= 4) {
+                for (int i = 0; i < count; ++i)
+                    pixels[i] = added_;
+            } else {
+                std::fill_n(pixels, count, added_);
+            }
+            return;
+        }
+        if (count < kRun) {
+            for (int i = 0; i < count; ++i)
+                pixels[i] = (added_ + scale_bytes(pixels[i], keep_)) & kept_;
             return;
         }
         blend_run(pixels, count, keep_, added_, kept_, add_, mask_);
@@ -137,6 +149,18 @@ bool for_each_clipped_run(SDL_Surface* surface, int x, int y, const core::ShapeS
     if (y0 >= y1 || x >= cx1 || x + spans.w <= cx0) return true;
     Lock lock(surface);
     if (!lock.ok) return false;
+    if (x >= cx0 && x + spans.w <= cx1) {
+        // Not cut at the sides: each run as it is.
+        for (int py = y0; py < y1; ++py) {
+            Uint32* row = row_of(surface, py) + x;
+            const auto sy = static_cast<std::size_t>(py - y);
+            const core::ShapeSpans::Run* run = spans.runs.data() + spans.rows[sy];
+            const core::ShapeSpans::Run* end = spans.runs.data() + spans.rows[sy + 1];
+            for (; run != end; ++run)
+                draw(row, run->x, run->x + run->n, run->edge);
+        }
+        return true;
+    }
     for (int py = y0; py < y1; ++py) {
         Uint32* row = row_of(surface, py);
         int sy = py - y;
