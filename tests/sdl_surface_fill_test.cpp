@@ -229,6 +229,10 @@ TEST(SurfaceFill, CanvasDrawsTheSamePictureEitherWay) {
             // The same line over a shape's edge, and over a plain face.
             canvas.draw_text("Кроссворд", {20, 130, 300, 60}, engine::TextStyle{});
             canvas.draw_text("Кроссворд", {0, 40, 190, 60}, engine::TextStyle{});
+            engine::TextStyle faint;
+            faint.color.a = 128;
+            canvas.draw_text("Кроссворд", {20, 260, 300, 60}, faint);
+            canvas.draw_text("Кроссворд", {20, 130, 300, 60}, faint);
             canvas.fill_rect({0, 0, 540, 960}, engine::Color{16, 24, 40, 120});
             canvas.push_clip({100, 100, 200, 40});
             canvas.fill_rounded_rect({50, 90, 400, 80}, 24, engine::Color{0, 0, 0, 50});

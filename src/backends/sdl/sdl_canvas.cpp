@@ -180,11 +180,12 @@ void SdlCanvas::draw_line(const Line& line) {
     // Opaque text straight into the picture where it can be, with the pixels
     // of SDL's blit: only the glyphs' own pixels are touched.
     // Over a plain box (a label on its button) the line drawn before over
-    // that colour is copied whole.
-    if (line.color.a == 255 && t->spans && solid_.in_surface([&](SDL_Surface* s) {
+    // that colour is copied whole, see-through or not.
+    if (t->spans && solid_.in_surface([&](SDL_Surface* s) {
             return copy_text_over_plain(s, dst.x, dst.y, *t->spans, to_sdl(line.color),
                                         *t->over_plain) ||
-                   blend_text(s, dst.x, dst.y, *t->spans, to_sdl(line.color));
+                   (line.color.a == 255 &&
+                    blend_text(s, dst.x, dst.y, *t->spans, to_sdl(line.color)));
         }))
         return;
     SDL_SetTextureAlphaMod(t->texture, line.color.a);

@@ -256,6 +256,37 @@ bool is_window_layout(const SDL_PixelFormat& f) {
            f.Bmask == 0xFFu;
 }
 
+struct FreeSurface {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, FreeSurface>;
+
+// The line as SDL's software renderer draws its texture at the colour's
+// opacity: the texture's pixels (the colour, its alpha the coverage) blitted
+// with that alpha modulation and blending.
+bool blit_line(SDL_Surface* onto, const core::ShapeSpans& spans, SDL_Color color) {
+    SurfacePtr line(
+        SDL_CreateRGBSurfaceWithFormat(0, spans.w, spans.h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!line || SDL_MUSTLOCK(line.get())) return false;
+    const Uint32 rgb = Uint32{color.r} << 16 | Uint32{color.g} << 8 | color.b;
+    for (int y = 0; y < spans.h; ++y) {
+        Uint32* row = row_of(line.get(), y);
+        std::fill_n(row, spans.w, rgb);
+        for (int i = spans.rows[static_cast<std::size_t>(y)];
+             i < spans.rows[static_cast<std::size_t>(y) + 1]; ++i) {
+            const core::ShapeSpans::Run& run = spans.runs[static_cast<std::size_t>(i)];
+            for (int k = 0; k < run.n; ++k) {
+                const Uint32 a =
+                    run.edge < 0 ? 255u : spans.coverage[static_cast<std::size_t>(run.edge + k)];
+                row[run.x + k] = a << 24 | rgb;
+            }
+        }
+    }
+    return SDL_SetSurfaceBlendMode(line.get(), SDL_BLENDMODE_BLEND) == 0 &&
+           SDL_SetSurfaceAlphaMod(line.get(), color.a) == 0 &&
+           SDL_BlitSurface(line.get(), nullptr, onto, nullptr) == 0;
+}
+
 // Whether pixels x0 to x1 of rows y0 to y1 all hold `v`.
 bool all_of_value(SDL_Surface* s, int x0, int x1, int y0, int y1, Uint32 v) {
     for (int y = y0; y < y1; ++y) {
@@ -284,19 +315,21 @@ bool copy_text_over_plain(SDL_Surface* surface, int x, int y, const core::ShapeS
     const std::size_t size = static_cast<std::size_t>(spans.w) * static_cast<std::size_t>(spans.h);
     TextOverPlain::Box* box = nullptr;
     for (TextOverPlain::Box& b : kept.boxes)
-        if (b.under == under && b.pixels.size() == size) box = &b;
+        if (b.under == under && b.alpha == color.a && b.pixels.size() == size) box = &b;
     if (!box) {
-        // Drawn by blend_text itself over a box of that colour, so that the
-        // copy has its pixels to the bit.
+        // Drawn over a box of that colour by blend_text itself, or by SDL's
+        // own blit for a see-through line, so that the copy has its pixels
+        // to the bit.
         box = &kept.boxes[static_cast<std::size_t>(kept.next)];
         kept.next = (kept.next + 1) % static_cast<int>(kept.boxes.size());
         box->under = under;
+        box->alpha = color.a;
         box->pixels.assign(size, under);
-        std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> plain(
-            SDL_CreateRGBSurfaceWithFormatFrom(box->pixels.data(), spans.w, spans.h, 32,
-                                               spans.w * 4, SDL_PIXELFORMAT_RGB888),
-            SDL_FreeSurface);
-        if (!plain || !blend_text(plain.get(), 0, 0, spans, color)) {
+        SurfacePtr plain(SDL_CreateRGBSurfaceWithFormatFrom(
+            box->pixels.data(), spans.w, spans.h, 32, spans.w * 4, SDL_PIXELFORMAT_RGB888));
+        const bool drawn = plain && (color.a == 255 ? blend_text(plain.get(), 0, 0, spans, color)
+                                                    : blit_line(plain.get(), spans, color));
+        if (!drawn) {
             box->pixels.clear();
             return false;
         }

@@ -47,6 +47,7 @@ bool blend_text(SDL_Surface* surface, int x, int y, const core::ShapeSpans& span
 struct TextOverPlain {
     struct Box {
         Uint32 under = 0;
+        Uint8 alpha = 255;  // the line's opacity
         std::vector<Uint32> pixels;
     };
     std::array<Box, 2> boxes;
@@ -55,8 +56,9 @@ struct TextOverPlain {
 
 // The same as blend_text where every pixel of the line's box that the clip
 // leaves has one value: the box as drawn over it, copied whole, made the
-// first time into `kept`. False, with nothing drawn, where the box is not
-// plain or the surface is of another layout.
+// first time into `kept`. A see-through colour gives the pixels of SDL's
+// blit of the line at that opacity. False, with nothing drawn, where the box
+// is not plain or the surface is of another layout.
 bool copy_text_over_plain(SDL_Surface* surface, int x, int y, const core::ShapeSpans& spans,
                           SDL_Color color, TextOverPlain& kept);
 
