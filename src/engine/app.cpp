@@ -402,18 +402,19 @@ void App::refresh_draw_order() const {
     order_.clippers.clear();
     // Visible nodes in tree order, each with the nearest container that
     // clips it; then ordered by layer, keeping tree order within a layer.
-    std::function<void(Node&, int)> visit = [&](Node& n, int clipper) {
+    std::function<void(Node&, int, int)> visit = [&](Node& n, int clipper, int picture) {
         if (!n.visible()) return;
-        order_.entries.push_back({&n, clipper, n.layer()});
+        if (n.kept_picture() > 0) picture = n.kept_picture();
+        order_.entries.push_back({&n, clipper, n.layer(), picture});
         int inner = clipper;
         if (const Control* c = n.as_control(); c && c->clips_children()) {
             order_.clippers.push_back({c, clipper});
             inner = static_cast<int>(order_.clippers.size()) - 1;
         }
         for (std::size_t i = 0; i < n.child_count(); ++i)
-            visit(n.child(i), inner);
+            visit(n.child(i), inner, picture);
     };
-    if (screen_) visit(*screen_, -1);
+    if (screen_) visit(*screen_, -1, 0);
     std::stable_sort(order_.entries.begin(), order_.entries.end(),
                      [](const DrawEntry& a, const DrawEntry& b) { return a.layer < b.layer; });
     order_.version = tree_version_;
@@ -442,7 +443,13 @@ void App::draw(Canvas& target) const {
             r = r.intersect(order_.clippers[k].control->screen_rect());
         clip_rects_[i] = r;
     }
+    int picture = 0;
     for (const DrawEntry& e : order_.entries) {
+        if (e.picture != picture) {
+            if (picture != 0) canvas.picture_ends();
+            if (e.picture != 0) canvas.picture_starts(e.picture);
+            picture = e.picture;
+        }
         if (e.clipper >= 0) canvas.push_clip(clip_rects_[e.clipper]);
 #ifndef NDEBUG
         int depth = canvas.depth();
@@ -451,6 +458,7 @@ void App::draw(Canvas& target) const {
         ENGINE_CHECK(canvas.depth() == depth, "a node's draw left push_clip() without pop_clip()");
         if (e.clipper >= 0) canvas.pop_clip();
     }
+    if (picture != 0) canvas.picture_ends();
 }
 
 bool App::draw_if_changed(Canvas& canvas, bool force, bool partial) {
@@ -466,8 +474,7 @@ bool App::draw_if_changed(Canvas& canvas, bool force, bool partial) {
             areas = canvas.damage_areas(*damage);
     }
     if (areas) {
-        for (const Rect& a : *areas)
-            next_frame_.replay(canvas, a);
+        next_frame_.replay(canvas, *areas, &last_frame_);
     } else {
         next_frame_.replay(canvas);
     }

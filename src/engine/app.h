@@ -243,6 +243,7 @@ class App {
         Node* node;
         int clipper;  // index into clippers, or -1
         int layer;
+        int picture;  // the kept picture it is drawn in (Node::kept_picture), or 0
     };
     struct Clipper {
         const Control* control;
