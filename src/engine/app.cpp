@@ -45,6 +45,7 @@ App::App(Platform& platform, Storage& storage) : platform_(platform), storage_(s
 App::~App() {
     captured_ = nullptr;
     hovered_.clear();
+    hover_key_.valid = false;
     screen_.reset();
 }
 
@@ -74,6 +75,7 @@ void App::apply_pending_screen() {
     pending_screen_.clear();
     captured_ = nullptr;
     hovered_.clear();
+    hover_key_.valid = false;
     touches_taken_.clear();
     // The old tree goes whole, and its waits with it, before the new one exists.
     screen_.reset();
@@ -99,6 +101,7 @@ void App::node_leaving(Node& node) {
     if (captured_ == &node) captured_ = nullptr;
     std::erase(hovered_, static_cast<InputArea*>(nullptr));
     std::erase_if(hovered_, [&](InputArea* a) { return static_cast<Node*>(a) == &node; });
+    hover_key_.valid = false;
     std::erase(free_queue_, &node);
 }
 
@@ -282,6 +285,7 @@ const App::HitIndex& App::hit_index() {
     hits_.geometry = geometry_version_;
     hits_.visibility = visibility_version_;
     hits_.camera = camera_;
+    ++hits_.builds;
     return hits_;
 }
 
@@ -342,13 +346,22 @@ void App::dispatch_pointer(const PointerEvent& e) {
         }
     }
     if (taken) return;
-    for (InputArea* a : areas_at(e.position)) {
+    const bool as_hovered = hovers_at(e.position);
+    for (InputArea* a : as_hovered ? std::vector<InputArea*>(hovered_) : areas_at(e.position)) {
         if (a->is_inside_tree()) a->on_input.emit(e);
     }
 }
 
+bool App::hovers_at(Vec2 p) {
+    const std::uint64_t build = hit_index().builds;
+    return hover_key_.valid && hover_key_.build == build && hover_key_.at == p;
+}
+
 void App::update_hover(Vec2 p) {
+    // The same areas as last time: none entered, none left.
+    if (hovers_at(p)) return;
     std::vector<InputArea*> now = areas_at(p);
+    hover_key_ = {true, p, hits_.builds};
     std::vector<InputArea*> left;
     for (InputArea* a : hovered_) {
         if (std::find(now.begin(), now.end(), a) == now.end()) left.push_back(a);

@@ -15,8 +15,8 @@ class ClipGuard : public Canvas {
 
     void clear(Color c) override { inner_.clear(c); }
     void clear_except(Color c, Rect hidden) override { inner_.clear_except(c, hidden); }
-    void clear_under(Color c, const std::vector<Rect>& hidden) override {
-        inner_.clear_under(c, hidden);
+    bool clear_around(Color c, const std::vector<Covered>& hidden) override {
+        return inner_.clear_around(c, hidden);
     }
     void fill_rect(Rect r, Color c) override { inner_.fill_rect(r, c); }
     void fill_rounded_rect(Rect r, float radius, Color c) override {

@@ -172,7 +172,7 @@ Vec2 Node::global_scale() const {
     return placed_scale_;
 }
 
-Rect Node::screen_map(Rect local) const {
+Transform Node::screen_place() const {
     place();
     Transform t;
     t.origin = placed_position_;
@@ -184,7 +184,11 @@ Rect Node::screen_map(Rect local) const {
             t.scale = t.scale * cam.screen_scale();
         }
     }
-    return t.map(local);
+    return t;
+}
+
+Rect Node::screen_map(Rect local) const {
+    return screen_place().map(local);
 }
 
 Transform Node::screen_transform() const {

@@ -106,6 +106,9 @@ class Node {
     Vec2 global_scale() const;
     // Screen placement, after the camera for nodes of the world layer.
     Transform screen_transform() const;
+    // Where its origin lands on the screen and at what scale: the place
+    // part of screen_transform(), without the walk for tint and opacity.
+    Transform screen_place() const;
     // A local rectangle on the screen: screen_transform().map(local), without
     // the tint and opacity, from the placement kept since the last move.
     Rect screen_map(Rect local) const;
