@@ -42,7 +42,10 @@ mergeInto(LibraryManager.library, {
       window.addEventListener('pagehide', function() { CWStore.commit(); });
       addRunDependency('cw-store');
       const go = function() {
-        CWStore.load().then(function() { removeRunDependency('cw-store'); });
+        CWStore.load().then(function() {
+          Module['storeReadyMs'] = performance.now();
+          removeRunDependency('cw-store');
+        });
       };
       const locks = navigator.locks;
       if (!locks || !locks.request) {

@@ -107,8 +107,15 @@ set_property(TARGET crossword_web PROPERTY
 # that profile.
 option(CROSSWORD_WEB_SPLIT "Split the page's wasm at its first frame" ON)
 set(web_features --enable-sign-ext --enable-mutable-globals)
+# binaryen inlines every function that has one caller, whatever its size,
+# which folds the later screens' code into the start's (the screen builder
+# took in every screen's construction) where the split cannot reach it.
+# Held to small ones: the first part 91.9 -> 81.2 kB gzip and both parts
+# together 214.2 -> 211.0 kB, the composer as fast (make bench-compose).
+set(CROSSWORD_WEB_ONE_CALLER_INLINE 30 CACHE STRING "binaryen's inlining of functions called once, at most this size")
+set(web_inline --one-caller-inline-max-function-size=${CROSSWORD_WEB_ONE_CALLER_INLINE})
 if(CROSSWORD_WEB_SPLIT)
-    target_link_options(crossword_web PRIVATE -sSPLIT_MODULE)
+    target_link_options(crossword_web PRIVATE -sSPLIT_MODULE -sBINARYEN_EXTRA_PASSES=${web_inline})
     set(web_whole ${CMAKE_BINARY_DIR}/out/crossword.wasm.orig)
 else()
     set(web_whole ${CMAKE_BINARY_DIR}/out/crossword.wasm)
@@ -116,7 +123,7 @@ endif()
 # binaryen once more over the finished binary, until it stops shrinking:
 # 1.5 kB gzip, and the composer as fast as before.
 add_custom_command(TARGET crossword_web POST_BUILD
-    COMMAND ${CROSSWORD_WASM_OPT} -Oz --converge ${web_features} ${web_whole} -o ${web_whole}
+    COMMAND ${CROSSWORD_WASM_OPT} -Oz --converge ${web_inline} ${web_features} ${web_whole} -o ${web_whole}
     VERBATIM)
 
 file(GLOB web_page_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/web/*)
@@ -186,7 +193,9 @@ target_link_options(crossword_compose_bench PRIVATE
     -sEXPORT_ES6=1
     -sALLOW_MEMORY_GROWTH=1
     -sEXPORTED_FUNCTIONS=_bench_pool,_compose_words,_compose_free_words
-    -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString)
+    -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
+    # binaryen's inlining as the page's wasm has it.
+    -sBINARYEN_EXTRA_PASSES=${web_inline})
 
 # The reference page of make bench-web: a canvas filled once from main(),
 # built by this emcc with the page's own options, in build/web-minimal/.
