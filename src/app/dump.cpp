@@ -1,13 +1,12 @@
 #include "app/dump.h"
 
-#include <charconv>
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <set>
+#include <algorithm>
+#include <map>
 #include <string_view>
+#include <utility>
 
 #include "ads/ad_service.h"
+#include "app/json_writer.h"
 #include "engine/audio.h"
 #include "engine/button.h"
 #include "engine/control.h"
@@ -26,96 +25,25 @@
 
 namespace app {
 
-using nlohmann::json;
-
 namespace {
 
-// How many significant digits the shortest decimal that reads back as v has;
-// 1 where the library cannot tell (the web build's lacks a float to_chars).
-int fewest_digits(float v) {
-#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
-    char buf[48];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
-    if (ec != std::errc{}) return 1;
-    std::string_view text(buf, static_cast<std::size_t>(end - buf));
-    text = text.substr(0, text.find_first_of("eE"));
-    std::string digits;
-    for (char c : text) {
-        if (c >= '0' && c <= '9') digits += c;
-    }
-    const std::size_t first = digits.find_first_not_of('0');
-    if (first == std::string::npos) return 1;
-    const std::size_t last = digits.find_last_not_of('0');
-    return static_cast<int>(last - first + 1);
-#else
-    (void)v;
-    return 1;
-#endif
+// Every object below writes its members in the order the library keeps
+// them (by their bytes: "_" before letters, a prefix before its longer
+// keys); the writer checks it in a debug build.
+
+void point(JsonWriter& j, engine::Vec2 p) {
+    j.begin_object();
+    j.number_field("x", p.x).number_field("y", p.y);
+    j.end_object();
 }
 
-}  // namespace
-
-json number(float v) {
-    if (!std::isfinite(v)) return json(static_cast<double>(v));
-    // Whole floats below 2^24 are exact and print as themselves: most of a
-    // dump's numbers, spared the search below.
-    if (std::abs(v) < 16777216.0f && v == std::trunc(v)) return json(static_cast<long long>(v));
-    // Below 1024 a float's step is under 2^-13, so a decimal of up to three
-    // places that reads back as it is the shortest, and the one printf
-    // rounds to (a tie half-way between two such decimals never reads back).
-    if (std::abs(v) < 1024.0f) {
-        double scale = 1;
-        for (int places = 1; places <= 3; ++places) {
-            scale *= 10;
-            const double scaled = static_cast<double>(v) * scale;  // exact
-            const double whole = std::round(scaled);
-            if (std::abs(scaled - whole) == 0.5) break;
-            if (static_cast<float>(whole / scale) == v) return json(whole / scale);
-        }
-    }
-    // The fewest significant digits that read back as the same float, as
-    // printf rounds them. No fewer digits than the shortest form can.
-    char buf[64];
-    for (int digits = fewest_digits(v); digits <= 9; ++digits) {
-        std::snprintf(buf, sizeof buf, "%.*g", digits, static_cast<double>(v));
-        if (std::strtof(buf, nullptr) == v) break;
-    }
-    double d = std::strtod(buf, nullptr);
-    if (d == static_cast<double>(static_cast<long long>(d)) && std::abs(d) < 1e15) {
-        return json(static_cast<long long>(d));
-    }
-    return json(d);
-}
-
-namespace {
-
-// The objects are built by their maps, members in key order, each placed at
-// the end with no search: json's initializer lists copy each member several
-// times, which made most of a dump's cost.
-class Members {
-  public:
-    template <class V>
-    Members& add(const char* key, V&& value) {
-        o_.emplace_hint(o_.end(), key, std::forward<V>(value));
-        return *this;
-    }
-    json::object_t take() { return std::move(o_); }
-
-  private:
-    json::object_t o_;
-};
-
-json point(engine::Vec2 p) {
-    return Members().add("x", number(p.x)).add("y", number(p.y)).take();
-}
-
-json rect(engine::Rect r) {
-    return Members()
-        .add("height", number(r.h))
-        .add("width", number(r.w))
-        .add("x", number(r.x))
-        .add("y", number(r.y))
-        .take();
+void rect(JsonWriter& j, engine::Rect r) {
+    j.begin_object();
+    j.number_field("height", r.h)
+        .number_field("width", r.w)
+        .number_field("x", r.x)
+        .number_field("y", r.y);
+    j.end_object();
 }
 
 // Whether a node is a board cell, whose parts the board reports. Every
@@ -124,19 +52,21 @@ bool is_square(const engine::Node& n) {
     return n.name() == "Square" && dynamic_cast<const game::Square*>(&n);
 }
 
-json global_fields(const game::Global& g) {
-    return json{{"sound", g.get_sound()},
-                {"puzzle_fixed", g.get_puzzle_fixed()},
-                {"blanks_disabled", g.get_blanks_disabled()},
-                {"puzzle_number", g.get_puzzle_number()},
-                {"completed_puzzle_number", g.get_completed_puzzle_number()},
-                {"puzzle_group", std::string(game::difficulty_folder(g.get_puzzle_group()))},
-                {"reward_videos_enabled", g.is_reward_videos_enabled()},
-                {"checked_save", g.get_checked_save()},
-                {"word_cards", g.get_word_cards()},
-                {"say_words", g.get_say_words()},
-                {"how_to_due", g.get_how_to_due()},
-                {"banner_loaded", g.banner_loaded}};
+void global_fields(JsonWriter& j, const game::Global& g) {
+    j.begin_object();
+    j.field("banner_loaded", g.banner_loaded)
+        .field("blanks_disabled", g.get_blanks_disabled())
+        .field("checked_save", g.get_checked_save())
+        .field("completed_puzzle_number", g.get_completed_puzzle_number())
+        .field("how_to_due", g.get_how_to_due())
+        .field("puzzle_fixed", g.get_puzzle_fixed())
+        .field("puzzle_group", game::difficulty_folder(g.get_puzzle_group()))
+        .field("puzzle_number", g.get_puzzle_number())
+        .field("reward_videos_enabled", g.is_reward_videos_enabled())
+        .field("say_words", g.get_say_words())
+        .field("sound", g.get_sound())
+        .field("word_cards", g.get_word_cards());
+    j.end_object();
 }
 
 template <class F>
@@ -146,29 +76,35 @@ void walk(engine::Node& n, F&& f) {
         walk(n.child(i), f);
 }
 
-json controls(engine::Screen& screen) {
-    json::object_t out;
+// Named controls by name; of two with one name, the first in the tree.
+void controls(JsonWriter& j, engine::Screen& screen) {
+    std::vector<engine::Control*> found;
     walk(screen, [&](engine::Node& n) {
         if (n.name().empty()) return true;  // unnamed: not listed, nor a square
         // A board cell's parts are reported with the board.
         if (is_square(n)) return false;
-        engine::Control* c = n.as_control();
-        if (!c) return true;
-        auto [at, first] = out.try_emplace(c->name());
-        if (!first) return true;
-        Members j;
-        j.add("disabled", c->disabled()).add("opacity", number(c->opacity()));
-        if (auto* t = dynamic_cast<engine::ToggleButton*>(c)) j.add("pressed", t->pressed());
-        j.add("rect", rect(c->screen_rect()));
-        if (const std::string* text = c->text_ptr()) j.add("text", *text);
-        j.add("visible", c->is_visible_in_tree());
-        at->second = j.take();
+        if (engine::Control* c = n.as_control()) found.push_back(c);
         return true;
     });
-    return out;
+    std::stable_sort(found.begin(), found.end(),
+                     [](auto* a, auto* b) { return a->name() < b->name(); });
+    found.erase(std::unique(found.begin(), found.end(),
+                            [](auto* a, auto* b) { return a->name() == b->name(); }),
+                found.end());
+    j.begin_object();
+    for (engine::Control* c : found) {
+        j.key(c->name()).begin_object();
+        j.field("disabled", c->disabled()).number_field("opacity", c->opacity());
+        if (auto* t = dynamic_cast<engine::ToggleButton*>(c)) j.field("pressed", t->pressed());
+        rect(j.key("rect"), c->screen_rect());
+        if (const std::string* text = c->text_ptr()) j.field("text", *text);
+        j.field("visible", c->is_visible_in_tree());
+        j.end_object();
+    }
+    j.end_object();
 }
 
-json popups(engine::Screen& screen) {
+void popups(JsonWriter& j, engine::Screen& screen) {
     std::vector<engine::Popup*> shown;
     walk(screen, [&](engine::Node& n) {
         if (is_square(n)) return false;  // no popup inside
@@ -179,289 +115,358 @@ json popups(engine::Screen& screen) {
     });
     std::stable_sort(shown.begin(), shown.end(),
                      [](auto* a, auto* b) { return a->layer() > b->layer(); });
-    json out = json::array();
+    j.begin_array();
     for (auto* p : shown)
-        out.push_back(p->name());
-    return out;
+        j.value(p->name());
+    j.end_array();
 }
 
-json word_lists(const std::vector<game::BoardWord>& words) {
-    json out = json::array();
+void word_lists(JsonWriter& j, const std::vector<game::BoardWord>& words) {
+    j.begin_array();
     for (const auto& w : words)
-        out.push_back(w.cells);
-    return out;
+        j.value(w.cells);
+    j.end_array();
 }
 
-json board(game::Crossword& cw) {
+void board(JsonWriter& j, game::Crossword& cw) {
     const game::Board& board = cw.board();
-    json sq = json::array();
-    for (const game::Cell& c : board.cells()) {
-        const std::size_t i = sq.size();
-        Members o;
-        o.add("accross_word", c.in_across)
-            .add("accross_word_index", c.across_index)
-            .add("accross_word_number", c.across_number)
-            .add("color", game::square_fill(c.color).to_hex())
-            .add("down_word", c.in_down)
-            .add("down_word_index", c.down_index)
-            .add("down_word_number", c.down_number)
-            .add("drawn", game::drawn_letter(board, i))
-            .add("letter", c.letter)
-            .add("locked", c.locked)
-            .add("marked", board.marked(i))
-            .add("number_text", c.number)
-            .add("orientation", std::string(game::orientation_name(c.orientation)))
-            .add("position", point(cw.squares().at(i)->position()))
-            .add("selected", board.selected() == i)
-            .add("text", c.entry);
-        sq.push_back(o.take());
-    }
-    json blanks = json::array();
     engine::Node* container = cw.blanks_container();
+    const std::size_t blank_count = container ? container->children().size() : 0;
+    j.begin_object();
+    j.field("accross_clues", board.clue_list(game::Orientation::Across));
+    word_lists(j.key("accross_words"), board.across_words());
+    j.field("blank_count", blank_count);
+    j.key("blanks").begin_array();
     if (container) {
         for (const auto& b : container->children())
-            blanks.push_back(point(b->position()));
+            point(j, b->position());
     }
-    return json{{"completed", board.completed()},
-                {"end_game", board.end_game()},
-                {"zoom_level", cw.zoom_level()},
-                {"scale", number(cw.holder().scale().x)},
-                {"position", point(cw.puzzle()->screen_transform().origin)},
-                {"screen_scale", number(cw.puzzle()->screen_transform().scale.x)},
-                {"blanks_visible", container && container->is_visible_in_tree()},
-                {"blank_count", blanks.size()},
-                {"squares", std::move(sq)},
-                {"blanks", std::move(blanks)},
-                {"accross_words", word_lists(board.across_words())},
-                {"down_words", word_lists(board.down_words())},
-                {"accross_clues", board.clue_list(game::Orientation::Across)},
-                {"down_clues", board.clue_list(game::Orientation::Down)}};
+    j.end_array();
+    j.field("blanks_visible", container && container->is_visible_in_tree())
+        .field("completed", board.completed())
+        .field("down_clues", board.clue_list(game::Orientation::Down));
+    word_lists(j.key("down_words"), board.down_words());
+    j.field("end_game", board.end_game());
+    point(j.key("position"), cw.puzzle()->screen_transform().origin);
+    j.number_field("scale", cw.holder().scale().x)
+        .number_field("screen_scale", cw.puzzle()->screen_transform().scale.x);
+    j.key("squares").begin_array();
+    const auto& cells = board.cells();
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const game::Cell& c = cells[i];
+        j.begin_object();
+        j.field("accross_word", c.in_across)
+            .field("accross_word_index", c.across_index)
+            .field("accross_word_number", c.across_number)
+            .field("color", game::square_fill(c.color).to_hex())
+            .field("down_word", c.in_down)
+            .field("down_word_index", c.down_index)
+            .field("down_word_number", c.down_number)
+            .field("drawn", game::drawn_letter_view(board, i))
+            .field("letter", c.letter)
+            .field("locked", c.locked)
+            .field("marked", board.marked(i))
+            .field("number_text", c.number)
+            .field("orientation", game::orientation_name(c.orientation));
+        point(j.key("position"), cw.squares().at(i)->position());
+        j.field("selected", board.selected() == i).field("text", c.entry);
+        j.end_object();
+    }
+    j.end_array();
+    j.field("zoom_level", cw.zoom_level());
+    j.end_object();
 }
 
-json word_card(const game::WordCard& card) {
+void word_card(JsonWriter& j, const game::WordCard& card) {
     const auto& w = card.word();
-    if (!w) return nullptr;
-    return json{{"word", w->word},
-                {"form", w->form},
-                {"gloss", w->gloss},
-                {"note", w->note},
-                {"opacity", number(card.opacity())},
-                {"rect", rect(card.rect())}};
+    if (!w) return j.null();
+    j.begin_object();
+    j.field("form", w->form)
+        .field("gloss", w->gloss)
+        .field("note", w->note)
+        .number_field("opacity", card.opacity());
+    rect(j.key("rect"), card.rect());
+    j.field("word", w->word);
+    j.end_object();
 }
 
 // The completion popup's list of words while it is open: where each row
 // stands on the screen, and which rows the list's view shows whole.
-json review(const game::LevelCompletePopup& popup) {
-    if (!popup.is_visible_in_tree()) return nullptr;
+void review(JsonWriter& j, const game::LevelCompletePopup& popup) {
+    if (!popup.is_visible_in_tree()) return j.null();
     const game::ReviewList& list = popup.list();
     const engine::Rect view = list.screen_rect();
     const float k = list.screen_transform().scale.y;
-    json words = json::array();
+    j.begin_object();
+    j.number_field("max_scroll", list.max_scroll());
+    rect(j.key("rect"), view);
+    j.number_field("scroll", list.scroll());
+    j.key("words").begin_array();
     for (std::size_t i = 0; i < popup.words().size(); ++i) {
         const game::LearnerWord& w = popup.words()[i];
         auto span = list.word_span(i);
         const engine::Rect row{view.x, view.y + (span->first - list.scroll()) * k, view.w,
                                (span->second - span->first) * k};
-        words.push_back(json{{"word", w.word},
-                             {"form", w.form},
-                             {"gloss", w.gloss},
-                             {"note", w.note},
-                             {"example", w.example},
-                             {"example_en", w.example_en},
-                             {"verdict", i < popup.verdicts().size() ? popup.verdicts()[i] : ""},
-                             {"rect", rect(row)},
-                             {"in_view", list.word_rect(i).has_value()}});
+        j.begin_object();
+        j.field("example", w.example)
+            .field("example_en", w.example_en)
+            .field("form", w.form)
+            .field("gloss", w.gloss)
+            .field("in_view", list.word_rect(i).has_value())
+            .field("note", w.note);
+        rect(j.key("rect"), row);
+        j.field("verdict", i < popup.verdicts().size() ? popup.verdicts()[i] : std::string())
+            .field("word", w.word);
+        j.end_object();
     }
-    return json{{"rect", rect(view)},
-                {"scroll", number(list.scroll())},
-                {"max_scroll", number(list.max_scroll())},
-                {"words", std::move(words)}};
+    j.end_array();
+    j.end_object();
 }
 
-json sounds(engine::Screen& screen) {
-    json out = json::object();
+// Plays by owner and name since the last dump, which they are taken from.
+void sounds(JsonWriter& j, engine::Screen& screen) {
+    struct Sound {
+        float volume_db = 0;
+        int plays = 0;
+    };
+    std::map<std::string, std::map<std::string, Sound>, std::less<>> found;
     walk(screen, [&](engine::Node& n) {
         if (auto* p = dynamic_cast<engine::AudioPlayer*>(&n)) {
-            json& entry = out[p->owner()][p->name()];
-            if (entry.is_null()) {
-                entry = json{{"volume_db", number(p->volume_db())}, {"plays", 0}};
-            }
-            entry["plays"] = entry["plays"].get<int>() + p->plays();
+            auto& by_name = found[p->owner()];
+            auto [at, first] = by_name.try_emplace(p->name());
+            if (first) at->second.volume_db = p->volume_db();
+            at->second.plays += p->plays();
             p->clear_plays();
         }
         return true;
     });
-    return out;
+    j.begin_object();
+    for (const auto& [owner, by_name] : found) {
+        j.key(owner).begin_object();
+        for (const auto& [name, s] : by_name) {
+            j.key(name).begin_object();
+            j.field("plays", s.plays).number_field("volume_db", s.volume_db);
+            j.end_object();
+        }
+        j.end_object();
+    }
+    j.end_object();
 }
 
-json files(const engine::Storage& storage) {
-    json out = json::object();
-    for (const char* name : game::VALUE_FILES) {
+void files(JsonWriter& j, const engine::Storage& storage) {
+    std::vector<std::pair<std::string_view, bool>> names;  // with whether it is of lines
+    for (const char* name : game::VALUE_FILES)
+        names.emplace_back(name, false);
+    for (const char* name : game::LINE_FILES)
+        names.emplace_back(name, true);
+    std::stable_sort(names.begin(), names.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    j.begin_object();
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        // Of one name given twice, the later wins, as an assignment would.
+        if (i + 1 < names.size() && names[i + 1].first == names[i].first) continue;
+        const std::string name(names[i].first);
         if (!storage.file_exists(name)) continue;
+        j.key(name);
+        if (names[i].second) {
+            auto lines = storage.read_lines(name);
+            if (lines) {
+                j.value(*lines);
+            } else {
+                j.null();
+            }
+            continue;
+        }
         auto v = storage.read_value(name);
         if (!v) {
-            out[name] = nullptr;
-        } else if (auto* i = std::get_if<std::int64_t>(&*v)) {
-            out[name] = *i;
+            j.null();
+        } else if (auto* n = std::get_if<std::int64_t>(&*v)) {
+            j.value(*n);
         } else {
-            out[name] = std::get<std::string>(*v);
+            j.value(std::get<std::string>(*v));
         }
     }
-    for (const char* name : game::LINE_FILES) {
-        if (!storage.file_exists(name)) continue;
-        auto lines = storage.read_lines(name);
-        out[name] = lines ? json(*lines) : json(nullptr);
-    }
-    return out;
+    j.end_object();
 }
 
 // Read as the game reads it, but without its console line: a damaged file
 // shows as null.
-json memory(const engine::Storage& storage) {
+void memory(JsonWriter& j, const engine::Storage& storage) {
     auto bytes = storage.read_bytes(game::MEMORY_FILE);
-    if (!bytes) return json::array();
-    auto m = game::WordMemory::parse(*bytes);
-    if (!m) return nullptr;
-    json out = json::array();
-    out.get_ref<json::array_t&>().reserve(m->words().size());
-    for (const auto& [word, s] : m->words()) {
-        Members w;
-        w.add("difficulty", s.card.difficulty)
-            .add("due", game::day_text(s.card.due))
-            .add("lapses", s.card.lapses)
-            .add("last_grade", std::string(game::grade_name(s.last_grade)))
-            .add("last_review", game::day_text(s.card.last_review))
-            .add("reps", s.card.reps)
-            .add("stability", s.card.stability)
-            .add("word", word);
-        out.push_back(w.take());
+    if (!bytes) {
+        j.begin_array();
+        j.end_array();
+        return;
     }
-    return out;
+    auto m = game::WordMemory::parse(*bytes);
+    if (!m) return j.null();
+    j.begin_array();
+    for (const auto& [word, s] : m->words()) {
+        j.begin_object();
+        j.field("difficulty", s.card.difficulty)
+            .field("due", game::day_text(s.card.due))
+            .field("lapses", s.card.lapses)
+            .field("last_grade", game::grade_name(s.last_grade))
+            .field("last_review", game::day_text(s.card.last_review))
+            .field("reps", s.card.reps)
+            .field("stability", s.card.stability)
+            .field("word", word);
+        j.end_object();
+    }
+    j.end_array();
 }
 
 // The practice crossword's words in board order, each with the grade it
 // was given in this visit (null until then), and the streak.
-json practice(const game::Crossword& cw) {
-    json words = json::array();
+void practice(JsonWriter& j, const game::Crossword& cw) {
     const game::PracticeSession* p = cw.practice();
     const game::LearningLog* log = cw.log();
     const int today = log ? log->today() : 0;
-    if (p) {
-        for (std::size_t i = 0; i < p->words.size(); ++i) {
-            const game::LearnerWord& w = p->words[i];
-            json grade = nullptr;
-            json again = nullptr;
-            if (const game::BoardLearning* l = cw.learning()) {
-                for (const game::GivenGrade& g : l->given()) {
-                    if (g.word != i) continue;
-                    grade = std::string(game::grade_name(g.grade));
-                    again = g.state.card.due - today;
-                }
+    j.begin_object();
+    j.field("due_count", p ? p->due_count : 0)
+        .field("streak", log ? log->memory().streak(today) : 0);
+    j.key("words").begin_array();
+    for (std::size_t i = 0; p && i < p->words.size(); ++i) {
+        const game::LearnerWord& w = p->words[i];
+        const game::GivenGrade* given = nullptr;
+        if (const game::BoardLearning* l = cw.learning()) {
+            for (const game::GivenGrade& g : l->given()) {
+                if (g.word == i) given = &g;
             }
-            words.push_back(json{{"word", w.word},
-                                 {"form", w.form},
-                                 {"gloss", w.gloss},
-                                 {"note", w.note},
-                                 {"due", static_cast<bool>(p->due[i])},
-                                 {"grade", grade},
-                                 {"again_in", again}});
         }
+        j.begin_object();
+        if (given) {
+            j.field("again_in", given->state.card.due - today);
+        } else {
+            j.null_field("again_in");
+        }
+        j.field("due", static_cast<bool>(p->due[i])).field("form", w.form).field("gloss", w.gloss);
+        if (given) {
+            j.field("grade", game::grade_name(given->grade));
+        } else {
+            j.null_field("grade");
+        }
+        j.field("note", w.note).field("word", w.word);
+        j.end_object();
     }
-    return json{{"due_count", p ? p->due_count : 0},
-                {"streak", log ? log->memory().streak(today) : 0},
-                {"words", std::move(words)}};
+    j.end_array();
+    j.end_object();
 }
 
-json home(game::Home& h) {
-    json buttons = json::array();
+void home(JsonWriter& j, game::Home& h) {
+    j.begin_object();
+    j.key("buttons").begin_array();
     for (engine::Node* n : h.collection(game::Collection::AllPuzzleButtons)) {
         auto* b = static_cast<game::PuzzleButton*>(n);
-        auto tint = b->tint_color();
-        buttons.push_back(json{{"puzzle", b->puzzle()},
-                               {"status", std::string(game::status_name(b->get_status()))},
-                               {"disabled", b->button().disabled()},
-                               {"tint", tint ? json(tint->to_hex()) : json(nullptr)},
-                               {"marker", b->marker_shown()},
-                               {"visible", b->is_visible_in_tree()}});
+        j.begin_object();
+        j.field("disabled", b->button().disabled())
+            .field("marker", b->marker_shown())
+            .field("puzzle", b->puzzle())
+            .field("status", game::status_name(b->get_status()));
+        if (auto tint = b->tint_color()) {
+            j.field("tint", tint->to_hex());
+        } else {
+            j.null_field("tint");
+        }
+        j.field("visible", b->is_visible_in_tree());
+        j.end_object();
     }
-    return json{{"selected_tab", h.selected_tab}, {"buttons", std::move(buttons)}};
+    j.end_array();
+    j.field("selected_tab", h.selected_tab);
+    j.end_object();
 }
 
-json listed_words(const game::Words& w) {
-    json out = json::array();
+void listed_words(JsonWriter& j, const game::Words& w) {
     const auto& listed = w.listed();
+    j.begin_array();
     for (std::size_t i = 0; i < listed.size(); ++i) {
         const game::LearnerWord& e = listed[i];
-        out.push_back(json{{"word", e.word},
-                           {"form", e.form},
-                           {"gloss", e.gloss},
-                           {"note", e.note},
-                           {"example", e.example},
-                           {"example_en", e.example_en},
-                           {"open", w.open_word() == i},
-                           {"in_view", w.word_centre(i).has_value()},
-                           {"puzzle", e.puzzle}});
         const game::WordStrength* st = w.book().strength(e.word);
-        if (st) {
-            out.back()["recall"] = st->recall;
-            out.back()["due_in"] = st->due_in;
-        }
+        j.begin_object();
+        if (st) j.field("due_in", st->due_in);
+        j.field("example", e.example)
+            .field("example_en", e.example_en)
+            .field("form", e.form)
+            .field("gloss", e.gloss)
+            .field("in_view", w.word_centre(i).has_value())
+            .field("note", e.note)
+            .field("open", w.open_word() == i)
+            .field("puzzle", e.puzzle);
+        if (st) j.field("recall", st->recall);
+        j.field("word", e.word);
+        j.end_object();
     }
-    return out;
+    j.end_array();
 }
 
 }  // namespace
 
-json make_dump(game::Game& game, headless::HeadlessPlatform& platform) {
+std::string make_dump(game::Game& game, headless::HeadlessPlatform& platform) {
     return make_dump(game, platform.take_console(), platform.take_spoken());
 }
 
-json make_dump(game::Game& game, const std::vector<std::string>& console,
-               const std::vector<std::string>& spoken) {
+std::string make_dump(game::Game& game, const std::vector<std::string>& console,
+                      const std::vector<std::string>& spoken) {
     engine::App& app = game.app();
-    json d;
-    d["screen"] = app.screen_name();
-    d["global"] = global_fields(game.global());
-    if (engine::Screen* s = app.screen()) {
-        d["controls"] = controls(*s);
-        d["popups"] = popups(*s);
-        if (auto* cw = dynamic_cast<game::Crossword*>(s); cw && cw->puzzle()) {
-            d["board"] = board(*cw);
-            d["word_card"] = word_card(*cw->WordCard_);
-            d["review"] = review(*cw->LevelCompletePopup_);
-            const game::Celebration& c = *cw->Celebration_;
-            d["celebration"] = c.running()
-                                   ? json{{"coins", c.coins()},
-                                          {"elapsed", number(static_cast<float>(c.elapsed()))}}
-                                   : json(nullptr);
-        }
-        if (auto* h = dynamic_cast<game::Home*>(s)) d["home"] = home(*h);
-        if (auto* cw = dynamic_cast<game::Crossword*>(s); cw && cw->practicing())
-            d["practice"] = practice(*cw);
-        if (auto* w = dynamic_cast<game::Words*>(s)) d["words"] = listed_words(*w);
-        d["sounds"] = sounds(*s);
+    engine::Screen* s = app.screen();
+    auto* cw = dynamic_cast<game::Crossword*>(s);
+    game::Crossword* board_screen = cw && cw->puzzle() ? cw : nullptr;
+    std::string text;
+    text.reserve(64 * 1024);
+    JsonWriter j(text);
+    j.begin_object();
+    if (s) {
         if (auto* a = s->find_as<ads::AdService>("Ads")) {
-            d["ads"] = json{{"interstitial", ads::state_name(a->interstitial_state())},
-                            {"rewarded_video", ads::state_name(a->video_state())}};
+            j.key("ads").begin_object();
+            j.field("interstitial", ads::state_name(a->interstitial_state()))
+                .field("rewarded_video", ads::state_name(a->video_state()));
+            j.end_object();
         }
     }
-    d["camera"] =
-        json{{"position", point(app.camera().position)}, {"zoom", number(app.camera().zoom)}};
-    d["screen_reader"] = game::spoken_screen(app);
+    if (board_screen) board(j.key("board"), *board_screen);
+    j.key("camera").begin_object();
+    point(j.key("position"), app.camera().position);
+    j.number_field("zoom", app.camera().zoom);
+    j.end_object();
+    if (board_screen) {
+        const game::Celebration& c = *board_screen->Celebration_;
+        j.key("celebration");
+        if (c.running()) {
+            j.begin_object();
+            j.field("coins", c.coins()).number_field("elapsed", static_cast<float>(c.elapsed()));
+            j.end_object();
+        } else {
+            j.null();
+        }
+    }
+    j.field("console", console);
+    if (s) controls(j.key("controls"), *s);
+    files(j.key("files"), app.storage());
+    global_fields(j.key("global"), game.global());
+    if (auto* h = dynamic_cast<game::Home*>(s)) home(j.key("home"), *h);
+    memory(j.key("memory"), app.storage());
+    if (s) popups(j.key("popups"), *s);
+    if (cw && cw->practicing()) practice(j.key("practice"), *cw);
+    if (board_screen) review(j.key("review"), *board_screen->LevelCompletePopup_);
+    j.field("screen", app.screen_name()).field("screen_reader", game::spoken_screen(app));
+    if (s) sounds(j.key("sounds"), *s);
+    j.field("spoken", spoken);
     const engine::View& view = app.view();
-    d["view"] = json{{"width", number(view.size.x)},
-                     {"height", number(view.size.y)},
-                     {"orientation", view.landscape() ? "landscape" : "portrait"},
-                     {"scale", number(view.scale)},
-                     {"safe", json{{"top", number(view.safe.top)},
-                                   {"right", number(view.safe.right)},
-                                   {"bottom", number(view.safe.bottom)},
-                                   {"left", number(view.safe.left)}}}};
-    d["console"] = console;
-    d["spoken"] = spoken;
-    d["files"] = files(app.storage());
-    d["memory"] = memory(app.storage());
-    return d;
+    j.key("view").begin_object();
+    j.number_field("height", view.size.y)
+        .field("orientation", view.landscape() ? "landscape" : "portrait");
+    j.key("safe").begin_object();
+    j.number_field("bottom", view.safe.bottom)
+        .number_field("left", view.safe.left)
+        .number_field("right", view.safe.right)
+        .number_field("top", view.safe.top);
+    j.end_object();
+    j.number_field("scale", view.scale).number_field("width", view.size.x);
+    j.end_object();
+    if (board_screen) word_card(j.key("word_card"), *board_screen->WordCard_);
+    if (auto* w = dynamic_cast<game::Words*>(s)) listed_words(j.key("words"), *w);
+    j.end_object();
+    return text;
 }
 
 }  // namespace app

@@ -7,7 +7,7 @@
 #include <istream>
 #include <limits>
 #include <ostream>
-#include <sstream>
+#include <string_view>
 #include <vector>
 
 #include "app/dump.h"
@@ -33,6 +33,25 @@ std::optional<double> to_number(const std::string& s) {
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
     if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
     return v;
+}
+
+// A line's words, split at white space as a stream reads them: a string
+// stream for each of a long script's lines cost more than some commands.
+std::vector<std::string> words(std::string_view line) {
+    auto space = [](char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+    };
+    std::vector<std::string> out;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && space(line[i]))
+            ++i;
+        const std::size_t start = i;
+        while (i < line.size() && !space(line[i]))
+            ++i;
+        if (i > start) out.emplace_back(line.substr(start, i - start));
+    }
+    return out;
 }
 
 struct Failure {
@@ -322,9 +341,7 @@ bool Session::run(const std::string& cmd, const std::vector<std::string>& args) 
         game_.frames(1);
     } else if (cmd == "dump") {
         need(args, 0, "dump");
-        out_ << make_dump(game_.game, game_.platform)
-                    .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
-             << '\n';
+        out_ << make_dump(game_.game, game_.platform) << '\n';
         out_.flush();
     } else if (cmd == "screenshot") {
         need(args, 1, "screenshot FILE");
@@ -349,12 +366,10 @@ int run_script(std::istream& in, std::ostream& out, std::ostream& err, const Opt
     while (std::getline(in, line)) {
         ++line_number;
         if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-        std::istringstream words(line);
-        std::string cmd;
-        if (!(words >> cmd)) continue;
-        std::vector<std::string> args;
-        for (std::string w; words >> w;)
-            args.push_back(w);
+        std::vector<std::string> args = words(line);
+        if (args.empty()) continue;
+        const std::string cmd = std::move(args.front());
+        args.erase(args.begin());
         try {
             if (!session.run(cmd, args)) return 0;
         } catch (const Failure& f) {

@@ -135,10 +135,7 @@ EMSCRIPTEN_KEEPALIVE int web_text_width(WebGame* g, const char* utf8, int px, in
 
 // The runner's dump, as JSON text, valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* web_dump(WebGame* g) {
-    // Bytes that are not UTF-8 (a file edited by hand) show replaced, as in
-    // the desktop runner's dump.
-    g->dump = app::make_dump(g->game, g->platform.take_console(), g->platform.take_spoken())
-                  .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    g->dump = app::make_dump(g->game, g->platform.take_console(), g->platform.take_spoken());
     return g->dump.c_str();
 }
 

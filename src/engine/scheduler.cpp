@@ -26,9 +26,12 @@ void Scheduler::cancel_owner(const Node* owner) {
 }
 
 void Scheduler::run_due(double now) {
+    // Most frames have nothing due; nothing is cancelled between runs.
+    auto is_due = [&](const Entry& e) { return !e.cancelled && e.due <= now + kEpsilon; };
+    if (std::none_of(entries_.begin(), entries_.end(), is_due)) return;
     std::vector<Entry> due;
     for (auto& e : entries_) {
-        if (!e.cancelled && e.due <= now + kEpsilon) {
+        if (is_due(e)) {
             due.push_back(std::move(e));
             // The moved-from entry only takes the flag that drops it below.
             e.cancelled = true;  // NOLINT(bugprone-use-after-move)

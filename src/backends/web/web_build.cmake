@@ -57,6 +57,7 @@ target_link_libraries(crossword_web_backend PUBLIC crossword_engine crossword_ba
 add_executable(crossword_web
     src/app/web_main.cpp
     src/app/dump.cpp
+    src/app/json_writer.cpp
     src/app/options.cpp
 )
 target_link_libraries(crossword_web PRIVATE crossword_web_backend crossword_game crossword_headless)

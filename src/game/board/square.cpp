@@ -131,9 +131,9 @@ void Square::show() {
         mark_->set_visible(marked);
         redrawn = true;
     }
-    std::string drawn = drawn_letter(*board_, index_);
+    const std::string_view drawn = drawn_letter_view(*board_, index_);
     if (text_->text() != drawn) {
-        text_->set_text(std::move(drawn));
+        text_->set_text(std::string(drawn));
         redrawn = true;
     }
     if (c.locked != shown_locked_) {

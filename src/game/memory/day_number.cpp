@@ -29,7 +29,14 @@ engine::Date date_of_day(int day) {
 
 std::string day_text(int day) {
     engine::Date d = date_of_day(day);
-    return std::to_string(d.year) + "-" + std::to_string(d.month) + "-" + std::to_string(d.day);
+    // Written into one buffer: every save of the memory writes two a word.
+    char buf[40];
+    char* p = std::to_chars(buf, buf + 12, d.year).ptr;
+    *p++ = '-';
+    p = std::to_chars(p, p + 12, d.month).ptr;
+    *p++ = '-';
+    p = std::to_chars(p, p + 12, d.day).ptr;
+    return std::string(buf, p);
 }
 
 std::optional<int> parse_day_text(std::string_view text) {

@@ -47,9 +47,14 @@ constexpr bool kFloatingCharconv = false;
 // Plain decimals only ("2.3065", "1e-3"): no "nan", "inf" or hex.
 template <typename T>
 bool number(std::string_view s, T& out) requires std::is_floating_point_v<T> {
-    if (s.empty() || s.size() > 40 ||
-        s.find_first_not_of("0123456789.-+eE") != std::string_view::npos)
-        return false;
+    if (s.empty() || s.size() > 40) return false;
+    // A loop, not find_first_not_of: this runs for two numbers of every word
+    // each time the memory is read.
+    for (char c : s) {
+        const bool allowed =
+            (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E';
+        if (!allowed) return false;
+    }
     if constexpr (kFloatingCharconv) {
         auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
         if (ec != std::errc{} || p != s.data() + s.size()) return false;

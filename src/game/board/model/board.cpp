@@ -208,10 +208,11 @@ void Board::clear_selection() {
 void Board::solve(std::size_t i) {
     // Every pass solves each complete word again: a solved cell is left as it is.
     const Cell& c = cells_.at(i);
-    if (c.locked && c.entry == c.letter && c.color == SquareColor::Locked && selected_ != i &&
-        !marked(i))
+    const bool shows_answer = c.entry == c.letter;
+    if (c.locked && shows_answer && c.color == SquareColor::Locked && selected_ != i && !marked(i))
         return;
-    set_entry(i, c.letter);
+    // Writing the answer over itself only drops a mark: spared the copy.
+    if (!shows_answer || marked(i)) set_entry(i, c.letter);
     set_locked(i, true);
     if (selected_ == i) set_selected(std::nullopt);
     set_color(i, SquareColor::Locked);

@@ -50,17 +50,22 @@ bool locked(const Board& board, const BoardWord& w) {
 }  // namespace
 
 std::string drawn_letter(const Board& board, std::size_t cell) {
+    return std::string(drawn_letter_view(board, cell));
+}
+
+std::string_view drawn_letter_view(const Board& board, std::size_t cell) {
     const Cell& c = board.cell(cell);
-    if (!c.locked || (c.entry != "е" && c.entry != "Е")) return c.entry;
+    const std::string_view entry = c.entry;
+    if (!c.locked || (entry != "е" && entry != "Е")) return entry;
     const std::pair<Orientation, int> ways[] = {{Orientation::Across, c.across_index},
                                                 {Orientation::Down, c.down_index}};
     for (auto [o, index] : ways) {
         const BoardWord* w = board.word_at(cell, o);
         if (w && index > 0 && locked(board, *w) && yo_at(*w, static_cast<std::size_t>(index - 1))) {
-            return c.entry == "е" ? "ё" : "Ё";
+            return entry == "е" ? "ё" : "Ё";
         }
     }
-    return c.entry;
+    return entry;
 }
 
 }  // namespace game

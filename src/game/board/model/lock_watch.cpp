@@ -3,9 +3,9 @@
 namespace game {
 
 namespace {
-bool wholly_locked(const Board& board, const BoardWord& w) {
+bool wholly_locked(const std::vector<Cell>& cells, const BoardWord& w) {
     for (std::size_t i : w.cells) {
-        if (!board.cell(i).locked) return false;
+        if (!cells[i].locked) return false;
     }
     return !w.cells.empty();
 }
@@ -24,10 +24,16 @@ std::vector<std::size_t> LockWatch::newly_locked(const Board& board) {
         locked_.assign(n, 0);
         primed_ = false;
     }
-    for (std::size_t i = 0; i < n; ++i) {
-        const bool now = wholly_locked(board, word(board, i));
-        if (now && !locked_[i] && primed_) out.push_back(i);
-        locked_[i] = now;
+    // A word's cells are the board's own: looked up without bounds checks,
+    // as this runs on every change of the board.
+    std::size_t i = 0;
+    for (const auto* list : {&board.across_words(), &board.down_words()}) {
+        for (const BoardWord& w : *list) {
+            const bool now = wholly_locked(board.cells(), w);
+            if (now && !locked_[i] && primed_) out.push_back(i);
+            locked_[i] = now;
+            ++i;
+        }
     }
     primed_ = true;
     return out;
