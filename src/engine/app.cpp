@@ -45,6 +45,7 @@ App::App(Platform& platform, Storage& storage) : platform_(platform), storage_(s
 App::~App() {
     captured_ = nullptr;
     hovered_.clear();
+    hover_key_.valid = false;
     screen_.reset();
 }
 
@@ -74,6 +75,7 @@ void App::apply_pending_screen() {
     pending_screen_.clear();
     captured_ = nullptr;
     hovered_.clear();
+    hover_key_.valid = false;
     touches_taken_.clear();
     // The old tree goes whole, and its waits with it, before the new one exists.
     screen_.reset();
@@ -99,6 +101,7 @@ void App::node_leaving(Node& node) {
     if (captured_ == &node) captured_ = nullptr;
     std::erase(hovered_, static_cast<InputArea*>(nullptr));
     std::erase_if(hovered_, [&](InputArea* a) { return static_cast<Node*>(a) == &node; });
+    hover_key_.valid = false;
     std::erase(free_queue_, &node);
 }
 
@@ -282,6 +285,7 @@ const App::HitIndex& App::hit_index() {
     hits_.geometry = geometry_version_;
     hits_.visibility = visibility_version_;
     hits_.camera = camera_;
+    ++hits_.builds;
     return hits_;
 }
 
@@ -342,13 +346,22 @@ void App::dispatch_pointer(const PointerEvent& e) {
         }
     }
     if (taken) return;
-    for (InputArea* a : areas_at(e.position)) {
+    const bool as_hovered = hovers_at(e.position);
+    for (InputArea* a : as_hovered ? std::vector<InputArea*>(hovered_) : areas_at(e.position)) {
         if (a->is_inside_tree()) a->on_input.emit(e);
     }
 }
 
+bool App::hovers_at(Vec2 p) {
+    const std::uint64_t build = hit_index().builds;
+    return hover_key_.valid && hover_key_.build == build && hover_key_.at == p;
+}
+
 void App::update_hover(Vec2 p) {
+    // The same areas as last time: none entered, none left.
+    if (hovers_at(p)) return;
     std::vector<InputArea*> now = areas_at(p);
+    hover_key_ = {true, p, hits_.builds};
     std::vector<InputArea*> left;
     for (InputArea* a : hovered_) {
         if (std::find(now.begin(), now.end(), a) == now.end()) left.push_back(a);
@@ -389,18 +402,19 @@ void App::refresh_draw_order() const {
     order_.clippers.clear();
     // Visible nodes in tree order, each with the nearest container that
     // clips it; then ordered by layer, keeping tree order within a layer.
-    std::function<void(Node&, int)> visit = [&](Node& n, int clipper) {
+    std::function<void(Node&, int, int)> visit = [&](Node& n, int clipper, int picture) {
         if (!n.visible()) return;
-        order_.entries.push_back({&n, clipper, n.layer()});
+        if (n.kept_picture() > 0) picture = n.kept_picture();
+        order_.entries.push_back({&n, clipper, n.layer(), picture});
         int inner = clipper;
         if (const Control* c = n.as_control(); c && c->clips_children()) {
             order_.clippers.push_back({c, clipper});
             inner = static_cast<int>(order_.clippers.size()) - 1;
         }
         for (std::size_t i = 0; i < n.child_count(); ++i)
-            visit(n.child(i), inner);
+            visit(n.child(i), inner, picture);
     };
-    if (screen_) visit(*screen_, -1);
+    if (screen_) visit(*screen_, -1, 0);
     std::stable_sort(order_.entries.begin(), order_.entries.end(),
                      [](const DrawEntry& a, const DrawEntry& b) { return a.layer < b.layer; });
     order_.version = tree_version_;
@@ -429,7 +443,13 @@ void App::draw(Canvas& target) const {
             r = r.intersect(order_.clippers[k].control->screen_rect());
         clip_rects_[i] = r;
     }
+    int picture = 0;
     for (const DrawEntry& e : order_.entries) {
+        if (e.picture != picture) {
+            if (picture != 0) canvas.picture_ends();
+            if (e.picture != 0) canvas.picture_starts(e.picture);
+            picture = e.picture;
+        }
         if (e.clipper >= 0) canvas.push_clip(clip_rects_[e.clipper]);
 #ifndef NDEBUG
         int depth = canvas.depth();
@@ -438,6 +458,7 @@ void App::draw(Canvas& target) const {
         ENGINE_CHECK(canvas.depth() == depth, "a node's draw left push_clip() without pop_clip()");
         if (e.clipper >= 0) canvas.pop_clip();
     }
+    if (picture != 0) canvas.picture_ends();
 }
 
 bool App::draw_if_changed(Canvas& canvas, bool force, bool partial) {
@@ -453,8 +474,7 @@ bool App::draw_if_changed(Canvas& canvas, bool force, bool partial) {
             areas = canvas.damage_areas(*damage);
     }
     if (areas) {
-        for (const Rect& a : *areas)
-            next_frame_.replay(canvas, a);
+        next_frame_.replay(canvas, *areas, &last_frame_);
     } else {
         next_frame_.replay(canvas);
     }

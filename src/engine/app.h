@@ -159,6 +159,7 @@ class App {
         std::uint64_t geometry = 0;
         std::uint64_t visibility = 0;
         Camera camera;
+        std::uint64_t builds = 0;  // moves with each rebuild
         struct ControlHit {
             Control* control;
             int layer;
@@ -174,6 +175,8 @@ class App {
     const HitIndex& hit_index();
     std::vector<Control*> controls_at(Vec2 p);
     std::vector<InputArea*> areas_at(Vec2 p);
+    // Whether hovered_ is what areas_at(p) gives now.
+    bool hovers_at(Vec2 p);
     void refresh_draw_order() const;
     // The per-frame or the fixed-rate walk over the nodes that have work in it.
     void run_frame_work(bool physics, double dt);
@@ -222,6 +225,15 @@ class App {
     Control* captured_ = nullptr;
     std::set<int> touches_taken_;
     std::vector<InputArea*> hovered_;
+    // Where hovered_ was found and on which build of the hit index: a
+    // pointer event at the same point over the same index finds the same
+    // areas (a press and its release mostly do). Dropped whenever hovered_
+    // changes otherwise.
+    struct HoverKey {
+        bool valid = false;
+        Vec2 at;
+        std::uint64_t build = 0;
+    } hover_key_;
     int settle_frames_ = 0;
     int walking_ = 0;
     InputTargets targets_;
@@ -231,6 +243,7 @@ class App {
         Node* node;
         int clipper;  // index into clippers, or -1
         int layer;
+        int picture;  // the kept picture it is drawn in (Node::kept_picture), or 0
     };
     struct Clipper {
         const Control* control;

@@ -83,6 +83,31 @@ class Canvas {
     // true when the canvas would keep it from this frame, which is then
     // drawn whole rather than only where it changed.
     virtual bool wants_backdrop(std::size_t /*key*/) { return false; }
+
+    // Said around a group of nodes the app draws as one picture (a board's
+    // squares, a keyboard's keys; see Node::set_kept_picture): what is drawn
+    // between, and under it, may be kept as pixels of its own and copied
+    // while it stays the same. A canvas that does not keep pixels draws it
+    // as any other drawing.
+    virtual void picture_starts(int /*id*/) {}
+    virtual void picture_ends() {}
+    // A canvas that keeps pixels may keep each such picture, with all that
+    // is drawn under it, and copy it in whole frames. keeps_picture() gives
+    // what it keeps of picture `id` within `bounds` (logical), or nothing
+    // when it keeps none; see DisplayList for how the state is kept.
+    struct KeptPicture {
+        // Its pixels show the picture of this digest (0: nothing yet), but
+        // for the `stale` areas (logical), where they lag behind it.
+        std::size_t key = 0;
+        std::vector<Rect> stale;
+    };
+    virtual KeptPicture* keeps_picture(int /*id*/, Rect /*bounds*/) { return nullptr; }
+    // Drawing into picture `id`'s pixels rather than the canvas: one area,
+    // as begin_area() starts one on the canvas, ended by end_picture_area().
+    virtual void begin_picture_area(int /*id*/, Rect /*area*/, Color /*clear*/) {}
+    virtual void end_picture_area() {}
+    // Copies picture `id`'s pixels into the canvas, within the clips pushed.
+    virtual void copy_picture(int /*id*/) {}
 };
 
 }  // namespace engine

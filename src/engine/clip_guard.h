@@ -36,6 +36,8 @@ class ClipGuard : public Canvas {
     }
     void keep_backdrop(std::size_t key) override { inner_.keep_backdrop(key); }
     bool wants_backdrop(std::size_t key) override { return inner_.wants_backdrop(key); }
+    void picture_starts(int id) override { inner_.picture_starts(id); }
+    void picture_ends() override { inner_.picture_ends(); }
 
   private:
     Canvas& inner_;

@@ -11,6 +11,8 @@ namespace {
 
 // Beyond this many ops in or out, a diff costs more than the whole frame.
 constexpr int kMaxEdits = 400;
+// Beyond this many areas where a kept picture lags, it is drawn again whole.
+constexpr std::size_t kMaxStale = 32;
 
 std::size_t mix(std::size_t h, std::size_t v) {
     return h ^ (v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2));
@@ -33,6 +35,7 @@ std::size_t bits(Color c) {
 }  // namespace
 
 DisplayList::Op& DisplayList::push(Kind kind, Rect rect, Color color) {
+    pictures_.reset();
     Op& op = ops_.emplace_back();
     op.kind = kind;
     op.rect = rect;
@@ -48,6 +51,7 @@ void DisplayList::seal(Op& op) const {
     h = mix(h, bits(op.radius));
     h = mix(h, bits(op.width));
     h = mix(h, bits(op.clip));
+    h = mix(h, static_cast<std::size_t>(op.id));
     if (op.kind == Kind::Text) {
         const TextStyle& s = op.style;
         h = mix(h, std::hash<std::string>{}(op.text));
@@ -58,11 +62,14 @@ void DisplayList::seal(Op& op) const {
         h = mix(h, bits(s.min_size));
     }
     op.hash = h;
+    op.reach = reach_of(op);
 }
 
 void DisplayList::start(Canvas& target) {
     ops_.clear();
     clips_.clear();
+    pictures_.reset();
+    last_backdrop_.reset();
     measure_ = &target;
 }
 
@@ -70,6 +77,8 @@ void DisplayList::clear(Color c) {
     // Whatever came before is painted over.
     ops_.clear();
     clips_.clear();
+    pictures_.reset();
+    last_backdrop_.reset();
     seal(push(Kind::Clear, {}, c));
 }
 
@@ -113,9 +122,32 @@ void DisplayList::pop_clip() {
 
 void DisplayList::backdrop_ends() {
     seal(push(Kind::Backdrop, {}, {}));
+    last_backdrop_ = ops_.size() - 1;
 }
 
-Rect DisplayList::reach(const Op& op) {
+void DisplayList::picture_starts(int id) {
+    Op& op = push(Kind::PictureStart, {}, {});
+    op.id = id;
+    seal(op);
+}
+
+void DisplayList::picture_ends() {
+    seal(push(Kind::PictureEnd, {}, {}));
+}
+
+bool DisplayList::paints(const Op& op) {
+    switch (op.kind) {
+        case Kind::Rect:
+        case Kind::RoundedRect:
+        case Kind::Stroke:
+        case Kind::Text:
+            return true;
+        default:
+            return false;
+    }
+}
+
+Rect DisplayList::reach_of(const Op& op) {
     Rect r = op.rect;
     if (op.kind == Kind::Text) {
         // Glyphs may reach a little past their advance and their line; a
@@ -135,8 +167,7 @@ std::optional<std::vector<Rect>> DisplayList::damage_since(const DisplayList& be
         for (const Op& op : ops) {
             if (op.kind == Kind::Clear)
                 clear = &op;
-            else if (op.kind != Kind::PushClip && op.kind != Kind::PopClip &&
-                     op.kind != Kind::Backdrop)
+            else if (paints(op))
                 out.push_back(&op);
         }
         return out;
@@ -210,17 +241,14 @@ std::optional<std::vector<Rect>> DisplayList::damage_since(const DisplayList& be
 }
 
 std::optional<DisplayList::Backdrop> DisplayList::backdrop() const {
-    for (std::size_t i = ops_.size(); i-- > 0;) {
-        const Op& op = ops_[i];
-        if (op.kind != Kind::Backdrop) continue;
-        // Inside a clip it is not the whole screen's.
-        if (op.clip != kEverywhere) return std::nullopt;
-        std::size_t key = mix(0, i);
-        for (std::size_t j = 0; j < i; ++j)
-            key = mix(key, ops_[j].hash);
-        return Backdrop{i, key};
-    }
-    return std::nullopt;
+    if (!last_backdrop_) return std::nullopt;
+    const std::size_t i = *last_backdrop_;
+    // Inside a clip it is not the whole screen's.
+    if (ops_[i].clip != kEverywhere) return std::nullopt;
+    std::size_t key = mix(0, i);
+    for (std::size_t j = 0; j < i; ++j)
+        key = mix(key, ops_[j].hash);
+    return Backdrop{i, key};
 }
 
 std::optional<std::size_t> DisplayList::backdrop_key() const {
@@ -252,39 +280,153 @@ void DisplayList::draw_op(Canvas& target, const Op& op) const {
             target.pop_clip();
             break;
         case Kind::Backdrop:
+        case Kind::PictureStart:
+        case Kind::PictureEnd:
             break;
     }
 }
 
-void DisplayList::replay(Canvas& target, Rect area) const {
-    Color clear_color = neutral::white;
+namespace {
+
+// What reaches near an area is drawn, clipped: the clip is the pixels the
+// area touches, which rounding may take a little past it.
+Rect near(Rect area) {
+    return {area.x - 2, area.y - 2, area.w + 4, area.h + 4};
+}
+
+// Whether a.intersect(b) has an area, without making it.
+bool meets(Rect a, Rect b) {
+    return std::min(a.x + a.w, b.x + b.w) > std::max(a.x, b.x) &&
+           std::min(a.y + a.h, b.y + b.h) > std::max(a.y, b.y);
+}
+
+}  // namespace
+
+Color DisplayList::clear_color() const {
+    Color c = neutral::white;
     for (const Op& op : ops_) {
-        if (op.kind == Kind::Clear) clear_color = op.color;
+        if (op.kind == Kind::Clear) c = op.color;
     }
-    target.begin_area(area, clear_color);
+    return c;
+}
+
+const std::vector<DisplayList::Picture>& DisplayList::pictures() const {
+    if (pictures_) return *pictures_;
+    std::vector<Picture> out;
+    for (std::size_t i = 0; i < ops_.size(); ++i) {
+        if (ops_[i].kind != Kind::PictureStart) continue;
+        Picture p{i, i, ops_[i].id, {}, 0};
+        bool any = false;
+        std::size_t j = i + 1;
+        for (; j < ops_.size() && ops_[j].kind != Kind::PictureEnd; ++j) {
+            if (!paints(ops_[j])) continue;
+            Rect r = reach(ops_[j]);
+            if (r.w <= 0 || r.h <= 0) continue;
+            if (!any) {
+                p.bounds = r;
+                any = true;
+            } else {
+                float x0 = std::min(p.bounds.x, r.x), y0 = std::min(p.bounds.y, r.y);
+                float x1 = std::max(p.bounds.x + p.bounds.w, r.x + r.w);
+                float y1 = std::max(p.bounds.y + p.bounds.h, r.y + r.h);
+                p.bounds = {x0, y0, x1 - x0, y1 - y0};
+            }
+        }
+        p.end = j;
+        i = j;
+        if (!any) continue;
+        // Its pixels are all that draws near its bounds up to its end, over
+        // the clear colour, as its areas are drawn.
+        const Rect around = near(p.bounds);
+        std::size_t key =
+            mix(mix(static_cast<std::size_t>(p.id), bits(p.bounds)), bits(clear_color()));
+        for (std::size_t k = 0; k < p.end; ++k) {
+            if (paints(ops_[k]) && meets(reach(ops_[k]), around)) key = mix(key, ops_[k].hash);
+        }
+        p.key = key == 0 ? 1 : key;
+        out.push_back(p);
+    }
+    pictures_ = std::move(out);
+    return *pictures_;
+}
+
+void DisplayList::draw_picture_area(Canvas& target, const Picture& p, Rect area) const {
+    target.begin_picture_area(p.id, area, clear_color());
+    const Rect around = near(area);
+    for (std::size_t k = 0; k < p.end; ++k) {
+        const Op& op = ops_[k];
+        if (op.kind == Kind::PushClip || op.kind == Kind::PopClip)
+            draw_op(target, op);
+        else if (paints(op) && meets(reach(op), around))
+            draw_op(target, op);
+    }
+    target.end_picture_area();
+}
+
+std::vector<DisplayList::Picture> DisplayList::prepare_pictures(Canvas& target,
+                                                                const std::vector<Rect>* areas,
+                                                                const DisplayList* before) const {
+    std::vector<Picture> out = pictures();
+    for (Picture& p : out) {
+        // Copied whole, over all it covers, only where nothing clips it.
+        Canvas::KeptPicture* kept =
+            ops_[p.start].clip == kEverywhere ? target.keeps_picture(p.id, p.bounds) : nullptr;
+        if (!kept) continue;
+        if (areas) {
+            // A few areas cost less drawn on the canvas than drawn into the
+            // picture and copied from it; the kept pixels note where they
+            // now lag behind. They lag only there when they followed the
+            // frame the canvas showed last, which differs only in the areas.
+            if (kept->key == p.key) continue;
+            bool followed = false;
+            if (before && kept->key != 0) {
+                for (const Picture& q : before->pictures())
+                    followed = followed || (q.id == p.id && q.key == kept->key);
+            }
+            if (!followed || kept->stale.size() + areas->size() > kMaxStale) {
+                *kept = {};
+                continue;
+            }
+            for (const Rect& a : *areas) {
+                if (meets(a, near(p.bounds))) kept->stale.push_back(a);
+            }
+            kept->key = p.key;
+            continue;
+        }
+        p.kept = true;
+        if (kept->key == p.key) {
+            for (const Rect& a : kept->stale)
+                draw_picture_area(target, p, a);
+        } else {
+            draw_picture_area(target, p, p.bounds);
+        }
+        kept->key = p.key;
+        kept->stale.clear();
+    }
+    return out;
+}
+
+void DisplayList::replay_area(Canvas& target, Rect area) const {
+    target.begin_area(area, clear_color());
     std::size_t from = 0;
     if (auto b = backdrop(); b && target.draw_kept_backdrop(b->key, covered_after(b->end)))
         from = b->end + 1;
-    // What reaches near the area is drawn, clipped: the clip is the pixels
-    // the area touches, which rounding may take a little past it.
-    Rect near{area.x - 2, area.y - 2, area.w + 4, area.h + 4};
+    const Rect around = near(area);
     for (std::size_t i = from; i < ops_.size(); ++i) {
         const Op& op = ops_[i];
-        switch (op.kind) {
-            case Kind::Clear:
-            case Kind::Backdrop:
-                break;
-            case Kind::PushClip:
-            case Kind::PopClip:
-                draw_op(target, op);
-                break;
-            default: {
-                Rect r = reach(op).intersect(near);
-                if (r.w > 0 && r.h > 0) draw_op(target, op);
-            }
-        }
+        if (op.kind == Kind::PushClip || op.kind == Kind::PopClip)
+            draw_op(target, op);
+        else if (paints(op) && meets(reach(op), around))
+            draw_op(target, op);
     }
     target.end_area();
+}
+
+void DisplayList::replay(Canvas& target, const std::vector<Rect>& areas,
+                         const DisplayList* before) const {
+    prepare_pictures(target, &areas, before);
+    for (const Rect& a : areas)
+        replay_area(target, a);
 }
 
 const DisplayList::Op* DisplayList::largest_cover(std::size_t i) const {
@@ -313,16 +455,27 @@ Covered DisplayList::covered_after(std::size_t i) const {
 }
 
 void DisplayList::replay(Canvas& target) const {
+    const std::vector<Picture> kept = prepare_pictures(target, nullptr, nullptr);
     std::optional<Backdrop> b = backdrop();
     std::size_t from = 0;
     if (b && target.draw_kept_backdrop(b->key, covered_after(b->end))) from = b->end + 1;
+    auto picture = kept.begin();
+    std::size_t skip_to = 0;  // past a picture copied
     for (std::size_t i = from; i < ops_.size(); ++i) {
         const Op& op = ops_[i];
-        const Op* cover = op.kind == Kind::Clear ? largest_cover(i) : nullptr;
-        if (cover)
+        if (i < skip_to) {
+        } else if (op.kind == Kind::PictureStart) {
+            while (picture != kept.end() && picture->start < i)
+                ++picture;
+            if (picture != kept.end() && picture->start == i && picture->kept) {
+                target.copy_picture(picture->id);
+                skip_to = picture->end + 1;
+            }
+        } else if (const Op* cover = op.kind == Kind::Clear ? largest_cover(i) : nullptr) {
             target.clear_except(op.color, cover->rect);
-        else
+        } else {
             draw_op(target, op);
+        }
         if (b && i == b->end) target.keep_backdrop(b->key);
     }
 }

@@ -15,10 +15,16 @@ class DisplayList : public Canvas {
   public:
     // Starts a new frame that will be drawn on `target`.
     void start(Canvas& target);
+    // The whole frame. A canvas that keeps pictures (Canvas::keeps_picture)
+    // copies them, after drawing into them again where they lag behind.
     void replay(Canvas& target) const;
-    // Only what reaches into `area`, clipped to it, over the clear colour
-    // (see Canvas::begin_area); the pixels outside are left as they are.
-    void replay(Canvas& target, Rect area) const;
+    // Only what reaches into `areas`, each clipped to it, over the clear
+    // colour (see Canvas::begin_area); the pixels outside are left as they
+    // are. Kept pictures are not copied but noted as lagging there, when
+    // they showed `before`, the frame the canvas showed last.
+    void replay(Canvas& target, const std::vector<Rect>& areas,
+                const DisplayList* before = nullptr) const;
+    void replay(Canvas& target, Rect area) const { replay(target, std::vector<Rect>{area}); }
     std::size_t size() const { return ops_.size(); }
 
     // Where this frame's pixels may differ from `before`'s, in logical units:
@@ -41,26 +47,42 @@ class DisplayList : public Canvas {
     void push_clip(Rect r) override;
     void pop_clip() override;
     void backdrop_ends() override;
+    void picture_starts(int id) override;
+    void picture_ends() override;
 
   private:
-    enum class Kind { Clear, Rect, RoundedRect, Stroke, Text, PushClip, PopClip, Backdrop };
+    enum class Kind {
+        Clear,
+        Rect,
+        RoundedRect,
+        Stroke,
+        Text,
+        PushClip,
+        PopClip,
+        Backdrop,
+        PictureStart,
+        PictureEnd
+    };
     struct Op {
         Kind kind = Kind::Clear;
         Rect rect;
         Color color;
         float radius = 0;
         float width = 0;
+        int id = 0;  // of a picture
         std::string text;
         TextStyle style;
         Rect clip = kEverywhere;  // the clips around it, narrowed
         std::size_t hash = 0;     // of all the above, to compare lists fast
+        Rect reach;               // see reach()
         friend bool operator==(const Op&, const Op&) = default;
     };
     static constexpr Rect kEverywhere{-1e9f, -1e9f, 2e9f, 2e9f};
     Op& push(Kind kind, Rect rect, Color color);
     void seal(Op& op) const;
     // The pixels an op may touch, within its clip.
-    static Rect reach(const Op& op);
+    static Rect reach(const Op& op) { return op.reach; }
+    static Rect reach_of(const Op& op);
     // The last popup's backdrop outside any clip: where it ends, and the
     // digest of the ops that draw it.
     struct Backdrop {
@@ -76,8 +98,34 @@ class DisplayList : public Canvas {
     Covered covered_after(std::size_t i) const;
     // Draws op `i` for a replay; false for one that draws nothing.
     void draw_op(Canvas& target, const Op& op) const;
+    static bool paints(const Op& op);
+
+    // A kept picture's ops, from its start to its end, all they may touch,
+    // and the digest of all that draws there (what lies under it too).
+    struct Picture {
+        std::size_t start;
+        std::size_t end;
+        int id;
+        Rect bounds;
+        std::size_t key;
+        bool kept = false;  // by the canvas of the replay
+    };
+    Color clear_color() const;
+    const std::vector<Picture>& pictures() const;
+    // Asks the canvas which pictures it keeps and, in a whole frame, draws
+    // into them again where they lag; before the frame's own drawing.
+    std::vector<Picture> prepare_pictures(Canvas& target, const std::vector<Rect>* areas,
+                                          const DisplayList* before) const;
+    // One area of a picture, drawn into its pixels: what lies under it, and
+    // it.
+    void draw_picture_area(Canvas& target, const Picture& p, Rect area) const;
+    void replay_area(Canvas& target, Rect area) const;
+
     std::vector<Op> ops_;
-    std::vector<Rect> clips_;  // while recording
+    // Worked out on first use after the recording.
+    mutable std::optional<std::vector<Picture>> pictures_;
+    std::optional<std::size_t> last_backdrop_;  // the index of the last Backdrop op
+    std::vector<Rect> clips_;                   // while recording
     Canvas* measure_ = nullptr;
 };
 

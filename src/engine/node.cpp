@@ -132,6 +132,13 @@ void Node::set_layer(int layer) {
     }
 }
 
+void Node::set_kept_picture(int id) {
+    if (kept_picture_ != id) {
+        kept_picture_ = id;
+        mark_changed();  // the draw order carries it
+    }
+}
+
 int Node::layer() const {
     for (const Node* n = this; n; n = n->parent_) {
         if (n->layer_ >= 0) return n->layer_;
@@ -165,7 +172,7 @@ Vec2 Node::global_scale() const {
     return placed_scale_;
 }
 
-Rect Node::screen_map(Rect local) const {
+Transform Node::screen_place() const {
     place();
     Transform t;
     t.origin = placed_position_;
@@ -177,22 +184,28 @@ Rect Node::screen_map(Rect local) const {
             t.scale = t.scale * cam.screen_scale();
         }
     }
-    return t.map(local);
+    return t;
+}
+
+Rect Node::screen_map(Rect local) const {
+    return screen_place().map(local);
 }
 
 Transform Node::screen_transform() const {
+    place();
     Transform t;
-    t.origin = global_position();
-    t.scale = global_scale();
+    t.origin = placed_position_;
+    t.scale = placed_scale_;
     Color tint;
     float opacity = 1;
     for (const Node* n = this; n; n = n->parent_) {
-        tint = tint.modulate(n->tint_);
+        // Most nodes have no tint, and white changes nothing.
+        if (n->tint_ != Color{}) tint = tint.modulate(n->tint_);
         opacity *= n->opacity_;
     }
     t.tint = tint;
     t.opacity = opacity;
-    if (app_ && layer() == 0) {
+    if (app_ && placed_layer_ == 0) {
         const Camera& cam = app_->camera();
         if (!cam.is_identity()) {
             t.origin = cam.world_to_screen(t.origin);

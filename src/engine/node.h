@@ -90,11 +90,21 @@ class Node {
     int layer() const;
     void set_layer(int layer);
 
+    // Nodes of one picture (`id` > 0, taken by all below them), drawn one
+    // after another, are drawn as one, which a canvas that keeps pixels may
+    // keep and copy while its drawing stays the same (Canvas::picture_starts).
+    // For many small shapes that seldom change.
+    int kept_picture() const { return kept_picture_; }
+    void set_kept_picture(int id);
+
     // Canvas position and scale, before the camera.
     Vec2 global_position() const;
     Vec2 global_scale() const;
     // Screen placement, after the camera for nodes of the world layer.
     Transform screen_transform() const;
+    // Where its origin lands on the screen and at what scale: the place
+    // part of screen_transform(), without the walk for tint and opacity.
+    Transform screen_place() const;
     // A local rectangle on the screen: screen_transform().map(local), without
     // the tint and opacity, from the placement kept since the last move.
     Rect screen_map(Rect local) const;
@@ -160,6 +170,7 @@ class Node {
     Color tint_;
     float opacity_ = 1;
     int layer_ = -1;
+    int kept_picture_ = 0;
     bool global_input_ = false;
     bool ready_done_ = false;
     // Cleared by the default process() and physics_process(): the node has

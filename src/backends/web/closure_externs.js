@@ -17,3 +17,4 @@ CrosswordShared.state;
 CrosswordShared.asked;
 CrosswordShared.done;
 /** @type {Function} */ Window.prototype.crosswordStore;
+CrosswordShared.copied;

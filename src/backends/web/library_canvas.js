@@ -11,12 +11,22 @@ mergeInto(LibraryManager.library, {
     depth: 0,
     styles: null,
     backdrop: null,
+    // Kept pictures by id (cw_picture_make); while one is drawn into, ctx is
+    // its context, ox/oy its place, and main the canvas's own.
+    pictures: null,
+    main: null,
+    mainDepth: 0,
+    ox: 0,
+    oy: 0,
     attach: function(canvas, family) {
       CWCanvas.styles = new Map();
+      CWCanvas.pictures = new Map();
+      Module['pictures'] = {drawn: 0, copied: 0};
       Module['backdrops'] = {taken: 0, drawn: 0};
       Module['dropBackdrop'] = CWCanvas.dropBackdrop;
       CWCanvas.canvas = canvas;
       CWCanvas.ctx = canvas.getContext('2d', {alpha: false});
+      CWCanvas.main = CWCanvas.ctx;
       CWCanvas.family = family;
       CWCanvas.forget();
     },
@@ -106,8 +116,82 @@ mergeInto(LibraryManager.library, {
       CWCanvas.ctx.restore();
       CWCanvas.depth--;
     }
-    CWCanvas.ctx.setTransform(1, 0, 0, 1, 0, 0);
+    CWCanvas.ctx.setTransform(1, 0, 0, 1, CWCanvas.ox, CWCanvas.oy);
     CWCanvas.forget();
+  },
+
+  // A kept picture is a canvas of its own, opaque as the page's, so that
+  // what is drawn into it has the pixels it would have had there, and a
+  // copy of it is a plain blit. The page's tests count what is drawn into
+  // them and copied (Module.pictures), and may keep none
+  // (Module.keepPictures = false).
+  cw_pictures_on: function() {
+    return Module['keepPictures'] === false ? 0 : 1;
+  },
+
+  cw_picture_make__deps: ['$CWCanvas', '$CWSprites'],
+  cw_picture_make: function(id, x, y, w, h) {
+    CWSprites.release();
+    let p = CWCanvas.pictures.get(id);
+    if (!p || p.canvas.width !== w || p.canvas.height !== h) {
+      const canvas = typeof OffscreenCanvas === 'function' ? new OffscreenCanvas(w, h)
+                                                           : document.createElement('canvas');
+      canvas.width = w;
+      canvas.height = h;
+      const ctx = canvas.getContext('2d', {alpha: false});
+      if (!ctx) {
+        CWCanvas.pictures.delete(id);
+        return 0;
+      }
+      p = {canvas: canvas, ctx: ctx, x: 0, y: 0};
+      CWCanvas.pictures.set(id, p);
+    }
+    p.x = x;
+    p.y = y;
+    return 1;
+  },
+
+  cw_picture_target__deps: ['$CWCanvas', '$CWSprites'],
+  cw_picture_target: function(id) {
+    CWSprites.release();
+    const p = CWCanvas.pictures.get(id);
+    if (!p || CWCanvas.ctx !== CWCanvas.main) return;
+    CWCanvas.mainDepth = CWCanvas.depth;
+    CWCanvas.depth = 0;
+    CWCanvas.ctx = p.ctx;
+    CWCanvas.ox = -p.x;
+    CWCanvas.oy = -p.y;
+    CWCanvas.forget();
+    Module['pictures'].drawn++;
+  },
+
+  cw_canvas_target__deps: ['$CWCanvas', '$CWSprites'],
+  cw_canvas_target: function() {
+    CWSprites.release();
+    if (CWCanvas.ctx === CWCanvas.main) return;
+    while (CWCanvas.depth > 0) {
+      CWCanvas.ctx.restore();
+      CWCanvas.depth--;
+    }
+    CWCanvas.ctx = CWCanvas.main;
+    CWCanvas.depth = CWCanvas.mainDepth;
+    CWCanvas.ox = 0;
+    CWCanvas.oy = 0;
+    CWCanvas.forget();
+  },
+
+  cw_picture_copy__deps: ['$CWCanvas', '$CWSprites'],
+  cw_picture_copy: function(id) {
+    CWSprites.release();
+    const p = CWCanvas.pictures.get(id);
+    if (!p) return;
+    CWCanvas.ctx.drawImage(p.canvas, p.x, p.y);
+    Module['pictures'].copied++;
+  },
+
+  cw_pictures_drop__deps: ['$CWCanvas'],
+  cw_pictures_drop: function() {
+    if (CWCanvas.pictures) CWCanvas.pictures.clear();
   },
 
   cw_fill_rect__deps: ['$CWCanvas', '$CWSprites'],

@@ -115,6 +115,12 @@ void WebCanvas::fit_output(engine::Vec2 logical) {
     int size[2] = {0, 0};
     cw_output_size(size);
     set_letterbox_geometry(core::fit_letterbox(size[0], size[1], logical));
+    drop_pictures();
+}
+
+void WebCanvas::drop_pictures() {
+    pictures_.clear();
+    cw_pictures_drop();
 }
 
 void WebCanvas::forget_text() {
@@ -124,6 +130,7 @@ void WebCanvas::forget_text() {
     // Its texts were drawn in the old face.
     backdrop_.forget();
     cw_backdrop_drop();
+    drop_pictures();
 }
 
 void WebCanvas::begin_frame() {
@@ -134,6 +141,8 @@ void WebCanvas::begin_frame() {
 }
 
 void WebCanvas::begin_area(Rect area, Color clear) {
+    // Pictures are copied whole only in whole frames.
+    if (!into_picture_) later_.clear();
     begin_frame();
     in_area_ = true;
     PixelCanvas::begin_area(area, clear);
@@ -169,7 +178,9 @@ bool WebCanvas::draw_kept_backdrop(std::size_t key, const engine::Covered& over)
         backdrop_.forget();
         return false;
     }
-    // In place of the frame's clear, bars included.
+    // In place of the frame's clear, bars included; the pictures under it
+    // are not copied.
+    later_.clear();
     begin_frame();
     if (!copy_backdrop(over)) {
         backdrop_.forget();
@@ -184,6 +195,71 @@ void WebCanvas::keep_backdrop(std::size_t key) {
     // Only a whole frame's backdrop is whole.
     if (in_area_ || !backdrop_.due(key)) return;
     backdrop_.taken(cw_backdrop_take() != 0);
+}
+
+engine::Canvas::KeptPicture* WebCanvas::keeps_picture(int id, Rect bounds) {
+    if (!cw_pictures_on()) {
+        if (!pictures_.empty()) drop_pictures();
+        return nullptr;
+    }
+    const core::PixelRect whole{0, 0, static_cast<int>(letterbox_.output_w),
+                                static_cast<int>(letterbox_.output_h)};
+    // Within the canvas, the pixels its areas are clipped to, as on the
+    // canvas.
+    core::PixelRect at = core::cover(letterbox_.to_physical(bounds));
+    const int x1 = std::min(at.x + at.w, whole.w), y1 = std::min(at.y + at.h, whole.h);
+    at.x = std::max(at.x, 0);
+    at.y = std::max(at.y, 0);
+    at.w = x1 - at.x;
+    at.h = y1 - at.y;
+    if (at.w <= 0 || at.h <= 0) return nullptr;
+    Kept& kept = pictures_[id];
+    if (kept.at != at || kept.state.key == 0) {
+        kept = Kept{at, {}};
+        if (!cw_picture_make(id, at.x, at.y, at.w, at.h)) {
+            pictures_.erase(id);
+            return nullptr;
+        }
+    }
+    later_.emplace_back(id, at);
+    return &kept.state;
+}
+
+void WebCanvas::begin_picture_area(int id, Rect area, Color clear) {
+    cw_picture_target(id);
+    into_picture_ = true;
+    begin_area(area, clear);
+}
+
+void WebCanvas::end_picture_area() {
+    end_area();
+    begin_frame();
+    cw_canvas_target();
+    into_picture_ = false;
+}
+
+void WebCanvas::copy_picture(int id) {
+    face_.reset();
+    auto it =
+        std::find_if(later_.begin(), later_.end(), [&](const auto& l) { return l.first == id; });
+    if (it != later_.end()) later_.erase(later_.begin(), it + 1);
+    if (clipped_out()) return;
+    cw_picture_copy(id);
+}
+
+void WebCanvas::fill_pixels(core::PixelRect p, std::uint32_t rgba) {
+    std::vector<core::PixelRect> parts{p};
+    for (const auto& l : later_) {
+        std::vector<core::PixelRect> next;
+        for (const core::PixelRect& q : parts) {
+            for (const core::PixelRect& r : core::around(q, l.second))
+                next.push_back(r);
+        }
+        parts = std::move(next);
+    }
+    for (const core::PixelRect& r : parts) {
+        if (r.w > 0 && r.h > 0) cw_fill_rect(r.x, r.y, r.w, r.h, rgba);
+    }
 }
 
 void WebCanvas::clear_except(Color c, Rect hidden) {
@@ -210,7 +286,7 @@ void WebCanvas::clear_except(Color c, Rect hidden) {
     if (hidden.w > 0 && hidden.h > 0)
         hole = core::covered_pixels(letterbox_.to_physical(hidden), 0);
     for (const core::PixelRect& r : core::around(picture, hole))
-        cw_fill_rect(r.x, r.y, r.w, r.h, pack(c));
+        fill_pixels(r, pack(c));
     clip_to_picture();
 }
 
@@ -226,6 +302,8 @@ void WebCanvas::fill_rect(Rect r, Color c) {
     face_.reset();
     if (c.a == 0 || r.w <= 0 || r.h <= 0 || clipped_out()) return;
     Rect p = snap(letterbox_.to_physical(r));
+    if (c.a == 255 && !into_picture_ && !later_.empty())
+        return fill_pixels(core::snap(letterbox_.to_physical(r)), pack(c));
     cw_fill_rect(p.x, p.y, p.w, p.h, pack(c));
 }
 

@@ -79,6 +79,10 @@ class WebCanvas : public core::PixelCanvas {
     bool wants_backdrop(std::size_t key) override;
     bool draw_kept_backdrop(std::size_t key, const engine::Covered& over) override;
     void keep_backdrop(std::size_t key) override;
+    KeptPicture* keeps_picture(int id, engine::Rect bounds) override;
+    void begin_picture_area(int id, engine::Rect area, engine::Color clear) override;
+    void end_picture_area() override;
+    void copy_picture(int id) override;
 
   private:
     struct Clip {
@@ -111,6 +115,19 @@ class WebCanvas : public core::PixelCanvas {
     int next_sprite_ = 0;
     bool in_area_ = false;
     core::BackdropKeeper backdrop_;
+    // The pictures the page keeps: where, and the digest of what they show.
+    struct Kept {
+        core::PixelRect at;
+        KeptPicture state;
+    };
+    std::unordered_map<int, Kept> pictures_;
+    void drop_pictures();
+    // In a whole frame, the kept pictures still to be copied, in order: an
+    // opaque fill need not paint what one of them will cover.
+    std::vector<std::pair<int, core::PixelRect>> later_;
+    bool into_picture_ = false;
+    // Fills `p` but for what later_ covers.
+    void fill_pixels(core::PixelRect p, std::uint32_t rgba);
     BrowserTextMeasure regular_{false};
     BrowserTextMeasure bold_{true};
 };

@@ -28,6 +28,16 @@ void cw_pop_clip();
 int cw_backdrop_take();
 int cw_backdrop_draw(int x, int y, int w, int h);
 void cw_backdrop_drop();
+// Kept pictures (see engine::Canvas::keeps_picture): whether the page keeps
+// them; pixels of their own at a place of the canvas, made (0 when they could
+// not be), drawn into in place of the canvas until drawing goes back to it,
+// copied into it, let go.
+int cw_pictures_on();
+int cw_picture_make(int id, int x, int y, int w, int h);
+void cw_picture_target(int id);
+void cw_canvas_target();
+void cw_picture_copy(int id);
+void cw_pictures_drop();
 
 void cw_request_frame(void* loop);
 void cw_after_frame(void* loop);          // web_after_frame(loop) in a task of its own

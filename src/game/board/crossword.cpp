@@ -70,6 +70,7 @@ void Crossword::attach_board(const PuzzleDefinition& def) {
     // A word-list grid keeps its blank cells before its squares, a prebuilt
     // one after them; the board's square order is the same either way.
     auto grid = std::make_unique<engine::Node>(def.blanks_first ? "Puzzle_Base" : "Grid");
+    grid->set_kept_picture(kSquaresPicture);
     auto add_blanks = [&] {
         blanks_ = &grid->add<engine::Node>("Blanks");
         for (const LayoutPosition& p : def.grid.blank_positions)

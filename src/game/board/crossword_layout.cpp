@@ -136,6 +136,10 @@ void Crossword::build_layout() {
     special.text_size = 24;  // the Backspace sign is wider than the letters
     MenuKey = &ui.add<engine::Button>("MenuKey", engine::Vec2{}, "☰", special);
     Backspace = &ui.add<engine::Button>("Backspace", engine::Vec2{}, "⌫", special);
+    for (engine::Button* key : keys_)
+        key->set_kept_picture(kKeysPicture);
+    MenuKey->set_kept_picture(kKeysPicture);
+    Backspace->set_kept_picture(kKeysPicture);
     layout_parts_ = {&bar, &title, &deck, &clue_back};
 
     PausePopup_ = &add<PausePopup>(ctx_);

@@ -83,7 +83,7 @@ void Crossword::show_word_card() {
     if (const BoardWord* sel = board_.selected_word()) {
         const auto& cells = squares();
         for (std::size_t i : sel->cells) {
-            const engine::Transform t = cells[i]->screen_transform();
+            const engine::Transform t = cells[i]->screen_place();
             const float half = theme::CELL_DRAWN / 2 * t.scale.y;
             in_play.push_back({t.origin.x - half, t.origin.y - half, 2 * half, 2 * half});
         }

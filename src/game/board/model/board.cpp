@@ -58,6 +58,9 @@ Board::Board(const PuzzleDefinition& d)
         }
     };
     cell_revisions_.assign(cells_.size(), revision_);
+    right_.reserve(cells_.size());
+    for (const Cell& c : cells_)
+        right_.push_back(c.entry == c.letter);
     gather(Orientation::Across, max_across, across_);
     gather(Orientation::Down, max_down, down_);
     for (std::size_t k = 0; k < across_.size(); ++k) {
@@ -152,8 +155,7 @@ const BoardWord* Board::last_open_word(Orientation o) const {
 }
 
 bool Board::word_complete(const BoardWord& w) const {
-    return std::all_of(w.cells.begin(), w.cells.end(),
-                       [this](std::size_t i) { return cells_[i].entry == cells_[i].letter; });
+    return std::all_of(w.cells.begin(), w.cells.end(), [this](std::size_t i) { return right_[i]; });
 }
 
 bool Board::current_word_complete(std::size_t cell) const {
@@ -208,7 +210,7 @@ void Board::clear_selection() {
 void Board::solve(std::size_t i) {
     // Every pass solves each complete word again: a solved cell is left as it is.
     const Cell& c = cells_.at(i);
-    const bool shows_answer = c.entry == c.letter;
+    const bool shows_answer = right_[i];
     if (c.locked && shows_answer && c.color == SquareColor::Locked && selected_ != i && !marked(i))
         return;
     // Writing the answer over itself only drops a mark: spared the copy.
@@ -272,7 +274,7 @@ void Board::switch_orientation(std::size_t i) {
 }
 
 void Board::repaint(std::size_t i) {
-    if (cells_.at(i).solved()) set_color(i, SquareColor::Locked);
+    if (cells_.at(i).locked && right_[i]) set_color(i, SquareColor::Locked);  // Cell::solved()
 }
 
 // ---- The player's moves -------------------------------------------------------------
@@ -344,6 +346,7 @@ void Board::set_entry(std::size_t i, std::string entry) {
     if (i < marks_.size()) marks_[i] = 0;
     if (c.entry == entry && !was_marked) return;
     c.entry = std::move(entry);
+    right_[i] = c.entry == c.letter;
     changed(i);
 }
 

@@ -195,6 +195,9 @@ class Board {
     bool end_game_ = false;
     std::string clue_;
     std::vector<char> marks_;  // per cell: a wrong letter marked by Check word
+    // Per cell: whether it shows its answer (entry == letter), kept by
+    // set_entry, since every pass asks it of every word.
+    std::vector<char> right_;
     std::vector<std::pair<Orientation, int>> checked_;  // words checked, by number
     std::uint64_t revision_ = 1;
     std::vector<std::uint64_t> cell_revisions_;
