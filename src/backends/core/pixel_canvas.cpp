@@ -67,9 +67,11 @@ std::vector<PixelRect> around(PixelRect area, const std::vector<PixelRect>& hole
     if (cut.empty()) return {area};
     // A sweep down the area: the holes that cross a band of rows, kept in
     // order of x, leave the band's runs.
-    std::sort(cut.begin(), cut.end(), [](const PixelRect& a, const PixelRect& b) {
+    // Holes come mostly in order already (a board's squares row by row).
+    auto by_row = [](const PixelRect& a, const PixelRect& b) {
         return a.y != b.y ? a.y < b.y : a.x < b.x;
-    });
+    };
+    if (!std::is_sorted(cut.begin(), cut.end(), by_row)) std::sort(cut.begin(), cut.end(), by_row);
     std::vector<PixelRect> out;
     std::vector<PixelRect> active;
     std::vector<std::size_t> before, now;  // runs of the band above and this one, in order of x

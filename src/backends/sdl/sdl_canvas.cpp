@@ -109,6 +109,11 @@ void SdlCanvas::clear(Color c) {
     }
 }
 
+namespace {
+// Fewer pixels than this are cleared sooner than cut out.
+constexpr int kWorthAHole = 256;
+}  // namespace
+
 bool SdlCanvas::clear_around(Color c, const std::vector<engine::Covered>& hidden) {
     // Into a picture that keeps its pixels: elsewhere the fills over the
     // clear would be drawn on what the last frame left.
@@ -118,20 +123,18 @@ bool SdlCanvas::clear_around(Color c, const std::vector<engine::Covered>& hidden
     note_whole_frame();
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
-    // A rounded fill hides all but its corners: a band across it between
-    // the corners, and one down it.
+    // A rounded fill hides all but its corners, each as deep as its radius
+    // rounded up: a band across it between the corners, and one down it
+    // where that is worth another hole.
     std::vector<core::PixelRect> holes;
     holes.reserve(2 * hidden.size());
     for (const engine::Covered& h : hidden) {
         core::PixelRect p = core::snap(letterbox_.to_physical(h.rect));
         const float radius = h.radius * letterbox_.scale;
-        const int in = radius > 0 ? static_cast<int>(std::ceil(radius)) + 1 : 0;
-        if (in == 0) {
-            holes.push_back(p);
-            continue;
-        }
+        const int in = radius > 0 ? static_cast<int>(std::ceil(radius)) : 0;
         holes.push_back({p.x, p.y + in, p.w, p.h - 2 * in});
-        holes.push_back({p.x + in, p.y, p.w - 2 * in, p.h});
+        if (2 * in * (p.w - 2 * in) >= kWorthAHole)
+            holes.push_back({p.x + in, p.y, p.w - 2 * in, p.h});
     }
     SDL_Rect whole{0, 0, 0, 0};
     SDL_GetRendererOutputSize(renderer_, &whole.w, &whole.h);
