@@ -264,7 +264,7 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, FreeSurface>;
 // The line as SDL's software renderer draws its texture at the colour's
 // opacity: the texture's pixels (the colour, its alpha the coverage) blitted
 // with that alpha modulation and blending.
-bool blit_line(SDL_Surface* onto, const core::ShapeSpans& spans, SDL_Color color) {
+bool blit_line(SDL_Surface* onto, int x, int y, const core::ShapeSpans& spans, SDL_Color color) {
     SurfacePtr line(
         SDL_CreateRGBSurfaceWithFormat(0, spans.w, spans.h, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!line || SDL_MUSTLOCK(line.get())) return false;
@@ -282,9 +282,29 @@ bool blit_line(SDL_Surface* onto, const core::ShapeSpans& spans, SDL_Color color
             }
         }
     }
+    SDL_Rect at{x, y, 0, 0};
     return SDL_SetSurfaceBlendMode(line.get(), SDL_BLENDMODE_BLEND) == 0 &&
            SDL_SetSurfaceAlphaMod(line.get(), color.a) == 0 &&
-           SDL_BlitSurface(line.get(), nullptr, onto, nullptr) == 0;
+           SDL_BlitSurface(line.get(), nullptr, onto, &at) == 0;
+}
+
+// The smallest box that holds every pixel of the runs; empty for none.
+SDL_Rect ink_of(const core::ShapeSpans& spans) {
+    int x0 = spans.w, x1 = 0, y0 = spans.h, y1 = 0;
+    for (int y = 0; y < spans.h; ++y) {
+        const int from = spans.rows[static_cast<std::size_t>(y)];
+        const int to = spans.rows[static_cast<std::size_t>(y) + 1];
+        if (from == to) continue;
+        y0 = std::min(y0, y);
+        y1 = y + 1;
+        for (int i = from; i < to; ++i) {
+            const core::ShapeSpans::Run& run = spans.runs[static_cast<std::size_t>(i)];
+            x0 = std::min(x0, static_cast<int>(run.x));
+            x1 = std::max(x1, run.x + run.n);
+        }
+    }
+    if (x1 <= x0 || y1 <= y0) return {0, 0, 0, 0};
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 // Whether pixels x0 to x1 of rows y0 to y1 all hold `v`.
@@ -304,15 +324,17 @@ bool all_of_value(SDL_Surface* s, int x0, int x1, int y0, int y1, Uint32 v) {
 bool copy_text_over_plain(SDL_Surface* surface, int x, int y, const core::ShapeSpans& spans,
                           SDL_Color color, TextOverPlain& kept) {
     if (!surface || !surface->format || !is_window_layout(*surface->format)) return false;
+    if (kept.ink.w < 0) kept.ink = ink_of(spans);
+    const SDL_Rect ink{x + kept.ink.x, y + kept.ink.y, kept.ink.w, kept.ink.h};
     const SDL_Rect& clip = surface->clip_rect;
-    const int x0 = std::max(x, clip.x), x1 = std::min(x + spans.w, clip.x + clip.w);
-    const int y0 = std::max(y, clip.y), y1 = std::min(y + spans.h, clip.y + clip.h);
+    const int x0 = std::max(ink.x, clip.x), x1 = std::min(ink.x + ink.w, clip.x + clip.w);
+    const int y0 = std::max(ink.y, clip.y), y1 = std::min(ink.y + ink.h, clip.y + clip.h);
     if (x0 >= x1 || y0 >= y1) return true;
     Lock lock(surface);
     if (!lock.ok) return false;
     const Uint32 under = row_of(surface, y0)[x0];
     if (!all_of_value(surface, x0, x1, y0, y1, under)) return false;
-    const std::size_t size = static_cast<std::size_t>(spans.w) * static_cast<std::size_t>(spans.h);
+    const std::size_t size = static_cast<std::size_t>(ink.w) * static_cast<std::size_t>(ink.h);
     TextOverPlain::Box* box = nullptr;
     for (TextOverPlain::Box& b : kept.boxes)
         if (b.under == under && b.alpha == color.a && b.pixels.size() == size) box = &b;
@@ -325,10 +347,12 @@ bool copy_text_over_plain(SDL_Surface* surface, int x, int y, const core::ShapeS
         box->under = under;
         box->alpha = color.a;
         box->pixels.assign(size, under);
-        SurfacePtr plain(SDL_CreateRGBSurfaceWithFormatFrom(
-            box->pixels.data(), spans.w, spans.h, 32, spans.w * 4, SDL_PIXELFORMAT_RGB888));
-        const bool drawn = plain && (color.a == 255 ? blend_text(plain.get(), 0, 0, spans, color)
-                                                    : blit_line(plain.get(), spans, color));
+        SurfacePtr plain(SDL_CreateRGBSurfaceWithFormatFrom(box->pixels.data(), ink.w, ink.h, 32,
+                                                            ink.w * 4, SDL_PIXELFORMAT_RGB888));
+        const bool drawn =
+            plain &&
+            (color.a == 255 ? blend_text(plain.get(), -kept.ink.x, -kept.ink.y, spans, color)
+                            : blit_line(plain.get(), -kept.ink.x, -kept.ink.y, spans, color));
         if (!drawn) {
             box->pixels.clear();
             return false;
@@ -336,9 +360,9 @@ bool copy_text_over_plain(SDL_Surface* surface, int x, int y, const core::ShapeS
     }
     const std::size_t n = static_cast<std::size_t>(x1 - x0) * sizeof(Uint32);
     for (int py = y0; py < y1; ++py)
-        std::memcpy(row_of(surface, py) + x0,
-                    box->pixels.data() + static_cast<std::ptrdiff_t>(py - y) * spans.w + (x0 - x),
-                    n);
+        std::memcpy(
+            row_of(surface, py) + x0,
+            box->pixels.data() + static_cast<std::ptrdiff_t>(py - ink.y) * ink.w + (x0 - ink.x), n);
     return true;
 }
 

@@ -43,7 +43,8 @@ bool blend_spans(SDL_Surface* surface, int x, int y, const core::ShapeSpans& spa
 bool blend_text(SDL_Surface* surface, int x, int y, const core::ShapeSpans& spans, SDL_Color color);
 
 // A line of text as blend_text draws it over a plain colour, kept as the
-// pixels of its whole box, for the last two colours it was drawn over.
+// pixels of the box its glyphs touch, for the last two colours it was drawn
+// over.
 struct TextOverPlain {
     struct Box {
         Uint32 under = 0;
@@ -51,11 +52,12 @@ struct TextOverPlain {
         std::vector<Uint32> pixels;
     };
     std::array<Box, 2> boxes;
-    int next = 0;  // the box made next
+    int next = 0;                // the box made next
+    SDL_Rect ink{0, 0, -1, -1};  // within the line; w < 0: not found yet
 };
 
-// The same as blend_text where every pixel of the line's box that the clip
-// leaves has one value: the box as drawn over it, copied whole, made the
+// The same as blend_text where every pixel of the box the line's glyphs
+// touch that the clip leaves has one value: that box as drawn over it, copied whole, made the
 // first time into `kept`. A see-through colour gives the pixels of SDL's
 // blit of the line at that opacity. False, with nothing drawn, where the box
 // is not plain or the surface is of another layout.
