@@ -59,6 +59,8 @@ async function coldLoad(browser, url) {
       frame,
       wasmToFrame: Module.wasmReadyMs ? frame - Module.wasmReadyMs : null,
       buildToFrame: Module.readyMs ? frame - Module.readyMs : null,
+      // Until then the player's input waits.
+      allIn: Module.dataReadyMs || null,
       before,
       all,
       // Calls that needed the second part before it came, each of which
@@ -97,7 +99,7 @@ const report = {
   profile: {cpu_slowdown: CPU, network: NETWORK, loads: LOADS, load_average: load},
   median: Object.fromEntries(['game', 'minimal'].map((n) => [n, {
     fcp_ms: pick(n, 'fcp'), first_frame_ms: pick(n, 'frame'), wasm_ready_to_frame_ms: pick(n, 'wasmToFrame'),
-    built_to_frame_ms: pick(n, 'buildToFrame'), before_frame_bytes: pick(n, 'before'), all_bytes: pick(n, 'all'),
+    built_to_frame_ms: pick(n, 'buildToFrame'), all_in_ms: pick(n, 'allIn'), before_frame_bytes: pick(n, 'before'), all_bytes: pick(n, 'all'),
     early_calls: Math.max(...runs[n].map((r) => r.early)),
   }])),
   runs,
@@ -118,5 +120,5 @@ console.log(`wasm ready to the first frame: ${ms(g.wasm_ready_to_frame_ms)} ` +
     `(the game built to its first frame: ${ms(g.built_to_frame_ms)}); the reference's: ${ms(m.wasm_ready_to_frame_ms)}`);
 console.log(`transfer before the first frame: ${kB(g.before_frame_bytes)} (aim 220 kB); ` +
     `the reference's ${kB(m.before_frame_bytes)}`);
-console.log(`the whole first visit: ${kB(g.all_bytes)}; ` +
+console.log(`the whole first visit: ${kB(g.all_bytes)}, all in at ${ms(g.all_in_ms)}; ` +
     `calls that fetched the wasm's second part themselves: ${g.early_calls}`);
