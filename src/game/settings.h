@@ -6,12 +6,10 @@
 namespace game {
 
 // Where the menu's rate button sends the player, as the build sets it
-// (CROSSWORD_RATE_URL): on the desktop the game's page in the system's
+// (CROSSWORD_RATE_URL, written into rate_url.h): on the desktop the game's page in the system's
 // software centre, where it can be rated; on the web, which has no store,
 // the page's own about panel ("#about"), which tells how to install it.
-#ifndef CROSSWORD_RATE_URL
-#define CROSSWORD_RATE_URL "appstream://org.russiancrossword.Crossword"
-#endif
+#include "rate_url.h"
 
 // Settings of the game itself, not of the player: they ship with the build.
 struct GameSettings {

@@ -110,3 +110,22 @@ test('the ad network is chosen in the address', async (t) => {
   }
   s.assertCleanConsole();
 });
+
+// The page has no store to rate in: the menu's rate button opens its own
+// panel on installing it, and no tab.
+test('the menu\'s rate button opens the page\'s about panel', async (t) => {
+  const s = await session(t);
+  const game = await s.open();
+  let d = await game.until((d) => d.popups[0] === 'DailyRewardsPopup', 'the daily reward');
+  await game.press('DRCCloseButton', d);
+  d = await game.until((d) => d.popups.length === 0, 'the popup to close');
+  await game.press('MenuButton', d);
+  d = await game.until((d) => d.popups.includes('HomeMenuPopup'), 'the menu');
+  const tabs = s.context.pages().length;
+  await game.press('RateAppButton', d);
+  await game.page.waitForFunction(() => document.getElementById('about').open);
+  assert.equal(s.context.pages().length, tabs, 'no tab opened');
+  await game.page.click('#about-close');
+  await game.page.waitForFunction(() => !document.getElementById('about').open);
+  s.assertCleanConsole();
+});

@@ -116,7 +116,10 @@ set(web_features --enable-sign-ext --enable-mutable-globals)
 set(CROSSWORD_WEB_ONE_CALLER_INLINE 30 CACHE STRING "binaryen's inlining of functions called once, at most this size")
 set(web_inline --one-caller-inline-max-function-size=${CROSSWORD_WEB_ONE_CALLER_INLINE})
 if(CROSSWORD_WEB_SPLIT)
-    target_link_options(crossword_web PRIVATE -sSPLIT_MODULE -sBINARYEN_EXTRA_PASSES=${web_inline})
+    # This emcc calls the split experimental; what the page relies on of it
+    # (the placeholders and their loader) the browser tests hold.
+    target_link_options(crossword_web PRIVATE -sSPLIT_MODULE -Wno-experimental
+                        -sBINARYEN_EXTRA_PASSES=${web_inline})
     set(web_whole ${CMAKE_BINARY_DIR}/out/crossword.wasm.orig)
 else()
     set(web_whole ${CMAKE_BINARY_DIR}/out/crossword.wasm)
