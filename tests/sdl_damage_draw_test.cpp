@@ -1,6 +1,6 @@
 // A frame drawn only where it changed, over the last one, comes out pixel for
 // pixel as the same frame drawn whole, on every screen, at the picture's own
-// size and at a scale that is not whole (letterbox bars, rounding).
+// size and at scales that are not whole (letterbox bars, rounding).
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -92,7 +92,9 @@ const Change kChanges[] = {
 };
 
 TEST(SdlDamageDraw, OnlyTheChangedAreasGiveTheWholeFramesPixels) {
-    const int sizes[][2] = {{540, 960}, {600, 1000}};
+    // Also a scale that is not whole with no bars, where the first frame's
+    // clear is cut round the fills over it.
+    const int sizes[][2] = {{540, 960}, {600, 1000}, {675, 1200}};
     for (const Change& c : kChanges) {
         for (const auto& size : sizes) {
             SCOPED_TRACE(testing::Message() << c.name << " at " << size[0] << "x" << size[1]);

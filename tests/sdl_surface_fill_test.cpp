@@ -210,7 +210,8 @@ TEST(SurfaceFill, RefusesOtherLayouts) {
     EXPECT_FALSE(sdl::fill_surface(s.get(), {0, 0, 8, 8}, {0, 0, 0, 100}));
 }
 
-// A scene of opaque shapes, translucent ones over them, text and a clip: the
+// A scene of opaque shapes, translucent ones over them, text (over plain
+// colours and over edges) and a clip: the
 // canvas that blends into its surface draws what the one without does. (Its
 // shapes are tinted: SDL blits an untinted white corner by another routine
 // that rounds its own way, up to 2 levels off the exact blend drawn here.)
@@ -225,6 +226,13 @@ TEST(SurfaceFill, CanvasDrawsTheSamePictureEitherWay) {
             canvas.fill_rounded_rect({20, 20, 150, 150}, 18, engine::Color{0, 0, 0, 30});
             canvas.fill_rounded_rect({19, 16, 150, 150}, 18, engine::rgb(0xd9dee6));
             canvas.draw_text("Кроссворд", {20, 200, 300, 60}, engine::TextStyle{});
+            // The same line over a shape's edge, and over a plain face.
+            canvas.draw_text("Кроссворд", {20, 130, 300, 60}, engine::TextStyle{});
+            canvas.draw_text("Кроссворд", {0, 40, 190, 60}, engine::TextStyle{});
+            engine::TextStyle faint;
+            faint.color.a = 128;
+            canvas.draw_text("Кроссворд", {20, 260, 300, 60}, faint);
+            canvas.draw_text("Кроссворд", {20, 130, 300, 60}, faint);
             canvas.fill_rect({0, 0, 540, 960}, engine::Color{16, 24, 40, 120});
             canvas.push_clip({100, 100, 200, 40});
             canvas.fill_rounded_rect({50, 90, 400, 80}, 24, engine::Color{0, 0, 0, 50});

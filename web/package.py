@@ -19,14 +19,32 @@ FONT_FAMILY = "'Crossword Sans', sans-serif"
 # in the browser's own face.
 FONT_UNICODES = ("U+0020-007E,U+00A0-00FF,U+0300-0301,U+0400-045F,U+2010-2027,U+2030-203A,"
                  "U+2190-2193,U+2212,U+2022,U+232B,U+25B6,U+2630,U+2713")
+# What the first screen writes (Home and its daily reward, in English, the
+# menu's sign, and the two letters the face's height is measured by), in a
+# face of its own that comes before the first frame; the rest of each face
+# comes after it, as the browser takes a face cut by unicode-range.
+FIRST_UNICODES = "U+0020-007E,U+0401,U+0439,U+2630"
 
 
-def cut_font(source, target):
-    """The face cut to FONT_UNICODES, as WOFF2, with its positioning of marks."""
-    try:
-        from fontTools import subset
-    except ImportError:
-        sys.exit("the web font needs fontTools and brotli (Debian: python3-fonttools python3-brotli)")
+def codepoints(ranges):
+    from fontTools import subset
+    return set(subset.parse_unicodes(ranges))
+
+
+def unicode_range(points):
+    """CSS unicode-range of a set of code points, as runs."""
+    runs = []
+    for p in sorted(points):
+        if runs and runs[-1][1] == p - 1:
+            runs[-1][1] = p
+        else:
+            runs.append([p, p])
+    return ",".join("U+%04X" % a if a == b else "U+%04X-%04X" % (a, b) for a, b in runs)
+
+
+def cut_font(source, target, points):
+    """The face cut to the code points, as WOFF2, with its positioning of marks."""
+    from fontTools import subset
     options = subset.Options()
     options.flavor = "woff2"
     options.layout_features = ["*"]
@@ -37,21 +55,26 @@ def cut_font(source, target):
     options.hinting = False
     font = subset.load_font(str(source), options)
     s = subset.Subsetter(options)
-    s.populate(unicodes=subset.parse_unicodes(FONT_UNICODES))
+    s.populate(unicodes=sorted(points))
     s.subset(font)
     subset.save_font(font, str(target), options)
 
 
-def font_block(fonts):
-    """The @font-face rules and the loads the page waits for."""
+def font_block(fonts, first, rest):
+    """The @font-face rules, the loads the page waits for before the first
+    frame (the first screen's faces: a load without a text asks for the
+    face of the space) and those it makes after it, by a letter of theirs."""
     faces = []
-    for weight, name in fonts:
-        faces.append("@font-face { font-family: 'Crossword Sans'; font-weight: %s; "
-                     "font-display: block; src: url('%s'); }" % (weight, name))
-    loads = ["%s 24px 'Crossword Sans'" % ("bold" if w == "bold" else "normal") for w, _ in fonts]
+    for weight, name, rest_name in fonts:
+        for file, points in [(name, first), (rest_name, rest)]:
+            faces.append("@font-face { font-family: 'Crossword Sans'; font-weight: %s; "
+                         "font-display: block; src: url('%s'); unicode-range: %s; }" %
+                         (weight, file, unicode_range(points)))
+    loads = ["%s 24px 'Crossword Sans'" % w for w, _, _ in fonts]
+    later = [["%s 24px 'Crossword Sans'" % w, chr(min(rest))] for w, _, _ in fonts]
     return ("<style>\n%s\n</style>\n<script>window.CROSSWORD_FONT_FAMILY = %s; "
-            "window.CROSSWORD_FONT_LOADS = %s;</script>" %
-            ("\n".join(faces), json.dumps(FONT_FAMILY), json.dumps(loads)))
+            "window.CROSSWORD_FONT_LOADS = %s; window.CROSSWORD_FONT_LATER = %s;</script>" %
+            ("\n".join(faces), json.dumps(FONT_FAMILY), json.dumps(loads), json.dumps(later)))
 
 
 def main():
@@ -69,21 +92,34 @@ def main():
     out.mkdir(parents=True)
     for name in ["crossword.js", "crossword.wasm"]:
         shutil.copyfile(built / name, out / name)
+    # The code the first screen does not run, when the wasm is split.
+    deferred = built / "crossword.deferred.wasm"
+    if deferred.exists():
+        shutil.copyfile(deferred, out / deferred.name)
     # Fetched after the first frame: the first screen needs none of it.
     shutil.copyfile(a.data, out / "crossword.data")
     shutil.copyfile(page / "manifest.webmanifest", out / "manifest.webmanifest")
     make_icons.main(out)
     fonts = []
+    if a.font:
+        try:
+            from fontTools import subset  # noqa: F401
+        except ImportError:
+            sys.exit("the web font needs fontTools and brotli (Debian: python3-fonttools python3-brotli)")
+        first = codepoints(FIRST_UNICODES)
+        rest = codepoints(FONT_UNICODES) - first
     for font_arg in a.font:
         weight, _, path = font_arg.partition("=")
-        name = "font-%s.woff2" % weight
-        cut_font(path, out / name)
-        fonts.append((weight, name))
+        name, rest_name = "font-%s.woff2" % weight, "font-%s-rest.woff2" % weight
+        cut_font(path, out / name, first)
+        cut_font(path, out / rest_name, rest)
+        fonts.append((weight, name, rest_name))
     html = (page / "index.html").read_text(encoding="utf-8")
-    html = html.replace("<!--FONT-->", font_block(fonts) if fonts else "")
+    html = html.replace("<!--FONT-->", font_block(fonts, first, rest) if fonts else "")
     # The progress bar's whole: the wasm's own size, as the page reads it
     # (a compressed transfer has no length of the bytes that arrive).
     html = html.replace("@WASM_BYTES@", str((out / "crossword.wasm").stat().st_size))
+    html = html.replace("@DEFERRED@", deferred.name if deferred.exists() else "")
     (out / "index.html").write_text(html, encoding="utf-8")
 
     # The page itself is cached under "./", which every visit asks for.

@@ -43,6 +43,12 @@ class Canvas {
     // nothing clipping it, hides `hidden`: a canvas that pays for every
     // pixel written may leave that part to the fill.
     virtual void clear_except(Color c, Rect /*hidden*/) { clear(c); }
+    // The same again, with every opaque fill drawn later in the frame that
+    // hides part of the clear: each rectangle already cut to the clips
+    // around it, and taken as rounded by its radius at all four corners,
+    // which never claims a pixel the fill leaves. A canvas that takes it
+    // says true; false leaves the clear to clear_except() or clear().
+    virtual bool clear_around(Color /*c*/, const std::vector<Covered>& /*hidden*/) { return false; }
     virtual void fill_rect(Rect r, Color c) = 0;
     virtual void fill_rounded_rect(Rect r, float radius, Color c) = 0;
     virtual void stroke_rounded_rect(Rect r, float radius, float width, Color c) = 0;

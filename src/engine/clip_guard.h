@@ -15,6 +15,9 @@ class ClipGuard : public Canvas {
 
     void clear(Color c) override { inner_.clear(c); }
     void clear_except(Color c, Rect hidden) override { inner_.clear_except(c, hidden); }
+    bool clear_around(Color c, const std::vector<Covered>& hidden) override {
+        return inner_.clear_around(c, hidden);
+    }
     void fill_rect(Rect r, Color c) override { inner_.fill_rect(r, c); }
     void fill_rounded_rect(Rect r, float radius, Color c) override {
         inner_.fill_rounded_rect(r, radius, c);

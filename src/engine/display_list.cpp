@@ -303,11 +303,8 @@ bool meets(Rect a, Rect b) {
 }  // namespace
 
 Color DisplayList::clear_color() const {
-    Color c = neutral::white;
-    for (const Op& op : ops_) {
-        if (op.kind == Kind::Clear) c = op.color;
-    }
-    return c;
+    // A clear drops all that came before it: it can only be the first op.
+    return !ops_.empty() && ops_[0].kind == Kind::Clear ? ops_[0].color : neutral::white;
 }
 
 const std::vector<DisplayList::Picture>& DisplayList::pictures() const {
@@ -446,6 +443,28 @@ const DisplayList::Op* DisplayList::largest_cover(std::size_t i) const {
     return best;
 }
 
+std::vector<Covered> DisplayList::covers_after(std::size_t i, std::size_t last,
+                                               const std::vector<Picture>& kept) const {
+    std::vector<Covered> out;
+    auto picture = kept.begin();
+    for (std::size_t j = i + 1; j <= last && j < ops_.size(); ++j) {
+        // A picture copied is not drawn by its ops.
+        while (picture != kept.end() && (!picture->kept || picture->end < j))
+            ++picture;
+        if (picture != kept.end() && picture->start <= j) {
+            j = picture->end;
+            continue;
+        }
+        const Op& op = ops_[j];
+        if (op.kind == Kind::Clear) break;  // it paints over everything again
+        const bool fill = op.kind == Kind::Rect || op.kind == Kind::RoundedRect;
+        if (!fill || op.color.a != 255) continue;
+        const Rect r = op.clip == kEverywhere ? op.rect : op.rect.intersect(op.clip);
+        if (r.w > 0 && r.h > 0) out.push_back({r, op.kind == Kind::Rect ? 0.f : op.radius});
+    }
+    return out;
+}
+
 Covered DisplayList::covered_after(std::size_t i) const {
     if (i + 1 >= ops_.size()) return {};
     const Op& op = ops_[i + 1];
@@ -471,6 +490,10 @@ void DisplayList::replay(Canvas& target) const {
                 target.copy_picture(picture->id);
                 skip_to = picture->end + 1;
             }
+        } else if (op.kind == Kind::Clear &&
+                   // A backdrop kept is read at its end: what covers the
+                   // clear after that is not there yet.
+                   target.clear_around(op.color, covers_after(i, b ? b->end : ops_.size(), kept))) {
         } else if (const Op* cover = op.kind == Kind::Clear ? largest_cover(i) : nullptr) {
             target.clear_except(op.color, cover->rect);
         } else {

@@ -110,6 +110,11 @@ class DisplayList : public Canvas {
         std::size_t key;
         bool kept = false;  // by the canvas of the replay
     };
+    // Every opaque fill after the clear at `i`, up to `last`, cut to its
+    // clips, but those in pictures `kept` copies: together they hide what
+    // that clear would paint under them.
+    std::vector<Covered> covers_after(std::size_t i, std::size_t last,
+                                      const std::vector<Picture>& kept) const;
     Color clear_color() const;
     const std::vector<Picture>& pictures() const;
     // Asks the canvas which pictures it keeps and, in a whole frame, draws

@@ -34,8 +34,12 @@ struct Transform {
     Vec2 unmap(Vec2 screen) const {
         return {(screen.x - origin.x) / scale.x, (screen.y - origin.y) / scale.y};
     }
-    // The colour to draw with: own colour, node tint, and opacity.
-    Color paint(Color c) const { return c.modulate(tint).with_alpha(opacity); }
+    // The colour to draw with: own colour, node tint, and opacity (a white
+    // tint and full opacity, the most common, change nothing).
+    Color paint(Color c) const {
+        if (tint != Color{}) c = c.modulate(tint);
+        return opacity == 1 ? c : c.with_alpha(opacity);
+    }
 };
 
 // A node of the screen tree. It owns its children, keeps them in a fixed

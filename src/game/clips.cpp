@@ -27,7 +27,10 @@ void add_tone(std::vector<float>& out, int rate, float start_s, float freq, floa
     double sin_phase = 0;
     double env = amp;
     for (std::size_t i = 0; i < n; ++i) {
-        double attack = std::min(1.0, static_cast<double>(i) * 400.0 / rate);
+        // std::min's value as it gives it, written out: the page's build
+        // called it, out of line, for every sample of the start's clips.
+        double ramp = static_cast<double>(i) * 400.0 / rate;
+        double attack = ramp < 1.0 ? ramp : 1.0;
         out[first + i] += static_cast<float>(env * attack * sin_phase);
         double next_cos = cos_phase * turn_cos - sin_phase * turn_sin;
         sin_phase = sin_phase * turn_cos + cos_phase * turn_sin;

@@ -24,6 +24,14 @@ bool finds_no_files(const engine::Storage& storage) {
     return !storage.file_exists(MEMORY_FILE);
 }
 
+// Each screen is built in a function of its own, never folded into the
+// builder: the page's wasm is cut at its first frame, function by function,
+// and its first part then carries Home's construction only.
+template <class S, class... Args>
+[[gnu::noinline]] std::unique_ptr<engine::Screen> build(GameContext& context, Args... args) {
+    return std::make_unique<S>(context, args...);
+}
+
 }  // namespace
 
 Game::Game(engine::App& app, ads::Settings ads) : Game(app, Catalogue(), ads) {}
@@ -36,11 +44,11 @@ Game::Game(engine::App& app, Catalogue catalogue, ads::Settings ads, const Sound
       sounds_(shared_sounds ? *shared_sounds : own_sounds_.emplace()),
       context_{app_, global_, catalogue_, ad_settings_, settings_, sounds_, lexicon_} {
     app_.set_screen_builder([this](const std::string& name) -> std::unique_ptr<engine::Screen> {
-        if (screen_named(name) == ScreenId::Crossword) return std::make_unique<Crossword>(context_);
-        if (screen_named(name) == ScreenId::Words) return std::make_unique<Words>(context_);
+        if (screen_named(name) == ScreenId::Crossword) return build<Crossword>(context_);
+        if (screen_named(name) == ScreenId::Words) return build<Words>(context_);
         if (screen_named(name) == ScreenId::Practice)
-            return std::make_unique<Crossword>(context_, ScreenId::Practice);
-        return std::make_unique<Home>(context_);
+            return build<Crossword>(context_, ScreenId::Practice);
+        return build<Home>(context_);
     });
 }
 

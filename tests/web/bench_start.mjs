@@ -5,7 +5,9 @@
 //   node tests/web/bench_start.mjs [--loads N] [--cpu RATE] [--no-network]
 // Figures per page: first contentful paint, the first frame (the game's
 // first drawn frame; the reference's fill), the wasm ready to the first
-// frame, and the bytes that came before the first frame.
+// frame, the bytes that came before the first frame, and those of the
+// whole first visit (once the wasm's second part, the rest of the faces and
+// the puzzles are in, all of which come after the first frame).
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -41,6 +43,8 @@ async function coldLoad(browser, url) {
   // The paint entry comes a frame after the paint.
   await page.waitForFunction(
       () => performance.getEntriesByName('first-contentful-paint').length > 0, null, {timeout: 10000});
+  // The reference page has nothing more to come.
+  await page.waitForFunction(() => Module.dataReady || !Module.onReady, null, {timeout: 60000});
   const r = await page.evaluate(() => {
     const frame = Module.firstFrameMs;
     const nav = performance.getEntriesByType('navigation')[0];
@@ -55,8 +59,13 @@ async function coldLoad(browser, url) {
       frame,
       wasmToFrame: Module.wasmReadyMs ? frame - Module.wasmReadyMs : null,
       buildToFrame: Module.readyMs ? frame - Module.readyMs : null,
+      // Until then the player's input waits.
+      allIn: Module.dataReadyMs || null,
       before,
       all,
+      // Calls that needed the second part before it came, each of which
+      // fetched it there and then.
+      early: Module.deferredEarly || 0,
     };
   });
   await context.close();
@@ -90,7 +99,8 @@ const report = {
   profile: {cpu_slowdown: CPU, network: NETWORK, loads: LOADS, load_average: load},
   median: Object.fromEntries(['game', 'minimal'].map((n) => [n, {
     fcp_ms: pick(n, 'fcp'), first_frame_ms: pick(n, 'frame'), wasm_ready_to_frame_ms: pick(n, 'wasmToFrame'),
-    built_to_frame_ms: pick(n, 'buildToFrame'), before_frame_bytes: pick(n, 'before'), all_bytes: pick(n, 'all'),
+    built_to_frame_ms: pick(n, 'buildToFrame'), all_in_ms: pick(n, 'allIn'), before_frame_bytes: pick(n, 'before'), all_bytes: pick(n, 'all'),
+    early_calls: Math.max(...runs[n].map((r) => r.early)),
   }])),
   runs,
 };
@@ -110,3 +120,5 @@ console.log(`wasm ready to the first frame: ${ms(g.wasm_ready_to_frame_ms)} ` +
     `(the game built to its first frame: ${ms(g.built_to_frame_ms)}); the reference's: ${ms(m.wasm_ready_to_frame_ms)}`);
 console.log(`transfer before the first frame: ${kB(g.before_frame_bytes)} (aim 220 kB); ` +
     `the reference's ${kB(m.before_frame_bytes)}`);
+console.log(`the whole first visit: ${kB(g.all_bytes)}, all in at ${ms(g.all_in_ms)}; ` +
+    `calls that fetched the wasm's second part themselves: ${g.early_calls}`);

@@ -54,3 +54,36 @@ test('without the puzzles the page says so and Home plays on', async (t) => {
   await game.press('DRCCloseButton', d);
   await game.until((d) => d.popups.length === 0, 'the popup to close');
 });
+
+// The wasm's second part (crossword.deferred.wasm) comes after the first
+// frame too: the first screen never calls into it, and a call that needs it
+// before it came (the dump here, which no player's screen runs) fetches it
+// there and then rather than fail.
+test('the first screen runs on the first part of the wasm; an early call fetches the rest', async (t) => {
+  const s = await session(t, {serviceWorkers: 'block'});
+  const page = await s.context.newPage();
+  let release;
+  const released = new Promise((resolve) => { release = resolve; });
+  let asked = 0;
+  await page.route('**/crossword.deferred.wasm', async (route) => {
+    if (asked++ === 0) await released;
+    return route.continue();
+  });
+  const game = new GamePage(page, s.context);
+  await page.goto(s.url);
+  await page.waitForFunction(() => window.Module && Module.framesDrawn > 0, null, {timeout: 20000});
+  // Home's own timers and animations meanwhile.
+  await page.waitForTimeout(1500);
+  assert.equal(await page.evaluate(() => Module.deferredEarly || 0), 0, 'the first screen called into the rest');
+  assert.equal(await page.evaluate(() => Module.dataReady || false), false, 'the puzzles wait for the code');
+  let d = await game.dump();
+  assert.equal(d.popups[0], 'DailyRewardsPopup');
+  assert.equal(await page.evaluate(() => Module.deferredEarly), 1);
+  release();
+  await game.started();
+  await game.press('DRCCloseButton', d);
+  d = await game.until((d) => d.popups.length === 0, 'the popup to close');
+  await game.press('PuzzleButton1001', d);
+  await game.until((d) => d.screen === 'Crossword' && d.board, 'the board of 1001');
+  s.assertCleanConsole();
+});

@@ -54,6 +54,70 @@ std::vector<PixelRect> around(PixelRect area, PixelRect hole) {
     return out;
 }
 
+std::vector<PixelRect> around(PixelRect area, const std::vector<PixelRect>& holes) {
+    if (area.w <= 0 || area.h <= 0) return {};
+    const int right = area.x + area.w, bottom = area.y + area.h;
+    std::vector<PixelRect> cut;
+    cut.reserve(holes.size());
+    for (const PixelRect& h : holes) {
+        const int x0 = std::max(area.x, h.x), y0 = std::max(area.y, h.y);
+        const int x1 = std::min(right, h.x + h.w), y1 = std::min(bottom, h.y + h.h);
+        if (x1 > x0 && y1 > y0) cut.push_back({x0, y0, x1 - x0, y1 - y0});
+    }
+    if (cut.empty()) return {area};
+    // A sweep down the area: the holes that cross a band of rows, kept in
+    // order of x, leave the band's runs.
+    // Holes come mostly in order already (a board's squares row by row).
+    auto by_row = [](const PixelRect& a, const PixelRect& b) {
+        return a.y != b.y ? a.y < b.y : a.x < b.x;
+    };
+    if (!std::is_sorted(cut.begin(), cut.end(), by_row)) std::sort(cut.begin(), cut.end(), by_row);
+    std::vector<PixelRect> out;
+    std::vector<PixelRect> active;
+    std::vector<std::size_t> before, now;  // runs of the band above and this one, in order of x
+    std::size_t next = 0;
+    int y0 = area.y;
+    while (y0 < bottom) {
+        while (next < cut.size() && cut[next].y <= y0) {
+            const PixelRect& h = cut[next++];
+            active.insert(
+                std::upper_bound(active.begin(), active.end(), h,
+                                 [](const PixelRect& a, const PixelRect& b) { return a.x < b.x; }),
+                h);
+        }
+        // The band ends where a hole starts or ends.
+        int y1 = next < cut.size() ? cut[next].y : bottom;
+        for (const PixelRect& h : active)
+            y1 = std::min(y1, h.y + h.h);
+        now.clear();
+        std::size_t k = 0;
+        auto add = [&](int x0, int x1) {
+            if (x1 <= x0) return;
+            while (k < before.size() && out[before[k]].x < x0)
+                ++k;
+            if (k < before.size() && out[before[k]].x == x0 && out[before[k]].w == x1 - x0) {
+                out[before[k]].h += y1 - y0;  // goes on down from the band above
+                now.push_back(before[k]);
+                return;
+            }
+            now.push_back(out.size());
+            out.push_back({x0, y0, x1 - x0, y1 - y0});
+        };
+        int x = area.x;
+        for (const PixelRect& h : active) {
+            add(x, h.x);
+            x = std::max(x, h.x + h.w);
+        }
+        add(x, right);
+        std::swap(before, now);
+        active.erase(std::remove_if(active.begin(), active.end(),
+                                    [y1](const PixelRect& h) { return h.y + h.h <= y1; }),
+                     active.end());
+        y0 = y1;
+    }
+    return out;
+}
+
 namespace {
 
 PixelRect grown(PixelRect r, int by) {

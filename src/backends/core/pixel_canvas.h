@@ -37,6 +37,11 @@ PixelBorder pixel_border(float width, float scale, engine::Color c);
 PixelRect covered_pixels(engine::Rect physical, float radius_px);
 // `area` less `hole`, as up to four rectangles that do not overlap.
 std::vector<PixelRect> around(PixelRect area, PixelRect hole);
+// `area` less every one of `holes` (which may overlap), as rectangles that
+// do not overlap, each band of rows between the holes' edges cut into the
+// runs the holes leave, and runs that go on unchanged into the next band
+// joined.
+std::vector<PixelRect> around(PixelRect area, const std::vector<PixelRect>& holes);
 
 // What the window's and the page's canvases share: the letterbox, pixel
 // sizes of text, and text laid out once per text and box (wrapped, shrunk,

@@ -109,6 +109,47 @@ void SdlCanvas::clear(Color c) {
     }
 }
 
+namespace {
+// Fewer pixels than this are cleared sooner than cut out.
+constexpr int kWorthAHole = 256;
+}  // namespace
+
+bool SdlCanvas::clear_around(Color c, const std::vector<engine::Covered>& hidden) {
+    // Into a picture that keeps its pixels: elsewhere the fills over the
+    // clear would be drawn on what the last frame left.
+    if (c.a != 255 || letterbox_.has_bars() || !solid_.keeps_pixels()) return false;
+    ENGINE_CHECK(clips_.empty(), "a frame ended with clips still pushed");
+    forget_shown_backdrop();
+    note_whole_frame();
+    clips_.clear();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    // A rounded fill hides all but its corners, each as deep as its radius
+    // rounded up: a band across it between the corners, and one down it
+    // where that is worth another hole.
+    std::vector<core::PixelRect> holes;
+    holes.reserve(2 * hidden.size());
+    for (const engine::Covered& h : hidden) {
+        core::PixelRect p = core::snap(letterbox_.to_physical(h.rect));
+        const float radius = h.radius * letterbox_.scale;
+        const int in = radius > 0 ? static_cast<int>(std::ceil(radius)) : 0;
+        holes.push_back({p.x, p.y + in, p.w, p.h - 2 * in});
+        if (2 * in * (p.w - 2 * in) >= kWorthAHole)
+            holes.push_back({p.x + in, p.y, p.w - 2 * in, p.h});
+    }
+    SDL_Rect whole{0, 0, 0, 0};
+    SDL_GetRendererOutputSize(renderer_, &whole.w, &whole.h);
+    std::vector<core::PixelRect> parts = core::around({0, 0, whole.w, whole.h}, holes);
+    std::vector<SDL_Rect> rects;
+    rects.reserve(parts.size());
+    for (const core::PixelRect& p : parts)
+        rects.push_back(to_sdl(p));
+    if (!solid_.fill_in_surface(rects.data(), static_cast<int>(rects.size()), to_sdl(c))) {
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderClear(renderer_);
+    }
+    return true;
+}
+
 bool SdlCanvas::clipped_out() const {
     return !clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0);
 }
@@ -141,8 +182,13 @@ void SdlCanvas::draw_line(const Line& line) {
     drew(dst);
     // Opaque text straight into the picture where it can be, with the pixels
     // of SDL's blit: only the glyphs' own pixels are touched.
-    if (line.color.a == 255 && t->spans && solid_.in_surface([&](SDL_Surface* s) {
-            return blend_text(s, dst.x, dst.y, *t->spans, to_sdl(line.color));
+    // Over a plain box (a label on its button) the line drawn before over
+    // that colour is copied whole, see-through or not.
+    if (t->spans && solid_.in_surface([&](SDL_Surface* s) {
+            return copy_text_over_plain(s, dst.x, dst.y, *t->spans, to_sdl(line.color),
+                                        *t->over_plain) ||
+                   (line.color.a == 255 &&
+                    blend_text(s, dst.x, dst.y, *t->spans, to_sdl(line.color)));
         }))
         return;
     SDL_SetTextureAlphaMod(t->texture, line.color.a);

@@ -37,6 +37,7 @@ class SdlCanvas : public core::PixelCanvas {
     void set_target_surface(SDL_Surface* surface) { solid_.set_target(surface); }
 
     void clear(engine::Color c) override;
+    bool clear_around(engine::Color c, const std::vector<engine::Covered>& hidden) override;
     void fill_rect(engine::Rect r, engine::Color c) override;
     void fill_rounded_rect(engine::Rect r, float radius, engine::Color c) override;
     void stroke_rounded_rect(engine::Rect r, float radius, float width, engine::Color c) override;

@@ -54,12 +54,7 @@ bool SolidFill::clip_in(const SDL_Surface& surface, SDL_Rect& clip) const {
 }
 
 bool SolidFill::fill_in_surface(const SDL_Rect* rects, int count, SDL_Color c) {
-    return in_surface([&](SDL_Surface* surface) {
-        bool done = true;
-        for (int i = 0; i < count && done; ++i)
-            done = fill_surface(surface, rects[i], c);
-        return done;
-    });
+    return in_surface([&](SDL_Surface* surface) { return fill_surface(surface, rects, count, c); });
 }
 
 void SolidFill::fill(const SDL_Rect* rects, int count, SDL_Color c) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 
 namespace sdl {
 
@@ -81,8 +82,20 @@ class RunFill {
     }
 
     void operator()(Uint32* pixels, int count) const {
+        // Short runs (a border's side, a corner's) are most runs: they are
+        // written here rather than through the loops made for long ones.
         if (opaque_) {
-            std::fill_n(pixels, count, added_);
+            if (count <= 4) {
+                for (int i = 0; i < count; ++i)
+                    pixels[i] = added_;
+            } else {
+                std::fill_n(pixels, count, added_);
+            }
+            return;
+        }
+        if (count < kRun) {
+            for (int i = 0; i < count; ++i)
+                pixels[i] = (added_ + scale_bytes(pixels[i], keep_)) & kept_;
             return;
         }
         blend_run(pixels, count, keep_, added_, kept_, add_, mask_);
@@ -136,6 +149,18 @@ bool for_each_clipped_run(SDL_Surface* surface, int x, int y, const core::ShapeS
     if (y0 >= y1 || x >= cx1 || x + spans.w <= cx0) return true;
     Lock lock(surface);
     if (!lock.ok) return false;
+    if (x >= cx0 && x + spans.w <= cx1) {
+        // Not cut at the sides: each run as it is.
+        for (int py = y0; py < y1; ++py) {
+            Uint32* row = row_of(surface, py) + x;
+            const auto sy = static_cast<std::size_t>(py - y);
+            const core::ShapeSpans::Run* run = spans.runs.data() + spans.rows[sy];
+            const core::ShapeSpans::Run* end = spans.runs.data() + spans.rows[sy + 1];
+            for (; run != end; ++run)
+                draw(row, run->x, run->x + run->n, run->edge);
+        }
+        return true;
+    }
     for (int py = y0; py < y1; ++py) {
         Uint32* row = row_of(surface, py);
         int sy = py - y;
@@ -163,17 +188,23 @@ Uint32 edge_pixel(const SDL_PixelFormat& f, SDL_Color color, Uint8 coverage) {
            (f.Amask ? a << f.Ashift : 0);
 }
 
-bool fill_surface(SDL_Surface* surface, const SDL_Rect& rect, SDL_Color color) {
+bool fill_surface(SDL_Surface* surface, const SDL_Rect* rects, int count, SDL_Color color) {
     if (!surface || !surface->format || !has_byte_channels(*surface->format)) return false;
-    SDL_Rect area{};
-    if (!SDL_IntersectRect(&rect, &surface->clip_rect, &area)) return true;
-    if (color.a == 0) return true;
+    if (color.a == 0 || count <= 0) return true;
     Lock lock(surface);
     if (!lock.ok) return false;
     RunFill fill(*surface->format, color);
-    for (int y = area.y; y < area.y + area.h; ++y)
-        fill(row_of(surface, y) + area.x, area.w);
+    for (int i = 0; i < count; ++i) {
+        SDL_Rect area{};
+        if (!SDL_IntersectRect(&rects[i], &surface->clip_rect, &area)) continue;
+        for (int y = area.y; y < area.y + area.h; ++y)
+            fill(row_of(surface, y) + area.x, area.w);
+    }
     return true;
+}
+
+bool fill_surface(SDL_Surface* surface, const SDL_Rect& rect, SDL_Color color) {
+    return fill_surface(surface, &rect, 1, color);
 }
 
 bool blend_spans(SDL_Surface* surface, int x, int y, const core::ShapeSpans& spans,
@@ -216,6 +247,123 @@ bool blend_text(SDL_Surface* surface, int x, int y, const core::ShapeSpans& span
             row[px] =
                 scale_bytes_256(ink, *cov) + scale_bytes_256(row[px] & 0xFFFFFFu, 255u - *cov);
     });
+}
+
+namespace {
+
+bool is_window_layout(const SDL_PixelFormat& f) {
+    return f.BytesPerPixel == 4 && f.Amask == 0 && f.Rmask == 0xFF0000u && f.Gmask == 0xFF00u &&
+           f.Bmask == 0xFFu;
+}
+
+struct FreeSurface {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, FreeSurface>;
+
+// The line as SDL's software renderer draws its texture at the colour's
+// opacity: the texture's pixels (the colour, its alpha the coverage) blitted
+// with that alpha modulation and blending.
+bool blit_line(SDL_Surface* onto, int x, int y, const core::ShapeSpans& spans, SDL_Color color) {
+    SurfacePtr line(
+        SDL_CreateRGBSurfaceWithFormat(0, spans.w, spans.h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!line || SDL_MUSTLOCK(line.get())) return false;
+    const Uint32 rgb = Uint32{color.r} << 16 | Uint32{color.g} << 8 | color.b;
+    for (int y = 0; y < spans.h; ++y) {
+        Uint32* row = row_of(line.get(), y);
+        std::fill_n(row, spans.w, rgb);
+        for (int i = spans.rows[static_cast<std::size_t>(y)];
+             i < spans.rows[static_cast<std::size_t>(y) + 1]; ++i) {
+            const core::ShapeSpans::Run& run = spans.runs[static_cast<std::size_t>(i)];
+            for (int k = 0; k < run.n; ++k) {
+                const Uint32 a =
+                    run.edge < 0 ? 255u : spans.coverage[static_cast<std::size_t>(run.edge + k)];
+                row[run.x + k] = a << 24 | rgb;
+            }
+        }
+    }
+    SDL_Rect at{x, y, 0, 0};
+    return SDL_SetSurfaceBlendMode(line.get(), SDL_BLENDMODE_BLEND) == 0 &&
+           SDL_SetSurfaceAlphaMod(line.get(), color.a) == 0 &&
+           SDL_BlitSurface(line.get(), nullptr, onto, &at) == 0;
+}
+
+// The smallest box that holds every pixel of the runs; empty for none.
+SDL_Rect ink_of(const core::ShapeSpans& spans) {
+    int x0 = spans.w, x1 = 0, y0 = spans.h, y1 = 0;
+    for (int y = 0; y < spans.h; ++y) {
+        const int from = spans.rows[static_cast<std::size_t>(y)];
+        const int to = spans.rows[static_cast<std::size_t>(y) + 1];
+        if (from == to) continue;
+        y0 = std::min(y0, y);
+        y1 = y + 1;
+        for (int i = from; i < to; ++i) {
+            const core::ShapeSpans::Run& run = spans.runs[static_cast<std::size_t>(i)];
+            x0 = std::min(x0, static_cast<int>(run.x));
+            x1 = std::max(x1, run.x + run.n);
+        }
+    }
+    if (x1 <= x0 || y1 <= y0) return {0, 0, 0, 0};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Whether pixels x0 to x1 of rows y0 to y1 all hold `v`.
+bool all_of_value(SDL_Surface* s, int x0, int x1, int y0, int y1, Uint32 v) {
+    for (int y = y0; y < y1; ++y) {
+        const Uint32* row = row_of(s, y);
+        Uint32 differ = 0;
+        for (int x = x0; x < x1; ++x)
+            differ |= row[x] ^ v;
+        if (differ != 0) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool copy_text_over_plain(SDL_Surface* surface, int x, int y, const core::ShapeSpans& spans,
+                          SDL_Color color, TextOverPlain& kept) {
+    if (!surface || !surface->format || !is_window_layout(*surface->format)) return false;
+    if (kept.ink.w < 0) kept.ink = ink_of(spans);
+    const SDL_Rect ink{x + kept.ink.x, y + kept.ink.y, kept.ink.w, kept.ink.h};
+    const SDL_Rect& clip = surface->clip_rect;
+    const int x0 = std::max(ink.x, clip.x), x1 = std::min(ink.x + ink.w, clip.x + clip.w);
+    const int y0 = std::max(ink.y, clip.y), y1 = std::min(ink.y + ink.h, clip.y + clip.h);
+    if (x0 >= x1 || y0 >= y1) return true;
+    Lock lock(surface);
+    if (!lock.ok) return false;
+    const Uint32 under = row_of(surface, y0)[x0];
+    if (!all_of_value(surface, x0, x1, y0, y1, under)) return false;
+    const std::size_t size = static_cast<std::size_t>(ink.w) * static_cast<std::size_t>(ink.h);
+    TextOverPlain::Box* box = nullptr;
+    for (TextOverPlain::Box& b : kept.boxes)
+        if (b.under == under && b.alpha == color.a && b.pixels.size() == size) box = &b;
+    if (!box) {
+        // Drawn over a box of that colour by blend_text itself, or by SDL's
+        // own blit for a see-through line, so that the copy has its pixels
+        // to the bit.
+        box = &kept.boxes[static_cast<std::size_t>(kept.next)];
+        kept.next = (kept.next + 1) % static_cast<int>(kept.boxes.size());
+        box->under = under;
+        box->alpha = color.a;
+        box->pixels.assign(size, under);
+        SurfacePtr plain(SDL_CreateRGBSurfaceWithFormatFrom(box->pixels.data(), ink.w, ink.h, 32,
+                                                            ink.w * 4, SDL_PIXELFORMAT_RGB888));
+        const bool drawn =
+            plain &&
+            (color.a == 255 ? blend_text(plain.get(), -kept.ink.x, -kept.ink.y, spans, color)
+                            : blit_line(plain.get(), -kept.ink.x, -kept.ink.y, spans, color));
+        if (!drawn) {
+            box->pixels.clear();
+            return false;
+        }
+    }
+    const std::size_t n = static_cast<std::size_t>(x1 - x0) * sizeof(Uint32);
+    for (int py = y0; py < y1; ++py)
+        std::memcpy(
+            row_of(surface, py) + x0,
+            box->pixels.data() + static_cast<std::ptrdiff_t>(py - ink.y) * ink.w + (x0 - ink.x), n);
+    return true;
 }
 
 }  // namespace sdl

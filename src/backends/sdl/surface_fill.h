@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <array>
+#include <vector>
+
 #include "backends/core/shape_spans.h"
 
 namespace sdl {
@@ -13,6 +16,8 @@ namespace sdl {
 // stores that bypass the cache. The rectangle is cut to the surface's clip
 // rectangle. False, and nothing drawn, for a surface of another layout.
 bool fill_surface(SDL_Surface* surface, const SDL_Rect& rect, SDL_Color color);
+// The same for many rectangles at once.
+bool fill_surface(SDL_Surface* surface, const SDL_Rect* rects, int count, SDL_Color color);
 
 // A colour over a pixel it covers in part, for one surface format (with
 // 8-bit channels): what it adds to each channel, in place in a pixel, as
@@ -36,5 +41,27 @@ bool blend_spans(SDL_Surface* surface, int x, int y, const core::ShapeSpans& spa
 // pixels are touched. Cut to the surface's clip rectangle; false, and
 // nothing drawn, for a surface of another layout.
 bool blend_text(SDL_Surface* surface, int x, int y, const core::ShapeSpans& spans, SDL_Color color);
+
+// A line of text as blend_text draws it over a plain colour, kept as the
+// pixels of the box its glyphs touch, for the last two colours it was drawn
+// over.
+struct TextOverPlain {
+    struct Box {
+        Uint32 under = 0;
+        Uint8 alpha = 255;  // the line's opacity
+        std::vector<Uint32> pixels;
+    };
+    std::array<Box, 2> boxes;
+    int next = 0;                // the box made next
+    SDL_Rect ink{0, 0, -1, -1};  // within the line; w < 0: not found yet
+};
+
+// The same as blend_text where every pixel of the box the line's glyphs
+// touch that the clip leaves has one value: that box as drawn over it, copied whole, made the
+// first time into `kept`. A see-through colour gives the pixels of SDL's
+// blit of the line at that opacity. False, with nothing drawn, where the box
+// is not plain or the surface is of another layout.
+bool copy_text_over_plain(SDL_Surface* surface, int x, int y, const core::ShapeSpans& spans,
+                          SDL_Color color, TextOverPlain& kept);
 
 }  // namespace sdl

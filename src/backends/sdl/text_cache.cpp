@@ -24,14 +24,24 @@ core::ShapeSpans glyph_runs(SDL_Surface* s, Uint32 rgb) {
 }  // namespace
 
 TextCache::Entry::Entry(SDL_Texture* t, int w, int h, core::ShapeSpans runs, std::size_t* counter)
-    : owner(t), spans(std::move(runs)), view{t, w, h, nullptr}, bytes(counter) {
-    if (!spans.rows.empty()) view.spans = &spans;
+    : owner(t), spans(std::move(runs)), view{t, w, h, nullptr, nullptr}, bytes(counter) {
+    if (!spans.rows.empty()) {
+        view.spans = &spans;
+        view.over_plain = &over_plain;
+    }
     *bytes += size();
 }
 
 TextCache::Entry::Entry(Entry&& o) noexcept
-    : owner(std::move(o.owner)), spans(std::move(o.spans)), view(o.view), bytes(o.bytes) {
-    if (view.spans) view.spans = &spans;
+    : owner(std::move(o.owner)),
+      spans(std::move(o.spans)),
+      over_plain(std::move(o.over_plain)),
+      view(o.view),
+      bytes(o.bytes) {
+    if (view.spans) {
+        view.spans = &spans;
+        view.over_plain = &over_plain;
+    }
     o.view = {};
 }
 
@@ -40,7 +50,9 @@ TextCache::Entry::~Entry() {
 }
 
 std::size_t TextCache::Entry::size() const {
-    return static_cast<std::size_t>(view.w) * static_cast<std::size_t>(view.h) * 4 + spans.bytes();
+    // The texture, and room for the boxes drawn over plain colours.
+    const std::size_t box = static_cast<std::size_t>(view.w) * static_cast<std::size_t>(view.h) * 4;
+    return box + (view.spans ? box * over_plain.boxes.size() : 0) + spans.bytes();
 }
 
 TextCache::TextCache(SDL_Renderer* renderer, FontCache& fonts, std::size_t max_entries,
@@ -64,8 +76,9 @@ const TextTexture* TextCache::get(std::string_view line, int px, bool bold, SDL_
     SDL_FreeSurface(surface);
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    const std::size_t box = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
     std::size_t incoming =
-        static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4 + runs.bytes();
+        box + (runs.rows.empty() ? 0 : box * TextOverPlain{}.boxes.size()) + runs.bytes();
     while (entries_.size() > 0 && bytes_ + incoming > max_bytes_)
         entries_.evict_oldest();
     return &entries_.insert(std::move(key), Entry(texture, w, h, std::move(runs), &bytes_)).view;

@@ -10,6 +10,7 @@
 #include "backends/core/lru_cache.h"
 #include "backends/core/shape_spans.h"
 #include "backends/sdl/font_cache.h"
+#include "backends/sdl/surface_fill.h"
 
 namespace sdl {
 
@@ -20,6 +21,8 @@ struct TextTexture {
     // Where the glyphs are, for drawing straight into a surface (see
     // blend_text); none for a line not all in its one colour.
     const core::ShapeSpans* spans = nullptr;
+    // The line as drawn over the plain colours it was last drawn over.
+    TextOverPlain* over_plain = nullptr;
 };
 
 // Rendered lines of text, kept while they are in use, so that a text that
@@ -63,6 +66,7 @@ class TextCache {
     struct Entry {
         std::unique_ptr<SDL_Texture, Destroy> owner;
         core::ShapeSpans spans;
+        TextOverPlain over_plain;
         TextTexture view;
         std::size_t* bytes;
         Entry(SDL_Texture* t, int w, int h, core::ShapeSpans runs, std::size_t* counter);

@@ -13,7 +13,10 @@
 // One tab at a time: a second tab of the game waits, writing nothing, and
 // says so, until the first one closes (a Web Lock held for the page's life).
 mergeInto(LibraryManager.library, {
-  $CWStore__postset: 'addOnPreRun(function() { CWStore.start(); });',
+  // Started as the glue is read, while the wasm still downloads and
+  // compiles: the game's start waits for the records (a run dependency),
+  // not for the store to begin opening.
+  $CWStore__postset: 'CWStore.start();',
   $CWStore: {
     files: null,  // name -> Uint8Array: what the game reads
     db: null,
@@ -39,7 +42,10 @@ mergeInto(LibraryManager.library, {
       window.addEventListener('pagehide', function() { CWStore.commit(); });
       addRunDependency('cw-store');
       const go = function() {
-        CWStore.load().then(function() { removeRunDependency('cw-store'); });
+        CWStore.load().then(function() {
+          Module['storeReadyMs'] = performance.now();
+          removeRunDependency('cw-store');
+        });
       };
       const locks = navigator.locks;
       if (!locks || !locks.request) {
@@ -116,6 +122,8 @@ mergeInto(LibraryManager.library, {
         if (moved) return undefined;
         const legacy = new Map();
         CWStore.readLegacy(legacy);
+        // Nothing to move: a first visit starts without a write to wait for.
+        if (legacy.size === 0) return undefined;
         return new Promise(function(resolve, reject) {
           const tx = db.transaction(['files', 'meta'], 'readwrite', {durability: 'strict'});
           const files = tx.objectStore('files');

@@ -81,7 +81,7 @@ target_link_options(crossword_web PRIVATE
     -sEXPORTED_FUNCTIONS=_main,_malloc,_free
     -sEXPORTED_RUNTIME_METHODS=UTF8ToString,stringToUTF8,lengthBytesUTF8,addRunDependency,removeRunDependency
     -sMODULARIZE=0
-    -sINCOMING_MODULE_JS_API=arguments,print,printErr,onAbort,locateFile,preRun,instantiateWasm
+    -sINCOMING_MODULE_JS_API=arguments,print,printErr,onAbort,locateFile,preRun,instantiateWasm,loadSplitModule
     -sTEXTDECODER=2
     # The game's allocations are few and long-lived: the small allocator
     # is 2 kB gzip less than dlmalloc, at no measured cost to a frame.
@@ -101,11 +101,30 @@ if(NOT CROSSWORD_CLOSURE)
 endif()
 set_property(TARGET crossword_web PROPERTY
     RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env EM_CLOSURE_COMPILER=${CROSSWORD_CLOSURE}")
+# The wasm in two parts: what the first screen runs, and the rest, fetched
+# after the first frame (web/index.html links it in). emcc leaves the whole
+# module beside an instrumented one; the page is opened with the latter in
+# Chromium (web/split_profile.mjs), and wasm-split cuts the whole module by
+# that profile.
+option(CROSSWORD_WEB_SPLIT "Split the page's wasm at its first frame" ON)
+set(web_features --enable-sign-ext --enable-mutable-globals)
+# binaryen inlines every function that has one caller, whatever its size,
+# which folds the later screens' code into the start's (the screen builder
+# took in every screen's construction) where the split cannot reach it.
+# Held to small ones: the first part 91.9 -> 81.2 kB gzip and both parts
+# together 214.2 -> 211.0 kB, the composer as fast (make bench-compose).
+set(CROSSWORD_WEB_ONE_CALLER_INLINE 30 CACHE STRING "binaryen's inlining of functions called once, at most this size")
+set(web_inline --one-caller-inline-max-function-size=${CROSSWORD_WEB_ONE_CALLER_INLINE})
+if(CROSSWORD_WEB_SPLIT)
+    target_link_options(crossword_web PRIVATE -sSPLIT_MODULE -sBINARYEN_EXTRA_PASSES=${web_inline})
+    set(web_whole ${CMAKE_BINARY_DIR}/out/crossword.wasm.orig)
+else()
+    set(web_whole ${CMAKE_BINARY_DIR}/out/crossword.wasm)
+endif()
 # binaryen once more over the finished binary, until it stops shrinking:
 # 1.5 kB gzip, and the composer as fast as before.
 add_custom_command(TARGET crossword_web POST_BUILD
-    COMMAND ${CROSSWORD_WASM_OPT} -Oz --converge --enable-sign-ext --enable-mutable-globals
-            ${CMAKE_BINARY_DIR}/out/crossword.wasm -o ${CMAKE_BINARY_DIR}/out/crossword.wasm
+    COMMAND ${CROSSWORD_WASM_OPT} -Oz --converge ${web_inline} ${web_features} ${web_whole} -o ${web_whole}
     VERBATIM)
 
 file(GLOB web_page_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/web/*)
@@ -113,15 +132,51 @@ set(web_fonts)
 if(CROSSWORD_WEB_FONT STREQUAL "dejavu")
     set(web_fonts --font normal=${CROSSWORD_WEB_DejaVuSans} --font bold=${CROSSWORD_WEB_DejaVuSans_Bold})
 endif()
+set(web_data ${CMAKE_BINARY_DIR}/src/game/catalogue/crossword.data)
+set(web_built ${CMAKE_BINARY_DIR}/out)
+set(web_split_depends)
+if(CROSSWORD_WEB_SPLIT)
+    find_program(CROSSWORD_WASM_SPLIT wasm-split REQUIRED)
+    find_program(CROSSWORD_NODE node REQUIRED)
+    set(profiled ${CMAKE_BINARY_DIR}/split-profiled)
+    set(web_built ${CMAKE_BINARY_DIR}/split)
+    set(profile ${CMAKE_BINARY_DIR}/split/crossword.profile)
+    add_custom_command(OUTPUT ${web_built}/crossword.wasm ${web_built}/crossword.deferred.wasm
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${profiled}/built ${web_built}
+        COMMAND ${CROSSWORD_WASM_SPLIT} --instrument ${web_features} ${web_whole}
+                -o ${profiled}/built/crossword.wasm
+        COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_BINARY_DIR}/out/crossword.js ${profiled}/built/
+        COMMAND ${CROSSWORD_PYTHON} ${PROJECT_SOURCE_DIR}/web/package.py
+                --built ${profiled}/built --page ${PROJECT_SOURCE_DIR}/web
+                --out ${profiled}/page ${web_fonts} --data ${web_data}
+        COMMAND ${CROSSWORD_NODE} ${PROJECT_SOURCE_DIR}/web/split_profile.mjs ${profiled}/page
+                ${profile} --wasm-split ${CROSSWORD_WASM_SPLIT}
+        COMMAND ${CROSSWORD_WASM_SPLIT} ${web_whole} ${web_features} --profile=${profile}
+                --export-prefix=% -o1 ${web_built}/crossword.wasm
+                -o2 ${web_built}/crossword.deferred.wasm
+        # Each part once more through binaryen: 0.9 and 2.2 kB gzip. It keeps
+        # every export and table entry the parts link by, and turns no call
+        # through the table into a direct call to a placeholder.
+        COMMAND ${CROSSWORD_WASM_OPT} -Oz ${web_inline} ${web_features}
+                ${web_built}/crossword.wasm -o ${web_built}/crossword.wasm
+        COMMAND ${CROSSWORD_WASM_OPT} -Oz ${web_inline} ${web_features}
+                ${web_built}/crossword.deferred.wasm -o ${web_built}/crossword.deferred.wasm
+        COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_BINARY_DIR}/out/crossword.js ${web_built}/
+        DEPENDS crossword_web crossword_packed_data ${web_page_files} ${web_data}
+                ${PROJECT_SOURCE_DIR}/web/split_profile.mjs
+                ${PROJECT_SOURCE_DIR}/tests/web/browser.mjs
+        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+        COMMENT "Splitting the wasm at the first frame, by a profile of the page in Chromium"
+        VERBATIM)
+    set(web_split_depends ${web_built}/crossword.wasm ${web_built}/crossword.deferred.wasm)
+endif()
 set(web_stamp ${CMAKE_BINARY_DIR}/page.stamp)
 add_custom_command(OUTPUT ${web_stamp}
     COMMAND ${CROSSWORD_PYTHON} ${PROJECT_SOURCE_DIR}/web/package.py
-            --built ${CMAKE_BINARY_DIR}/out --page ${PROJECT_SOURCE_DIR}/web
-            --out ${CROSSWORD_WEB_OUT} ${web_fonts}
-            --data ${CMAKE_BINARY_DIR}/src/game/catalogue/crossword.data
+            --built ${web_built} --page ${PROJECT_SOURCE_DIR}/web
+            --out ${CROSSWORD_WEB_OUT} ${web_fonts} --data ${web_data}
     COMMAND ${CMAKE_COMMAND} -E touch ${web_stamp}
-    DEPENDS crossword_web crossword_packed_data ${web_page_files}
-            ${CMAKE_BINARY_DIR}/src/game/catalogue/crossword.data
+    DEPENDS crossword_web crossword_packed_data ${web_page_files} ${web_data} ${web_split_depends}
     COMMENT "Writing the page into ${CROSSWORD_WEB_OUT}"
     VERBATIM)
 add_custom_target(crossword_web_page ALL DEPENDS ${web_stamp})
@@ -146,7 +201,9 @@ target_link_options(crossword_compose_bench PRIVATE
     -sEXPORT_ES6=1
     -sALLOW_MEMORY_GROWTH=1
     -sEXPORTED_FUNCTIONS=_bench_pool,_compose_words,_compose_free_words
-    -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString)
+    -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
+    # binaryen's inlining as the page's wasm has it.
+    -sBINARYEN_EXTRA_PASSES=${web_inline})
 
 # The reference page of make bench-web: a canvas filled once from main(),
 # built by this emcc with the page's own options, in build/web-minimal/.

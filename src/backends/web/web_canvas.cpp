@@ -263,6 +263,33 @@ void WebCanvas::fill_pixels(core::PixelRect p, std::uint32_t rgba) {
 }
 
 void WebCanvas::clear_except(Color c, Rect hidden) {
+    std::vector<core::PixelRect> holes;
+    if (hidden.w > 0 && hidden.h > 0)
+        holes.push_back(core::covered_pixels(letterbox_.to_physical(hidden), 0));
+    clear_pixels(c, holes);
+}
+
+bool WebCanvas::clear_around(Color c, const std::vector<engine::Covered>& hidden) {
+    // As the desktop's: a rounded fill hides all but its corners, a band
+    // across it between the corners and one down it.
+    std::vector<core::PixelRect> holes;
+    holes.reserve(2 * hidden.size());
+    for (const engine::Covered& h : hidden) {
+        const core::PixelRect p = core::snap(letterbox_.to_physical(h.rect));
+        const float radius = h.radius * letterbox_.scale;
+        const int in = radius > 0 ? static_cast<int>(std::ceil(radius)) + 1 : 0;
+        if (in == 0) {
+            holes.push_back(p);
+            continue;
+        }
+        holes.push_back({p.x, p.y + in, p.w, p.h - 2 * in});
+        holes.push_back({p.x + in, p.y, p.w - 2 * in, p.h});
+    }
+    clear_pixels(c, holes);
+    return true;
+}
+
+void WebCanvas::clear_pixels(Color c, const std::vector<core::PixelRect>& holes) {
     note_whole_frame();
     begin_frame();
     c.a = 255;
@@ -280,12 +307,8 @@ void WebCanvas::clear_except(Color c, Rect hidden) {
         if (p.x > 0) cw_fill_rect(0, p.y, p.x, p.h, black);
         if (p.x + p.w < ow) cw_fill_rect(p.x + p.w, p.y, ow - (p.x + p.w), p.h, black);
     }
-    // For the same reason, not under the fill that will hide it.
-    const core::PixelRect picture = core::cover(p);
-    core::PixelRect hole;
-    if (hidden.w > 0 && hidden.h > 0)
-        hole = core::covered_pixels(letterbox_.to_physical(hidden), 0);
-    for (const core::PixelRect& r : core::around(picture, hole))
+    // For the same reason, not under the fills that will hide it.
+    for (const core::PixelRect& r : core::around(core::cover(p), holes))
         fill_pixels(r, pack(c));
     clip_to_picture();
 }

@@ -67,8 +67,9 @@ class WebCanvas : public core::PixelCanvas {
         return measure(bold).width(utf8, px);
     }
 
-    void clear(engine::Color c) override { clear_except(c, {}); }
+    void clear(engine::Color c) override { clear_pixels(c, {}); }
     void clear_except(engine::Color c, engine::Rect hidden) override;
+    bool clear_around(engine::Color c, const std::vector<engine::Covered>& hidden) override;
     void fill_rect(engine::Rect r, engine::Color c) override;
     void fill_rounded_rect(engine::Rect r, float radius, engine::Color c) override;
     void stroke_rounded_rect(engine::Rect r, float radius, float width, engine::Color c) override;
@@ -128,6 +129,8 @@ class WebCanvas : public core::PixelCanvas {
     bool into_picture_ = false;
     // Fills `p` but for what later_ covers.
     void fill_pixels(core::PixelRect p, std::uint32_t rgba);
+    // A whole frame's clear, but for `holes`, which fills drawn later cover.
+    void clear_pixels(engine::Color c, const std::vector<core::PixelRect>& holes);
     BrowserTextMeasure regular_{false};
     BrowserTextMeasure bold_{true};
 };
