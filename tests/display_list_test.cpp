@@ -98,6 +98,18 @@ TEST(KeptPicture, WholeFramesDrawIntoItOnlyWhatLags) {
     EXPECT_TRUE(same(canvas.drawn_into[3], bounds));
 }
 
+TEST(KeptPicture, OneThatChangedSinceTheLastFrameIsDrawnAsItIs) {
+    PictureLog canvas;
+    const DisplayList a = frame(kInk);
+    const DisplayList b = frame(kMark);
+    a.replay(canvas, &b);
+    EXPECT_TRUE(canvas.drawn_into.empty());
+    EXPECT_EQ(canvas.copies, 0);
+    a.replay(canvas, &a);
+    EXPECT_EQ(canvas.drawn_into.size(), 1u) << "kept when it came twice the same";
+    EXPECT_EQ(canvas.copies, 1);
+}
+
 TEST(KeptPicture, OneInsideAClipIsDrawnAsItIs) {
     PictureLog canvas;
     frame(kInk, {}, /*clipped=*/true).replay(canvas);

@@ -476,7 +476,7 @@ bool App::draw_if_changed(Canvas& canvas, bool force, bool partial) {
     if (areas) {
         next_frame_.replay(canvas, *areas, &last_frame_);
     } else {
-        next_frame_.replay(canvas);
+        next_frame_.replay(canvas, &last_frame_);
     }
     std::swap(next_frame_, last_frame_);
     ++frames_drawn_;

@@ -390,6 +390,17 @@ std::vector<DisplayList::Picture> DisplayList::prepare_pictures(Canvas& target,
             kept->key = p.key;
             continue;
         }
+        if (kept->key != p.key && before) {
+            // Drawn into and copied every frame (a board as it zooms), it
+            // would cost more than drawn on the canvas.
+            bool steady = false;
+            for (const Picture& q : before->pictures())
+                steady = steady || (q.id == p.id && q.key == p.key);
+            if (!steady) {
+                *kept = {};
+                continue;
+            }
+        }
         p.kept = true;
         if (kept->key == p.key) {
             for (const Rect& a : kept->stale)
@@ -473,8 +484,8 @@ Covered DisplayList::covered_after(std::size_t i) const {
     return {op.rect, op.kind == Kind::Rect ? 0.f : op.radius};
 }
 
-void DisplayList::replay(Canvas& target) const {
-    const std::vector<Picture> kept = prepare_pictures(target, nullptr, nullptr);
+void DisplayList::replay(Canvas& target, const DisplayList* before) const {
+    const std::vector<Picture> kept = prepare_pictures(target, nullptr, before);
     std::optional<Backdrop> b = backdrop();
     std::size_t from = 0;
     if (b && target.draw_kept_backdrop(b->key, covered_after(b->end))) from = b->end + 1;

@@ -16,8 +16,10 @@ class DisplayList : public Canvas {
     // Starts a new frame that will be drawn on `target`.
     void start(Canvas& target);
     // The whole frame. A canvas that keeps pictures (Canvas::keeps_picture)
-    // copies them, after drawing into them again where they lag behind.
-    void replay(Canvas& target) const;
+    // copies them, after drawing into them again where they lag behind; one
+    // that changed since `before` (the frame the canvas showed last, when
+    // given) is drawn as it is until it comes twice the same.
+    void replay(Canvas& target, const DisplayList* before = nullptr) const;
     // Only what reaches into `areas`, each clipped to it, over the clear
     // colour (see Canvas::begin_area); the pixels outside are left as they
     // are. Kept pictures are not copied but noted as lagging there, when

@@ -250,6 +250,9 @@ void WebCanvas::copy_picture(int id) {
 void WebCanvas::fill_pixels(core::PixelRect p, std::uint32_t rgba) {
     std::vector<core::PixelRect> parts{p};
     for (const auto& l : later_) {
+        // One let go this frame is drawn as it is, not copied.
+        if (auto it = pictures_.find(l.first); it == pictures_.end() || it->second.state.key == 0)
+            continue;
         std::vector<core::PixelRect> next;
         for (const core::PixelRect& q : parts) {
             for (const core::PixelRect& r : core::around(q, l.second))

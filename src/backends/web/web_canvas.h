@@ -123,8 +123,9 @@ class WebCanvas : public core::PixelCanvas {
     };
     std::unordered_map<int, Kept> pictures_;
     void drop_pictures();
-    // In a whole frame, the kept pictures still to be copied, in order: an
-    // opaque fill need not paint what one of them will cover.
+    // In a whole frame, the kept pictures still to be copied, in order (but
+    // for those let go, with no key): an opaque fill need not paint what one
+    // of them will cover.
     std::vector<std::pair<int, core::PixelRect>> later_;
     bool into_picture_ = false;
     // Fills `p` but for what later_ covers.
