@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Every puzzle solved through the scenario runner, against as many empty
-starts of it, alternated round by round; prints the medians, their ratio and
+starts of it, alternated puzzle by puzzle; prints the medians, their ratio and
 the load average, then the instructions of one solved puzzle and of one
 empty start (callgrind).
 
@@ -8,7 +8,10 @@ empty start (callgrind).
 
 Each puzzle's solving script is made from the runner's own dump of the
 board: a tap on each open square, then its letter typed, then a dump. An
-empty start is `close` at once. Three comparisons, each of its own rounds:
+empty start is `close` at once. Within a round each puzzle is solved and
+then started empty, one after the other, so that the machine's load falls on
+both sides alike; the ratio is the median of the rounds' ratios. Three
+comparisons, each of its own rounds:
 
 - `fresh`: every run in a data folder of its own, in memory (tmpfs, where a
   save's fsync costs nothing): what the runner itself costs a puzzle.
@@ -46,12 +49,19 @@ def solving_script(game, data, puzzle):
     return '\n'.join(lines) + '\ndump\n'
 
 
-def timed(game, root, jobs, one_folder):
+def timed_pair(game, root, solve, empty, one_folder):
+    """One round: each puzzle solved, then started empty, so that a change of
+    the machine's load falls on both sides alike; the two sums in seconds."""
     with tempfile.TemporaryDirectory(dir=root) as top:
-        start = time.perf_counter()
-        for n, (puzzle, script) in enumerate(jobs):
-            run(game, top if one_folder else os.path.join(top, str(n)), puzzle, script)
-        return time.perf_counter() - start
+        sums = [0.0, 0.0]
+        for n, jobs in enumerate(zip(solve, empty)):
+            for side, (puzzle, script) in enumerate(jobs):
+                name = 'solved' if side == 0 else 'empty'
+                data = os.path.join(top, name if one_folder else '%s-%d' % (name, n))
+                start = time.perf_counter()
+                run(game, data, puzzle, script)
+                sums[side] += time.perf_counter() - start
+        return sums
 
 
 def check_solved(game, solve):
@@ -62,14 +72,17 @@ def check_solved(game, solve):
 
 
 def compare(name, game, root, one_folder, solve, empty, rounds):
-    solved, started = [], []
+    solved, started, ratios = [], [], []
     for _ in range(rounds):
-        solved.append(timed(game, root, solve, one_folder))
-        started.append(timed(game, root, empty, one_folder))
+        a, b = timed_pair(game, root, solve, empty, one_folder)
+        solved.append(a)
+        started.append(b)
+        ratios.append(a / b)
     a, b = statistics.median(solved), statistics.median(started)
     where = root or tempfile.gettempdir()
     print('%-10s runner-90-solved %.3f s  90-empty-starts %.3f s  ratio %.2f  load %s  (%s)' %
-          (name, a, b, a / b, ' '.join('%.2f' % x for x in os.getloadavg()), where), flush=True)
+          (name, a, b, statistics.median(ratios), ' '.join('%.2f' % x for x in os.getloadavg()),
+           where), flush=True)
 
 
 def instructions(game, puzzle, script):

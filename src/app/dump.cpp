@@ -231,7 +231,7 @@ void sounds(JsonWriter& j, engine::Screen& screen) {
     };
     std::map<std::string, std::map<std::string, Sound>, std::less<>> found;
     walk(screen, [&](engine::Node& n) {
-        if (auto* p = dynamic_cast<engine::AudioPlayer*>(&n)) {
+        if (auto* p = n.as_audio_player()) {
             auto& by_name = found[p->owner()];
             auto [at, first] = by_name.try_emplace(p->name());
             if (first) at->second.volume_db = p->volume_db();

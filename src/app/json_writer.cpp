@@ -257,7 +257,8 @@ void JsonWriter::number(float v) {
         }
     }
     double d = printed(v);
-    if (d == static_cast<double>(static_cast<long long>(d)) && std::abs(d) < 1e15) {
+    // The range first: a double past long long's is undefined to convert.
+    if (std::abs(d) < 1e15 && d == static_cast<double>(static_cast<long long>(d))) {
         return value(static_cast<long long>(d));
     }
     value(d);

@@ -26,6 +26,8 @@ class AudioPlayer : public Node {
     int plays() const { return plays_; }
     void clear_plays() { plays_ = 0; }
 
+    AudioPlayer* as_audio_player() override { return this; }
+
   private:
     const Sound* sound_;
     std::string owner_;

@@ -14,6 +14,7 @@
 namespace engine {
 
 class App;
+class AudioPlayer;
 class Control;
 class InputArea;
 
@@ -134,6 +135,7 @@ class Node {
     virtual Control* as_control() { return nullptr; }
     virtual const Control* as_control() const { return nullptr; }
     virtual InputArea* as_input_area() { return nullptr; }
+    virtual AudioPlayer* as_audio_player() { return nullptr; }
 
     virtual void draw(Canvas& canvas, const Transform& t) const;
     virtual void input(const PointerEvent&) {}
