@@ -35,7 +35,7 @@ std::size_t bits(Color c) {
 }  // namespace
 
 DisplayList::Op& DisplayList::push(Kind kind, Rect rect, Color color) {
-    pictures_.reset();
+    pictures_known_ = false;
     Op& op = ops_.emplace_back();
     op.kind = kind;
     op.rect = rect;
@@ -68,7 +68,7 @@ void DisplayList::seal(Op& op) const {
 void DisplayList::start(Canvas& target) {
     ops_.clear();
     clips_.clear();
-    pictures_.reset();
+    pictures_known_ = false;
     last_backdrop_.reset();
     measure_ = &target;
 }
@@ -77,7 +77,7 @@ void DisplayList::clear(Color c) {
     // Whatever came before is painted over.
     ops_.clear();
     clips_.clear();
-    pictures_.reset();
+    pictures_known_ = false;
     last_backdrop_.reset();
     seal(push(Kind::Clear, {}, c));
 }
@@ -308,8 +308,9 @@ Color DisplayList::clear_color() const {
 }
 
 const std::vector<DisplayList::Picture>& DisplayList::pictures() const {
-    if (pictures_) return *pictures_;
-    std::vector<Picture> out;
+    if (pictures_known_) return pictures_;
+    std::vector<Picture>& out = pictures_;
+    out.clear();
     for (std::size_t i = 0; i < ops_.size(); ++i) {
         if (ops_[i].kind != Kind::PictureStart) continue;
         Picture p{i, i, ops_[i].id, {}, 0};
@@ -343,8 +344,8 @@ const std::vector<DisplayList::Picture>& DisplayList::pictures() const {
         p.key = key == 0 ? 1 : key;
         out.push_back(p);
     }
-    pictures_ = std::move(out);
-    return *pictures_;
+    pictures_known_ = true;
+    return pictures_;
 }
 
 void DisplayList::draw_picture_area(Canvas& target, const Picture& p, Rect area) const {

@@ -129,8 +129,10 @@ class DisplayList : public Canvas {
     void replay_area(Canvas& target, Rect area) const;
 
     std::vector<Op> ops_;
-    // Worked out on first use after the recording.
-    mutable std::optional<std::vector<Picture>> pictures_;
+    // Worked out on first use after the recording (a flag beside the list,
+    // not an optional of it, which GCC 12 misreads as used uninitialised).
+    mutable std::vector<Picture> pictures_;
+    mutable bool pictures_known_ = false;
     std::optional<std::size_t> last_backdrop_;  // the index of the last Backdrop op
     std::vector<Rect> clips_;                   // while recording
     Canvas* measure_ = nullptr;
