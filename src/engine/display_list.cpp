@@ -348,16 +348,21 @@ const std::vector<DisplayList::Picture>& DisplayList::pictures() const {
     return pictures_;
 }
 
-void DisplayList::draw_picture_area(Canvas& target, const Picture& p, Rect area) const {
-    target.begin_picture_area(p.id, area, clear_color());
+void DisplayList::draw_near(Canvas& target, std::size_t from, std::size_t to, Rect area) const {
+    // Every clip keeps its nesting; of the rest only what can reach the area.
     const Rect around = near(area);
-    for (std::size_t k = 0; k < p.end; ++k) {
-        const Op& op = ops_[k];
+    for (std::size_t i = from; i < to; ++i) {
+        const Op& op = ops_[i];
         if (op.kind == Kind::PushClip || op.kind == Kind::PopClip)
             draw_op(target, op);
         else if (paints(op) && meets(reach(op), around))
             draw_op(target, op);
     }
+}
+
+void DisplayList::draw_picture_area(Canvas& target, const Picture& p, Rect area) const {
+    target.begin_picture_area(p.id, area, clear_color());
+    draw_near(target, 0, p.end, area);
     target.end_picture_area();
 }
 
@@ -420,14 +425,7 @@ void DisplayList::replay_area(Canvas& target, Rect area) const {
     std::size_t from = 0;
     if (auto b = backdrop(); b && target.draw_kept_backdrop(b->key, covered_after(b->end)))
         from = b->end + 1;
-    const Rect around = near(area);
-    for (std::size_t i = from; i < ops_.size(); ++i) {
-        const Op& op = ops_[i];
-        if (op.kind == Kind::PushClip || op.kind == Kind::PopClip)
-            draw_op(target, op);
-        else if (paints(op) && meets(reach(op), around))
-            draw_op(target, op);
-    }
+    draw_near(target, from, ops_.size(), area);
     target.end_area();
 }
 

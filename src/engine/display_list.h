@@ -126,6 +126,8 @@ class DisplayList : public Canvas {
     // One area of a picture, drawn into its pixels: what lies under it, and
     // it.
     void draw_picture_area(Canvas& target, const Picture& p, Rect area) const;
+    // Ops from..to that can reach the area, with every clip among them.
+    void draw_near(Canvas& target, std::size_t from, std::size_t to, Rect area) const;
     void replay_area(Canvas& target, Rect area) const;
 
     std::vector<Op> ops_;

@@ -121,6 +121,16 @@ export class GamePage {
     await this.tap(c.rect.x + c.rect.width / 2, c.rect.y + c.rect.height / 2);
   }
 
+  // Home's menu on a first day: the daily reward closed first. Gives the
+  // dump with the menu open.
+  async openHomeMenu() {
+    let d = await this.until((d) => d.popups[0] === 'DailyRewardsPopup', 'the daily reward');
+    await this.press('DRCCloseButton', d);
+    d = await this.until((d) => d.popups.length === 0, 'the popup to close');
+    await this.press('MenuButton', d);
+    return this.until((d) => d.popups.includes('HomeMenuPopup'), 'the menu');
+  }
+
   // Square i of the board, where it stands on screen now.
   async tapSquare(i, dump) {
     const d = dump || await this.dump();

@@ -116,11 +116,7 @@ test('the ad network is chosen in the address', async (t) => {
 test('the menu\'s rate button opens the page\'s about panel', async (t) => {
   const s = await session(t);
   const game = await s.open();
-  let d = await game.until((d) => d.popups[0] === 'DailyRewardsPopup', 'the daily reward');
-  await game.press('DRCCloseButton', d);
-  d = await game.until((d) => d.popups.length === 0, 'the popup to close');
-  await game.press('MenuButton', d);
-  d = await game.until((d) => d.popups.includes('HomeMenuPopup'), 'the menu');
+  const d = await game.openHomeMenu();
   const tabs = s.context.pages().length;
   await game.press('RateAppButton', d);
   await game.page.waitForFunction(() => document.getElementById('about').open);

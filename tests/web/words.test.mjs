@@ -28,12 +28,7 @@ async function openBook(s) {
       localStorage.setItem('crossword/savegame.save', r);
   }, record);
   const game = await s.open();
-  let d = await game.until((d) => d.popups[0] === 'DailyRewardsPopup', 'the daily reward');
-  await game.press('DRCCloseButton', d);
-  d = await game.until((d) => d.popups.length === 0, 'the popup to close');
-  await game.press('MenuButton', d);
-  d = await game.until((d) => d.popups.includes('HomeMenuPopup'), 'the menu');
-  await game.press('WordsButton', d);
+  await game.press('WordsButton', await game.openHomeMenu());
   return {game, d: await game.until((d) => d.screen === 'Words' && d.words, 'the word book')};
 }
 
