@@ -26,7 +26,6 @@ class DisplayList : public Canvas {
     // they showed `before`, the frame the canvas showed last.
     void replay(Canvas& target, const std::vector<Rect>& areas,
                 const DisplayList* before = nullptr) const;
-    void replay(Canvas& target, Rect area) const { replay(target, std::vector<Rect>{area}); }
     std::size_t size() const { return ops_.size(); }
 
     // Where this frame's pixels may differ from `before`'s, in logical units:

@@ -192,10 +192,7 @@ Rect Node::screen_map(Rect local) const {
 }
 
 Transform Node::screen_transform() const {
-    place();
-    Transform t;
-    t.origin = placed_position_;
-    t.scale = placed_scale_;
+    Transform t = screen_place();
     Color tint;
     float opacity = 1;
     for (const Node* n = this; n; n = n->parent_) {
@@ -205,13 +202,6 @@ Transform Node::screen_transform() const {
     }
     t.tint = tint;
     t.opacity = opacity;
-    if (app_ && placed_layer_ == 0) {
-        const Camera& cam = app_->camera();
-        if (!cam.is_identity()) {
-            t.origin = cam.world_to_screen(t.origin);
-            t.scale = t.scale * cam.screen_scale();
-        }
-    }
     return t;
 }
 

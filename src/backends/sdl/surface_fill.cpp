@@ -229,13 +229,18 @@ bool blend_spans(SDL_Surface* surface, int x, int y, const core::ShapeSpans& spa
     });
 }
 
+namespace {
+
+bool is_window_layout(const SDL_PixelFormat& f) {
+    return f.BytesPerPixel == 4 && f.Amask == 0 && f.Rmask == 0xFF0000u && f.Gmask == 0xFF00u &&
+           f.Bmask == 0xFFu;
+}
+
+}  // namespace
+
 bool blend_text(SDL_Surface* surface, int x, int y, const core::ShapeSpans& spans,
                 SDL_Color color) {
-    if (!surface || !surface->format) return false;
-    const SDL_PixelFormat& f = *surface->format;
-    if (f.BytesPerPixel != 4 || f.Amask != 0 || f.Rmask != 0xFF0000u || f.Gmask != 0xFF00u ||
-        f.Bmask != 0xFFu)
-        return false;
+    if (!surface || !surface->format || !is_window_layout(*surface->format)) return false;
     const Uint32 ink = Uint32{color.r} << 16 | Uint32{color.g} << 8 | color.b;
     return for_each_clipped_run(surface, x, y, spans, [&](Uint32* row, int a, int b, int first) {
         if (first < 0) {
@@ -250,11 +255,6 @@ bool blend_text(SDL_Surface* surface, int x, int y, const core::ShapeSpans& span
 }
 
 namespace {
-
-bool is_window_layout(const SDL_PixelFormat& f) {
-    return f.BytesPerPixel == 4 && f.Amask == 0 && f.Rmask == 0xFF0000u && f.Gmask == 0xFF00u &&
-           f.Bmask == 0xFFu;
-}
 
 struct FreeSurface {
     void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }

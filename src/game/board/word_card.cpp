@@ -12,12 +12,13 @@ namespace {
 constexpr float kPad = 4;
 constexpr float kForm = 36, kGlossLine = 25, kOneLine = 26, kNote = 22;
 constexpr float kSide = 12;  // the text's margin at each side
+constexpr float kGlossSize = 20;
 
 // Whether a gloss takes two lines of the card, judged before it is drawn
 // from a glyph wider than the font's average, so that a gloss judged to
 // take one line never needs more.
 bool gloss_wraps(const std::string& gloss, float text_w) {
-    return 0.62f * 20 * static_cast<float>(utf8::char_count(gloss)) > text_w;
+    return 0.62f * kGlossSize * static_cast<float>(utf8::char_count(gloss)) > text_w;
 }
 }  // namespace
 
@@ -53,14 +54,16 @@ float WordCard::height() const {
 }
 
 void WordCard::place() {
+    two_lines_ = word_ && gloss_wraps(word_->gloss, usual_.w - 2 * kSide);
+    rect_ = spot(in_other_, height());
+    set_position({rect_.x, rect_.y});
+}
+
+engine::Rect WordCard::spot(bool other, float h) const {
     // The usual place keeps its foot (over the clue row, or at the foot of
     // the board), the other its top.
-    two_lines_ = word_ && gloss_wraps(word_->gloss, usual_.w - 2 * kSide);
-    const float h = height();
-    const engine::Rect usual{usual_.x, usual_.y + usual_.h - h, usual_.w, h};
-    const engine::Rect other{other_.x, other_.y, other_.w, h};
-    rect_ = in_other_ ? other : usual;
-    set_position({rect_.x, rect_.y});
+    return other ? engine::Rect{other_.x, other_.y, other_.w, h}
+                 : engine::Rect{usual_.x, usual_.y + usual_.h - h, usual_.w, h};
 }
 
 void WordCard::avoid(const std::vector<engine::Rect>& keep_clear) {
@@ -73,8 +76,7 @@ void WordCard::avoid(const std::vector<engine::Rect>& keep_clear) {
         }
         return area;
     };
-    in_other_ = covered({other_.x, other_.y, other_.w, h}) <
-                covered({usual_.x, usual_.y + usual_.h - h, usual_.w, h});
+    in_other_ = covered(spot(true, h)) < covered(spot(false, h));
     place();
 }
 
@@ -112,7 +114,7 @@ void WordCard::draw(engine::Canvas& canvas, const engine::Transform& t) const {
     };
     const float gloss_h = two_lines_ ? 2 * kGlossLine : kOneLine;
     line(word_->form, kPad, kForm, 28, true, theme::ink);
-    line(word_->gloss, kPad + kForm, gloss_h, 20, false, theme::ink);
+    line(word_->gloss, kPad + kForm, gloss_h, kGlossSize, false, theme::ink);
     line(word_->note, kPad + kForm + gloss_h, kNote, 16, false, theme::ink_soft);
 }
 

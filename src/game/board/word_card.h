@@ -47,8 +47,9 @@ class WordCard : public engine::Node {
     std::optional<LearnerWord> word_;
     double left_ = 0;
     bool fade_ = true;
-    float height() const;  // for the word on the card
-    void place();          // judges the gloss's lines, and stands the card
+    float height() const;                          // for the word on the card
+    void place();                                  // judges the gloss's lines, and stands the card
+    engine::Rect spot(bool other, float h) const;  // the usual place or the other, h tall
 
     engine::Rect usual_{}, other_{}, rect_{};
     bool in_other_ = false;

@@ -183,11 +183,15 @@ std::vector<std::size_t> Board::solved_cells() const {
 // ---- One cell ---------------------------------------------------------------------
 
 void Board::select(std::size_t i) {
+    select_as(i, SquareColor::Selected);
+}
+
+void Board::select_as(std::size_t i, SquareColor color) {
     // As clear_selection() and then the cell, without clearing what it sets
     // again, so that a cell's count moves only when it shows something new.
     (void)cells_.at(i);
     for (std::size_t k = 0; k < cells_.size(); ++k)
-        set_color(k, k == i ? SquareColor::Selected : SquareColor::Plain);
+        set_color(k, k == i ? color : SquareColor::Plain);
     set_selected(i);
 }
 
@@ -210,11 +214,9 @@ void Board::clear_selection() {
 void Board::solve(std::size_t i) {
     // Every pass solves each complete word again: a solved cell is left as it is.
     const Cell& c = cells_.at(i);
-    const bool shows_answer = right_[i];
-    if (c.locked && shows_answer && c.color == SquareColor::Locked && selected_ != i && !marked(i))
-        return;
+    if (solved(i) && c.color == SquareColor::Locked && selected_ != i && !marked(i)) return;
     // Writing the answer over itself only drops a mark: spared the copy.
-    if (!shows_answer || marked(i)) set_entry(i, c.letter);
+    if (!right_[i] || marked(i)) set_entry(i, c.letter);
     set_locked(i, true);
     if (selected_ == i) set_selected(std::nullopt);
     set_color(i, SquareColor::Locked);
@@ -274,7 +276,7 @@ void Board::switch_orientation(std::size_t i) {
 }
 
 void Board::repaint(std::size_t i) {
-    if (cells_.at(i).locked && right_[i]) set_color(i, SquareColor::Locked);  // Cell::solved()
+    if (solved(i)) set_color(i, SquareColor::Locked);
 }
 
 // ---- The player's moves -------------------------------------------------------------
@@ -287,10 +289,7 @@ void Board::tap(std::size_t i) {
     }
     // A locked cell keeps the plain colour the clearing gave it; the pass
     // paints it locked again while it shows its letter.
-    const bool open = !cells_.at(i).locked;
-    for (std::size_t k = 0; k < cells_.size(); ++k)
-        set_color(k, k == i && open ? SquareColor::Selected : SquareColor::Plain);
-    set_selected(i);
+    select_as(i, cells_.at(i).locked ? SquareColor::Plain : SquareColor::Selected);
 }
 
 LetterResult Board::type_letter(const std::string& letter) {

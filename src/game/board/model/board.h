@@ -183,6 +183,9 @@ class Board {
     void set_entry(std::size_t i, std::string entry);  // also clears the cell's mark
     void set_locked(std::size_t i, bool locked);
     void set_selected(std::optional<std::size_t> i);
+    // Cell i selected in the given colour, every other cell plain.
+    void select_as(std::size_t i, SquareColor color);
+    bool solved(std::size_t i) const { return cells_[i].locked && right_[i]; }
     void set_clue(const std::string& clue);
 
     std::vector<Cell> cells_;
