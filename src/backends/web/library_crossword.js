@@ -53,6 +53,12 @@ mergeInto(LibraryManager.library, {
     if (Module['onDataBeforeStart']) Module['onDataBeforeStart'](game);
   },
 
+  // The page gives its canvas's size before the first screen is built, so
+  // that it is laid out once, for the page's shape (see index.html).
+  cw_before_start: function(game) {
+    if (Module['onBeforeStart']) Module['onBeforeStart'](game);
+  },
+
   // The page learns where the game lives, and starts it (see index.html).
   cw_ready: function(game, loop) {
     Module['onReady'](game, loop);
