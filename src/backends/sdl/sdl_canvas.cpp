@@ -123,19 +123,10 @@ bool SdlCanvas::clear_around(Color c, const std::vector<engine::Covered>& hidden
     note_whole_frame();
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
-    // A rounded fill hides all but its corners, each as deep as its radius
-    // rounded up: a band across it between the corners, and one down it
-    // where that is worth another hole.
-    std::vector<core::PixelRect> holes;
-    holes.reserve(2 * hidden.size());
-    for (const engine::Covered& h : hidden) {
-        core::PixelRect p = core::snap(letterbox_.to_physical(h.rect));
-        const float radius = h.radius * letterbox_.scale;
-        const int in = radius > 0 ? static_cast<int>(std::ceil(radius)) : 0;
-        holes.push_back({p.x, p.y + in, p.w, p.h - 2 * in});
-        if (2 * in * (p.w - 2 * in) >= kWorthAHole)
-            holes.push_back({p.x + in, p.y, p.w - 2 * in, p.h});
-    }
+    // The window draws a rounded fill's corners within its radius rounded
+    // up; a band down it is another hole, worth one only when it is large.
+    const std::vector<core::PixelRect> holes =
+        core::hidden_by_fills(letterbox_, hidden, 0, kWorthAHole);
     SDL_Rect whole{0, 0, 0, 0};
     SDL_GetRendererOutputSize(renderer_, &whole.w, &whole.h);
     std::vector<core::PixelRect> parts = core::around({0, 0, whole.w, whole.h}, holes);
