@@ -162,6 +162,7 @@ EMSCRIPTEN_KEEPALIVE const char* web_dump(WebGame* g) {
 
 void cw_ready(void* game, void* loop);
 void cw_data_before_start(void* game);
+void cw_before_start(void* game);
 void cw_want_data(int puzzle);
 }
 
@@ -180,6 +181,7 @@ int main(int argc, char** argv) {
     // The data, when the page has it already (it waits for it before the
     // start of a game opened straight into a puzzle).
     cw_data_before_start(g);
+    cw_before_start(g);
     g->game.start(options->puzzle);
     cw_ready(g, &g->loop);
     return 0;

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "backends/web/web_js.h"
-#include "engine/utf8.h"
 
 namespace web {
 
@@ -49,25 +48,10 @@ int BrowserTextMeasure::width(std::string_view text, int px) {
     key += std::to_string(px);
     if (auto it = widths_.find(key); it != widths_.end()) return it->second;
     if (widths_.size() >= kMaxWidths) widths_.clear();
-    // The desktop's face advances by whole pixels, glyph by glyph, so the
-    // sum of each glyph's rounded advance gives the desktop's widths (and so
-    // its line breaks and sizes) far more closely than the browser's own
-    // width of the whole text.
-    int w = 0;
-    utf8::for_each_char(text, [&](std::string_view glyph) { w += advance(glyph, px); });
+    // Glyph by glyph, as the desktop's face advances (library_canvas.js).
+    int w = cw_text_advances(text.data(), length(text), px, bold_);
     widths_.emplace(std::move(key), w);
     return w;
-}
-
-int BrowserTextMeasure::advance(std::string_view glyph, int px) {
-    std::string key(glyph);
-    key.push_back('\0');
-    key += std::to_string(px);
-    if (auto it = advances_.find(key); it != advances_.end()) return it->second;
-    if (advances_.size() >= kMaxWidths) advances_.clear();
-    int a = static_cast<int>(std::lround(cw_text_width(glyph.data(), length(glyph), px, bold_)));
-    advances_.emplace(std::move(key), a);
-    return a;
 }
 
 const BrowserTextMeasure::Metrics& BrowserTextMeasure::metrics(int px) {
@@ -91,8 +75,8 @@ int BrowserTextMeasure::ascent(int px) {
 
 void BrowserTextMeasure::forget() {
     widths_.clear();
-    advances_.clear();
     metrics_.clear();
+    cw_text_forget();
 }
 
 Sprite::~Sprite() {
