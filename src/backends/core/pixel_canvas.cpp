@@ -40,23 +40,25 @@ PixelRect covered_pixels(Rect physical, float radius_px) {
     return p;
 }
 
+void add_hidden_by_fill(PixelRect p, float radius_px, int margin, int min_down,
+                        std::vector<PixelRect>& out) {
+    if (radius_px <= 0) {
+        out.push_back(p);
+        return;
+    }
+    const int in = static_cast<int>(std::ceil(radius_px)) + margin;
+    out.push_back({p.x, p.y + in, p.w, p.h - 2 * in});
+    if (2 * in * (p.w - 2 * in) >= min_down) out.push_back({p.x + in, p.y, p.w - 2 * in, p.h});
+}
+
 std::vector<PixelRect> hidden_by_fills(const Letterbox& lb,
                                        const std::vector<engine::Covered>& fills, int margin,
                                        int min_down) {
     std::vector<PixelRect> holes;
     holes.reserve(2 * fills.size());
-    for (const engine::Covered& f : fills) {
-        const PixelRect p = snap(lb.to_physical(f.rect));
-        const float radius = f.radius * lb.scale;
-        if (radius <= 0) {
-            holes.push_back(p);
-            continue;
-        }
-        const int in = static_cast<int>(std::ceil(radius)) + margin;
-        holes.push_back({p.x, p.y + in, p.w, p.h - 2 * in});
-        if (2 * in * (p.w - 2 * in) >= min_down)
-            holes.push_back({p.x + in, p.y, p.w - 2 * in, p.h});
-    }
+    for (const engine::Covered& f : fills)
+        add_hidden_by_fill(snap(lb.to_physical(f.rect)), f.radius * lb.scale, margin, min_down,
+                           holes);
     return holes;
 }
 
