@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "game/catalogue/built_in_data.h"
 #include "game/catalogue/catalogue.h"
 #include "game/catalogue/packed_data.h"
 #include "game/words/lexicon.h"
@@ -134,6 +135,35 @@ struct Fixture {
         definitions.push_back(layout);
     }
 };
+
+// The page fetches each puzzle alone until the whole is in: every shipped
+// puzzle reads the same from its own part, its texts in full, and a
+// catalogue of parts offers what they hold and nothing else.
+TEST(PackedData, EachPuzzleAloneReadsAsInTheWhole) {
+    const game::PackedData whole(game::built_in_data());
+    const game::Catalogue built_in;
+    std::vector<std::string> parts;
+    for (int number : whole.puzzle_numbers()) {
+        std::string error;
+        auto part = game::pack_data({*whole.definition(number)}, {}, error);
+        ASSERT_TRUE(part) << number << ": " << error;
+        const game::PackedData alone(*part);
+        EXPECT_EQ(alone.puzzle_numbers(), std::vector<int>{number});
+        EXPECT_EQ(alone.definition(number), whole.definition(number)) << number;
+        EXPECT_TRUE(alone.words().empty());
+        parts.push_back(std::move(*part));
+    }
+    game::Catalogue some(std::vector<game::CatalogueFile>{});
+    some.add_part(game::PackedData(parts[0]));
+    some.add_part(game::PackedData(parts[40]));
+    some.add_part(game::PackedData("not packed"));
+    const std::vector<int> numbers = whole.puzzle_numbers();
+    EXPECT_EQ(some.puzzle_numbers(), (std::vector<int>{numbers[0], numbers[40]}));
+    EXPECT_TRUE(some.has_puzzle(numbers[40]));
+    EXPECT_FALSE(some.has_puzzle(numbers[1]));
+    EXPECT_FALSE(some.get_puzzle_definition(numbers[1]));
+    EXPECT_EQ(some.get_puzzle_definition(numbers[40]), built_in.get_puzzle_definition(numbers[40]));
+}
 
 TEST(PackedData, GivesBackWhatTheShippedFilesDoNotHold) {
     Fixture f;

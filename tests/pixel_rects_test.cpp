@@ -2,6 +2,8 @@
 // holes leave exactly once, and no pixel of a hole.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <random>
 #include <vector>
 
@@ -53,6 +55,51 @@ TEST(PixelRects, AnAreaLessHolesCoversWhatTheyLeaveOnce) {
     // A run that goes on unchanged down the bands is one rectangle: the
     // margin left of a tall hole, past the bands a shorter one makes.
     EXPECT_EQ(core::around(area, {{10, 10, 5, 20}, {30, 15, 5, 5}}).size(), 7u);
+}
+
+// The clear leaves holes only where a rounded fill covers each pixel whole,
+// and cuts all of a large fill but its corners, at a whole scale and not.
+TEST(PixelRects, HolesUnderRoundedFillsMissTheirCorners) {
+    const std::vector<engine::Covered> fills = {{{10, 20, 100, 60}, 12},
+                                                {{3.3f, 107.6f, 41.2f, 30.5f}, 6.5f},
+                                                {{50, 50, 20, 80}, 0},
+                                                {{0, 0, 14, 14}, 7}};
+    struct Setting {
+        int margin, min_down;
+    };
+    for (float scale : {1.f, 2.f, 1.37f}) {
+        core::Letterbox lb =
+            core::fit_letterbox(static_cast<int>(540 * scale), static_cast<int>(960 * scale));
+        for (Setting s : {Setting{0, 256}, Setting{1, 0}}) {
+            const std::vector<PixelRect> holes =
+                core::hidden_by_fills(lb, fills, s.margin, s.min_down);
+            auto inside_a_fill = [&](float x, float y) {
+                for (const engine::Covered& f : fills) {
+                    const PixelRect p = core::snap(lb.to_physical(f.rect));
+                    const float r = f.radius * lb.scale;
+                    if (x < p.x || y < p.y || x > p.x + p.w || y > p.y + p.h) continue;
+                    const float cx = std::clamp(x, p.x + r, p.x + p.w - r);
+                    const float cy = std::clamp(y, p.y + r, p.y + p.h - r);
+                    if (std::hypot(x - cx, y - cy) <= r + 1e-3f) return true;
+                }
+                return false;
+            };
+            for (const PixelRect& h : holes)
+                for (int y = h.y; y < h.y + h.h; ++y)
+                    for (int x = h.x; x < h.x + h.w; ++x)
+                        ASSERT_TRUE(inside_a_fill(x, y) && inside_a_fill(x + 1, y) &&
+                                    inside_a_fill(x, y + 1) && inside_a_fill(x + 1, y + 1))
+                            << "scale " << scale << " margin " << s.margin << " at " << x << ","
+                            << y;
+            // The first fill's pixels left uncleared are its four corners.
+            const PixelRect p = core::snap(lb.to_physical(fills[0].rect));
+            const int in = static_cast<int>(std::ceil(12 * lb.scale)) + s.margin;
+            int left = 0;
+            for (const PixelRect& r : core::around(p, holes))
+                left += r.w * r.h;
+            EXPECT_EQ(left, 4 * in * in) << "scale " << scale << " margin " << s.margin;
+        }
+    }
 }
 
 }  // namespace

@@ -210,8 +210,8 @@ TEST(SurfaceFill, RefusesOtherLayouts) {
     EXPECT_FALSE(sdl::fill_surface(s.get(), {0, 0, 8, 8}, {0, 0, 0, 100}));
 }
 
-// A scene of opaque shapes, translucent ones over them, text (over plain
-// colours and over edges) and a clip: the
+// A scene of opaque shapes, translucent ones under and over them, text (over
+// plain colours and over edges) and a clip: the
 // canvas that blends into its surface draws what the one without does. (Its
 // shapes are tinted: SDL blits an untinted white corner by another routine
 // that rounds its own way, up to 2 levels off the exact blend drawn here.)
@@ -238,6 +238,26 @@ TEST(SurfaceFill, CanvasDrawsTheSamePictureEitherWay) {
             canvas.fill_rounded_rect({50, 90, 400, 80}, 24, engine::Color{0, 0, 0, 50});
             canvas.pop_clip();
             canvas.fill_rounded_rect({60, 300, 420, 300}, 24, engine::rgb(0xfffffe));
+            // A small see-through shape over plain boxes of three colours
+            // (it keeps two as drawn), once cut by a clip, over the edge of
+            // one, and last of all, drawn only when the frame is finished.
+            const engine::Color boxes[] = {engine::rgb(0xfffffe), engine::rgb(0x3b6fb6),
+                                           engine::rgb(0xf2b632), engine::rgb(0xfffffe)};
+            for (int i = 0; i < 4; ++i) {
+                const float x = 70 + 100 * static_cast<float>(i);
+                canvas.fill_rect({x, 620, 90, 90}, boxes[i]);
+                if (i == 2) canvas.push_clip({x, 600, 40, 100});
+                canvas.fill_rounded_rect({x + 10, 630, 60, 60}, 12, engine::Color{0, 0, 0, 40});
+                if (i == 2) canvas.pop_clip();
+            }
+            // An opaque fill that a clip cuts hides only that part of one.
+            canvas.fill_rounded_rect({300, 720, 80, 60}, 12, engine::Color{0, 0, 0, 40});
+            canvas.push_clip({300, 720, 40, 60});
+            canvas.fill_rect({290, 710, 100, 80}, engine::rgb(0x3b6fb6));
+            canvas.pop_clip();
+            canvas.fill_rounded_rect({40, 640, 60, 60}, 12, engine::Color{0, 0, 0, 40});
+            canvas.fill_rounded_rect({200, 800, 60, 60}, 12, engine::Color{0, 0, 0, 40});
+            canvas.finish();
             SDL_RenderFlush(r.get());
         }
         return s;

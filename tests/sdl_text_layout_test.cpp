@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <set>
+
 namespace {
 
 // Every byte is half the pixel size wide; a line is as tall as the size.
@@ -50,6 +53,52 @@ TEST(TextLayout, FitsBreaksAndShrinks) {
             EXPECT_LE(l.height, c.box_h);
         }
     }
+}
+
+// As a real face: each glyph's advance rounded on its own at each size, and
+// a line height that does not scale evenly; the sizes measured are noted.
+class RoundingMeasure : public core::TextMeasure {
+  public:
+    int width(std::string_view s, int px) override {
+        sizes.insert(px);
+        int w = 0;
+        for (char c : s)
+            w += static_cast<int>(std::lround((c == ' ' ? 0.32 : 0.4 + (c % 7) * 0.05) * px));
+        return w;
+    }
+    int line_height(int px) override { return static_cast<int>(std::ceil(px * 1.17)); }
+    int line_skip(int px) override { return line_height(px); }
+    std::set<int> sizes;
+};
+
+// The shrinking starts from a guess: whatever the guess, it must end where
+// stepping down one size at a time would, and a line that is only too wide
+// must be settled at a few sizes, not a halving's many.
+TEST(TextLayout, ShrinksToWhereSteppingDownWouldEnd) {
+    RoundingMeasure m;
+    const char* texts[] = {"Normal", "Russian Crossword", "a few words to wrap over lines",
+                           "one\ntwo three"};
+    for (const char* text : texts) {
+        for (int box_w = 20; box_w <= 400; box_w += 13) {
+            for (int box_h : {20, 45, 90, 200}) {
+                SCOPED_TRACE(std::string(text) + " in " + std::to_string(box_w) + "x" +
+                             std::to_string(box_h));
+                core::TextLayout want;
+                for (int px = 60; px >= 8; --px) {
+                    want = core::layout_text(text, box_w, box_h, px, px, true, m);
+                    if (want.fits) break;
+                }
+                core::TextLayout got = core::layout_text(text, box_w, box_h, 60, 8, true, m);
+                EXPECT_EQ(got.px, want.px);
+                EXPECT_EQ(got.lines, want.lines);
+                EXPECT_EQ(got.fits, want.fits);
+            }
+        }
+    }
+    m.sizes.clear();
+    core::TextLayout one = core::layout_text("Normal", 150, 200, 78, 20, true, m);
+    EXPECT_TRUE(one.fits);
+    EXPECT_LE(m.sizes.size(), 3u);
 }
 
 }  // namespace

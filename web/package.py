@@ -83,6 +83,8 @@ def main():
     ap.add_argument("--page", required=True, help="the web/ folder")
     ap.add_argument("--out", required=True)
     ap.add_argument("--data", required=True, help="the packed puzzles and word lists (crossword.data)")
+    ap.add_argument("--puzzles", help="the folder of each puzzle packed alone (NUMBER.data); "
+                    "by default the one beside --data")
     ap.add_argument("--font", action="append", default=[],
                     help="WEIGHT=FILE of a face to serve (normal or bold); none: the system's")
     a = ap.parse_args()
@@ -96,8 +98,11 @@ def main():
     deferred = built / "crossword.deferred.wasm"
     if deferred.exists():
         shutil.copyfile(deferred, out / deferred.name)
-    # Fetched after the first frame: the first screen needs none of it.
+    # Fetched when a screen first needs it: the whole for the word book and
+    # practice (and the offline copy), each puzzle alone as it is opened.
+    # The puzzles' folder is not in the offline copy, which has the whole.
     shutil.copyfile(a.data, out / "crossword.data")
+    shutil.copytree(a.puzzles or Path(a.data).parent / "puzzles", out / "puzzles")
     shutil.copyfile(page / "manifest.webmanifest", out / "manifest.webmanifest")
     make_icons.main(out)
     fonts = []

@@ -2,6 +2,7 @@
 // driven by the page's events (see web/index.html).
 #include <emscripten/emscripten.h>
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -34,8 +35,10 @@ struct WebGame {
         };
     }
     // The packed catalogue and word lists, once the page has handed them
-    // over; the game reads them in place.
+    // over, and the puzzles handed over one by one before that; the game
+    // reads them in place (a deque never moves what it holds).
     std::string data;
+    std::deque<std::string> puzzle_parts;
     web::WebPlatform platform;
     web::WebByteStore store;
     engine::Storage storage;
@@ -121,10 +124,28 @@ EMSCRIPTEN_KEEPALIVE void web_fonts_changed(WebGame* g) {
     g->loop.redraw();
 }
 
-// The packed catalogue and word lists, fetched by the page (copied here).
+// The packed catalogue and word lists, fetched by the page (copied here);
+// a screen that waited for them is built now, before the input the page
+// held meanwhile.
 EMSCRIPTEN_KEEPALIVE void web_data(WebGame* g, const char* bytes, int size) {
     g->data.assign(bytes, static_cast<std::size_t>(size));
     g->game.use_data(g->data);
+    g->app.release_held_screen();
+    g->loop.redraw();
+}
+
+// One puzzle's packed part, asked for by cw_want_data.
+EMSCRIPTEN_KEEPALIVE void web_puzzle_data(WebGame* g, const char* bytes, int size) {
+    g->game.use_puzzle_data(g->puzzle_parts.emplace_back(bytes, static_cast<std::size_t>(size)));
+    g->app.release_held_screen();
+    g->loop.redraw();
+}
+
+// What a held screen waited for could not be had: the player stays where
+// they were, and the next try asks again.
+EMSCRIPTEN_KEEPALIVE void web_data_failed(WebGame* g) {
+    g->app.drop_held_screen();
+    g->loop.redraw();
 }
 
 // A text's width as the labels measure it, in backing store pixels: for the
@@ -141,6 +162,8 @@ EMSCRIPTEN_KEEPALIVE const char* web_dump(WebGame* g) {
 
 void cw_ready(void* game, void* loop);
 void cw_data_before_start(void* game);
+void cw_before_start(void* game);
+void cw_want_data(int puzzle);
 }
 
 int main(int argc, char** argv) {
@@ -154,9 +177,11 @@ int main(int argc, char** argv) {
     }
     auto* g = new WebGame(*options);
     g->game.settings().first_run_how_to = options->how_to;
+    g->game.wait_for_data([](int puzzle) { cw_want_data(puzzle); });
     // The data, when the page has it already (it waits for it before the
     // start of a game opened straight into a puzzle).
     cw_data_before_start(g);
+    cw_before_start(g);
     g->game.start(options->puzzle);
     cw_ready(g, &g->loop);
     return 0;

@@ -63,14 +63,31 @@ void App::set_view(const View& view) {
 
 void App::change_screen(const std::string& name) {
     pending_screen_ = name;
+    screen_held_ = false;
 }
 
 void App::reload_screen() {
-    pending_screen_ = screen_name_;
+    change_screen(screen_name_);
+}
+
+void App::release_held_screen() {
+    if (!screen_held_) return;
+    screen_held_ = false;
+    apply_pending_screen();
+}
+
+void App::drop_held_screen() {
+    if (!screen_held_) return;
+    screen_held_ = false;
+    pending_screen_.clear();
 }
 
 void App::apply_pending_screen() {
-    if (pending_screen_.empty() || !builder_) return;
+    if (pending_screen_.empty() || !builder_ || screen_held_) return;
+    if (gate_ && !gate_(pending_screen_)) {
+        screen_held_ = true;
+        return;
+    }
     std::string name = std::move(pending_screen_);
     pending_screen_.clear();
     captured_ = nullptr;
@@ -146,7 +163,7 @@ const std::vector<Node*>& App::named(std::string_view name) const {
 
 bool App::wants_frames() const {
     if (!input_queue_.empty() || settle_frames_ > 0 || captured_ || !touches_taken_.empty() ||
-        !pending_screen_.empty()) {
+        (!pending_screen_.empty() && !screen_held_)) {
         return true;
     }
     return screen_ && any_wants_frames(*screen_);

@@ -79,6 +79,14 @@ class App {
     const std::string& screen_name() const { return screen_name_; }
     // Builds the pending screen now; for the first screen and for tests.
     void apply_pending_screen();
+    // Asked before each screen is built: false holds the change (the page
+    // fetches a puzzle's data when it is first opened) until
+    // release_held_screen() asks again, or drop_held_screen() gives it up.
+    // A held change asks for no frames; a new change replaces it.
+    void set_screen_gate(std::function<bool(const std::string&)> gate) { gate_ = std::move(gate); }
+    void release_held_screen();
+    void drop_held_screen();
+    bool screen_held() const { return screen_held_; }
 
     void quit() { quitting_ = true; }
     bool quitting() const { return quitting_; }
@@ -193,6 +201,8 @@ class App {
     std::unique_ptr<Screen> screen_;
     std::string screen_name_;
     std::string pending_screen_;
+    std::function<bool(const std::string&)> gate_;
+    bool screen_held_ = false;
     bool quitting_ = false;
     std::deque<InputEvent> input_queue_;
     double time_ = 0;

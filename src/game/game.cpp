@@ -66,6 +66,37 @@ void Game::start(std::optional<int> puzzle) {
 void Game::use_data(std::string_view packed) {
     catalogue_ = Catalogue(PackedData(packed));
     lexicon_.use(packed);
+    whole_data_ = true;
+}
+
+void Game::use_puzzle_data(std::string_view packed) {
+    if (!whole_data_) catalogue_.add_part(PackedData(packed));
+}
+
+void Game::wait_for_data(std::function<void(int puzzle)> ask) {
+    whole_data_ = false;
+    app_.set_screen_gate([this, ask = std::move(ask)](const std::string& screen) {
+        std::optional<int> missing = missing_data(screen);
+        if (missing) ask(*missing);
+        return !missing;
+    });
+}
+
+std::optional<int> Game::missing_data(const std::string& screen) const {
+    if (whole_data_) return std::nullopt;
+    switch (screen_named(screen)) {
+        case ScreenId::Home:
+            return std::nullopt;
+        case ScreenId::Crossword: {
+            int number = global_.get_puzzle_number();
+            if (catalogue_.has_puzzle(number)) return std::nullopt;
+            return number;
+        }
+        case ScreenId::Words:
+        case ScreenId::Practice:
+            break;
+    }
+    return 0;
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -33,6 +34,14 @@ class Game {
     // start (the web page's, fetched after its first frame), in place of the
     // built-in ones. The bytes must outlive the game.
     void use_data(std::string_view packed);
+    // Where the data comes in parts (the page fetches a puzzle's own when it
+    // is first opened, and the whole only for the screens that read all of
+    // it, the word book and practice): each screen waits for what it needs,
+    // and `ask` is told what that is, a puzzle's number or 0 for the whole.
+    // The page then hands it over and releases the held screen.
+    void wait_for_data(std::function<void(int puzzle)> ask);
+    // One puzzle's part (bytes that outlive the game).
+    void use_puzzle_data(std::string_view packed);
 
     Global& global() { return global_; }
     Catalogue& catalogue() { return catalogue_; }
@@ -44,6 +53,10 @@ class Game {
     const SoundBank& sounds() const { return sounds_; }
 
   private:
+    // What the screen needs that is not in yet: a puzzle's number, 0 for
+    // the whole data, nothing when it can be built now.
+    std::optional<int> missing_data(const std::string& screen) const;
+
     engine::App& app_;
     Global global_;
     Catalogue catalogue_;
@@ -52,6 +65,7 @@ class Game {
     std::optional<SoundBank> own_sounds_;
     const SoundBank& sounds_;
     LexiconSource lexicon_;
+    bool whole_data_ = true;
     GameContext context_;
 };
 

@@ -30,6 +30,20 @@ const median = (xs) => {
   return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
 };
 
+// Waits for an expression of the page to be true, asked through the
+// protocol itself: playwright's own waiting puts its helper script into the
+// page, whose compiling (about 40 ms on the slowed processor) would fall
+// inside the start being measured.
+async function until(cdp, expression, timeout) {
+  const end = Date.now() + timeout;
+  for (;;) {
+    const {result} = await cdp.send('Runtime.evaluate', {expression, returnByValue: true});
+    if (result.value === true) return;
+    if (Date.now() > end) throw new Error(`timed out waiting for ${expression}`);
+    await new Promise((resolve) => setTimeout(resolve, 20));
+  }
+}
+
 async function coldLoad(browser, url) {
   const context = await browser.newContext(PHONE);
   const page = await context.newPage();
@@ -38,13 +52,12 @@ async function coldLoad(browser, url) {
   await cdp.send('Network.setCacheDisabled', {cacheDisabled: true});
   if (NETWORK) await cdp.send('Network.emulateNetworkConditions', NETWORK);
   await cdp.send('Emulation.setCPUThrottlingRate', {rate: CPU});
-  await page.goto(url);
-  await page.waitForFunction(() => window.Module && Module.firstFrameMs > 0, null, {timeout: 60000});
+  await page.goto(url, {waitUntil: 'commit'});
+  await until(cdp, 'Boolean(window.Module && Module.firstFrameMs > 0)', 60000);
   // The paint entry comes a frame after the paint.
-  await page.waitForFunction(
-      () => performance.getEntriesByName('first-contentful-paint').length > 0, null, {timeout: 10000});
+  await until(cdp, "performance.getEntriesByName('first-contentful-paint').length > 0", 10000);
   // The reference page has nothing more to come.
-  await page.waitForFunction(() => Module.dataReady || !Module.onReady, null, {timeout: 60000});
+  await until(cdp, 'Boolean(Module.dataReady || !Module.onReady)', 60000);
   const r = await page.evaluate(() => {
     const frame = Module.firstFrameMs;
     const nav = performance.getEntriesByType('navigation')[0];

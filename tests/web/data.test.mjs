@@ -1,58 +1,76 @@
-// The puzzles and word lists come after the first frame (crossword.data):
-// the first picture waits for none of it, what the player does meanwhile
-// waits for it in order, and a page that cannot get it says so and plays on.
+// The puzzles come when a screen needs them: a first visit fetches each
+// puzzle alone as it is opened (puzzles/NUMBER.data), and the whole
+// (crossword.data, with the word lists) only for the word book. A tap
+// meanwhile waits in order; a page that cannot get a puzzle says so, leaves
+// the player on Home, and asks again at the next tap.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 import {GamePage, session} from './game_page.mjs';
 
-// A page whose data request is held until release() (or answered `status`).
-async function heldPage(s, status = 200) {
+// A page whose requests for `pattern` are held until release(), or answered
+// with the status that `status()` gives; `asked` lists the data files asked for.
+async function heldPage(s, pattern, status = () => 200) {
   const page = await s.context.newPage();
   let release;
   const released = new Promise((resolve) => { release = resolve; });
-  let askedAt = null;
-  await page.route('**/crossword.data', async (route) => {
-    askedAt = await page.evaluate(() => performance.now());
-    if (status !== 200) return route.fulfill({status, body: 'gone'});
+  const asked = [];
+  page.on('request', (r) => {
+    if (/\.data$/.test(r.url())) asked.push(new URL(r.url()).pathname);
+  });
+  await page.route(pattern, async (route) => {
+    if (status() !== 200) return route.fulfill({status: status(), body: 'gone'});
     await released;
     return route.continue();
   });
   const game = new GamePage(page, s.context);
-  await page.goto(s.url);
-  await page.waitForFunction(() => window.Module && Module.framesDrawn > 0, null, {timeout: 20000});
-  return {game, release, askedAt: () => askedAt};
+  await game.load(s.url);
+  return {game, release, asked};
 }
 
 // No offline copy in these: a worker that has taken the page over serves the
-// data from its cache, past the held request.
-test('taps before the puzzles are in wait for them, in order', async (t) => {
+// whole from its cache.
+test('a first visit fetches only the puzzle it opens; the taps meanwhile wait for it', async (t) => {
   const s = await session(t, {serviceWorkers: 'block'});
-  const {game, release, askedAt} = await heldPage(s);
+  const {game, release, asked} = await heldPage(s, '**/puzzles/1001.data');
   let d = await game.until((d) => d.popups[0] === 'DailyRewardsPopup', 'the daily reward');
-  assert.equal(await game.page.evaluate(() => Module.dataReady || false), false);
-  assert.ok(askedAt() >= await game.page.evaluate(() => Module.firstFrameMs),
-      'the data is asked for after the first frame');
-  // Where the close button and then the first puzzle's button stand.
   await game.press('DRCCloseButton', d);
+  d = await game.until((d) => d.popups.length === 0, 'the popup to close');
+  assert.deepEqual(asked, [], 'Home fetches no data');
+  await game.press('PuzzleButton1001', d);
   await game.page.waitForTimeout(300);
   d = await game.dump();
-  assert.equal(d.popups[0], 'DailyRewardsPopup', 'the tap waits');
+  assert.equal(d.screen, 'Home', 'the board waits for its puzzle');
   release();
-  d = await game.until((d) => d.popups.length === 0, 'the popup to close');
-  await game.press('PuzzleButton1001', d);
   d = await game.until((d) => d.screen === 'Crossword' && d.board, 'the board of 1001');
   assert.equal(d.board.squares.length, 21);
+  assert.deepEqual(asked, ['/puzzles/1001.data']);
+  await game.page.keyboard.press('Escape');
+  d = await game.until((d) => d.screen === 'Home', 'Home again');
+  await game.press('MenuButton', d);
+  await game.press('WordsButton', await game.until((d) => d.popups.includes('HomeMenuPopup'), 'the menu'));
+  await game.until((d) => d.screen === 'Words' && d.words, 'the word book');
+  assert.deepEqual(asked, ['/puzzles/1001.data', '/crossword.data'], 'the word book fetches the whole');
   s.assertCleanConsole();
 });
 
-test('without the puzzles the page says so and Home plays on', async (t) => {
+test('a puzzle that cannot be had is said so, Home plays on, and the next tap asks again', async (t) => {
   const s = await session(t, {serviceWorkers: 'block'});
-  const {game} = await heldPage(s, 404);
-  await game.page.waitForSelector('#banner:not([hidden])', {timeout: 10000});
-  assert.match(await game.page.textContent('#banner'), /could not be loaded/);
+  let failing = true;
+  const {game, release, asked} = await heldPage(s, '**/puzzles/1001.data',
+      () => failing ? 404 : 200);
+  release();
   let d = await game.until((d) => d.popups[0] === 'DailyRewardsPopup', 'the daily reward');
   await game.press('DRCCloseButton', d);
-  await game.until((d) => d.popups.length === 0, 'the popup to close');
+  d = await game.until((d) => d.popups.length === 0, 'the popup to close');
+  await game.press('PuzzleButton1001', d);
+  await game.page.waitForSelector('#banner:not([hidden])', {timeout: 10000});
+  assert.match(await game.page.textContent('#banner'), /puzzle could not be loaded/);
+  d = await game.dump();
+  assert.equal(d.screen, 'Home');
+  assert.ok(asked.length > 1, 'tried more than once');
+  failing = false;
+  await game.press('PuzzleButton1001', d);
+  await game.until((d) => d.screen === 'Crossword' && d.board, 'the board of 1001');
 });
 
 // The wasm's second part (crossword.deferred.wasm) comes after the first

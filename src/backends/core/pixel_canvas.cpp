@@ -40,6 +40,28 @@ PixelRect covered_pixels(Rect physical, float radius_px) {
     return p;
 }
 
+void add_hidden_by_fill(PixelRect p, float radius_px, int margin, int min_down,
+                        std::vector<PixelRect>& out) {
+    if (radius_px <= 0) {
+        out.push_back(p);
+        return;
+    }
+    const int in = static_cast<int>(std::ceil(radius_px)) + margin;
+    out.push_back({p.x, p.y + in, p.w, p.h - 2 * in});
+    if (2 * in * (p.w - 2 * in) >= min_down) out.push_back({p.x + in, p.y, p.w - 2 * in, p.h});
+}
+
+std::vector<PixelRect> hidden_by_fills(const Letterbox& lb,
+                                       const std::vector<engine::Covered>& fills, int margin,
+                                       int min_down) {
+    std::vector<PixelRect> holes;
+    holes.reserve(2 * fills.size());
+    for (const engine::Covered& f : fills)
+        add_hidden_by_fill(snap(lb.to_physical(f.rect)), f.radius * lb.scale, margin, min_down,
+                           holes);
+    return holes;
+}
+
 std::vector<PixelRect> around(PixelRect area, PixelRect hole) {
     const int x0 = std::max(area.x, hole.x), y0 = std::max(area.y, hole.y);
     const int x1 = std::min(area.x + area.w, hole.x + hole.w);

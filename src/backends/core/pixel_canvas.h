@@ -35,6 +35,17 @@ PixelBorder pixel_border(float width, float scale, engine::Color c);
 // The pixels that a rounded rectangle drawn snapped (as both canvases draw
 // them) covers whole: inside its corners, with a pixel to spare.
 PixelRect covered_pixels(engine::Rect physical, float radius_px);
+// What a frame's fills hide whole, as holes to leave in its clear: each fill
+// less its corners, cut `margin` pixels deeper than its radius rounded up
+// (a pixel to spare where the browser, not our own code, draws the corners),
+// as a band across it between the corners, and one down it between them
+// where that adds at least `min_down` pixels.
+std::vector<PixelRect> hidden_by_fills(const Letterbox& lb,
+                                       const std::vector<engine::Covered>& fills, int margin,
+                                       int min_down);
+// The same for one fill already in output pixels, added to `out`.
+void add_hidden_by_fill(PixelRect p, float radius_px, int margin, int min_down,
+                        std::vector<PixelRect>& out);
 // `area` less `hole`, as up to four rectangles that do not overlap.
 std::vector<PixelRect> around(PixelRect area, PixelRect hole);
 // `area` less every one of `holes` (which may overlap), as rectangles that

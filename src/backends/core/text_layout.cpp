@@ -1,6 +1,8 @@
 #include "backends/core/text_layout.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace core {
 
@@ -69,26 +71,46 @@ TextLayout layout_text(std::string_view utf8, int box_w, int box_h, int px, int 
     px = std::max(px, 1);
     min_px = std::clamp(min_px, 1, px);
     auto paragraphs = split(utf8, '\n');
-    TextLayout best = attempt(paragraphs, box_w, box_h, px, wrap, measure);
-    if (best.fits || !wrap || px == min_px) return best;
-    TextLayout smallest = attempt(paragraphs, box_w, box_h, min_px, wrap, measure);
-    if (!smallest.fits) return smallest;
-    // Fitting gets easier as the size goes down, so the largest size that
-    // fits is found by halving the range rather than stepping through it.
-    best = std::move(smallest);
-    int lo = min_px + 1;
-    int hi = px - 1;
-    while (lo <= hi) {
-        int mid = lo + (hi - lo) / 2;
-        TextLayout a = attempt(paragraphs, box_w, box_h, mid, wrap, measure);
+    TextLayout first = attempt(paragraphs, box_w, box_h, px, wrap, measure);
+    if (first.fits || !wrap || px == min_px) return first;
+    // Fitting gets easier as the size goes down: the answer is the largest
+    // size in [min_px, px) that fits, or min_px's layout when none does. A
+    // size tried is a size measured, which costs a browser far more the
+    // first time than any text at a size it has, so the search starts from
+    // a guess: widths scale about with the size, and a wrapped text's height
+    // about with its square. The guess and its neighbour settle most texts;
+    // what they leave is halved.
+    std::optional<TextLayout> fitting;
+    std::optional<TextLayout> at_min;
+    int lo = min_px;  // every size below lo fits
+    int hi = px - 1;  // every size above hi does not
+    auto fits = [&](int size) {
+        TextLayout a = attempt(paragraphs, box_w, box_h, size, wrap, measure);
         if (a.fits) {
-            best = std::move(a);
-            lo = mid + 1;
-        } else {
-            hi = mid - 1;
+            lo = size + 1;
+            fitting = std::move(a);
+            return true;
         }
+        hi = size - 1;
+        if (size == min_px) at_min = std::move(a);
+        return false;
+    };
+    double scale = 1;
+    if (first.width > box_w) scale = static_cast<double>(box_w) / first.width;
+    if (first.height > box_h) {
+        double tall = static_cast<double>(box_h) / first.height;
+        scale = std::min(scale, first.lines.size() > 1 ? std::sqrt(tall) : tall);
     }
-    return best;
+    const int guess = std::clamp(static_cast<int>(std::floor(px * scale)), lo, hi);
+    if (fits(guess)) {
+        if (guess < hi) fits(guess + 1);
+    } else if (guess > lo) {
+        fits(guess - 1);
+    }
+    while (lo <= hi)
+        fits(lo + (hi - lo) / 2);
+    // None fits only once min_px itself was tried.
+    return fitting ? std::move(*fitting) : std::move(*at_min);
 }
 
 float text_top(engine::Rect box, int height, engine::VAlign v) {

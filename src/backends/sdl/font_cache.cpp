@@ -60,12 +60,16 @@ TTF_Font* FontCache::get(int px, bool bold) {
 }
 
 int FontMeasure::width(std::string_view utf8, int px) {
+    std::string key(utf8);
+    key.push_back('\0');
+    key += std::to_string(px);
+    if (const int* w = widths_.find(key)) return *w;
     TTF_Font* f = fonts_.get(px, bold_);
     if (!f) return guess_width(utf8, px);
     int w = 0;
     int h = 0;
-    std::string text(utf8);
-    if (TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) return guess_width(utf8, px);
+    if (TTF_SizeUTF8(f, key.c_str(), &w, &h) != 0) return guess_width(utf8, px);
+    widths_.insert(std::move(key), w);
     return w;
 }
 

@@ -8,6 +8,13 @@
 
 namespace sdl {
 
+namespace {
+// Pixels of the largest see-through shape kept as drawn over a plain colour:
+// two such copies of a tile's shadow take about 100 kB, a screen's dimmer
+// is never over one colour.
+constexpr int kMostOverPlain = 128 * 128;
+}  // namespace
+
 RoundedRects::Corners* RoundedRects::corners(const core::ShapeKey& key) {
     long long k = static_cast<long long>(key.radius_q) * 4096 + key.border;
     if (Corners* c = corners_.find(k)) return c;
@@ -33,16 +40,20 @@ SDL_Texture* RoundedRects::texture_of(Corners& c) {
     return t;
 }
 
-const RoundedRects::Painted& RoundedRects::painted(const core::ShapeKey& key, SDL_Color color,
-                                                   const SDL_PixelFormat& format) {
+RoundedRects::Painted& RoundedRects::painted(const core::ShapeKey& key, SDL_Color color,
+                                             const SDL_PixelFormat& format) {
     Painted* p = shapes_.find(key);
     if (!p) {
-        Painted made{core::shape_spans(key.w, key.h, key.radius(), key.border), 0, {}};
+        Painted made{core::shape_spans(key.w, key.h, key.radius(), key.border), 0, {}, {}};
         std::size_t cost = made.spans.bytes() + made.spans.coverage.size() * sizeof(Uint32);
+        const int area = key.w * key.h;
+        if (color.a < 255 && area <= kMostOverPlain)
+            cost += 2 * static_cast<std::size_t>(area) * sizeof(Uint32);
         p = &shapes_.insert(key, std::move(made), cost);
     }
     if (p->format != format.format || p->edge.size() != p->spans.coverage.size()) {
         p->format = format.format;
+        p->over_plain = {};
         p->edge.clear();
         p->edge.reserve(p->spans.coverage.size());
         for (Uint8 c : p->spans.coverage)
@@ -62,7 +73,11 @@ void RoundedRects::draw(const SDL_Rect& r, float radius, int width, SDL_Color co
     // texture costs several times as much, and gives the same pixels.
     bool drawn =
         key->w <= core::ShapeSpans::kWidest && solid_.in_surface([&](SDL_Surface* surface) {
-            const Painted& p = painted(*key, color, *surface->format);
+            Painted& p = painted(*key, color, *surface->format);
+            if (color.a < 255 && key->w * key->h <= kMostOverPlain &&
+                copy_shape_over_plain(surface, r.x, r.y, p.spans, p.edge.data(), color,
+                                      p.over_plain))
+                return true;
             return blend_spans(surface, r.x, r.y, p.spans, p.edge.data(), color);
         });
     if (!drawn) draw_through_sdl(r, *key, color);

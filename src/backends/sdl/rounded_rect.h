@@ -52,10 +52,12 @@ class RoundedRects {
         core::ShapeSpans spans;
         Uint32 format = 0;         // the surface format the edge is made for
         std::vector<Uint32> edge;  // one for each coverage byte
+        // A small see-through shape (a tile's shadow) is mostly drawn over
+        // the plain background, many times a frame.
+        ShapeOverPlain over_plain;
     };
 
-    const Painted& painted(const core::ShapeKey& key, SDL_Color color,
-                           const SDL_PixelFormat& format);
+    Painted& painted(const core::ShapeKey& key, SDL_Color color, const SDL_PixelFormat& format);
     void draw_through_sdl(const SDL_Rect& r, const core::ShapeKey& key, SDL_Color color);
     Corners* corners(const core::ShapeKey& key);
     SDL_Texture* texture_of(Corners& corners);

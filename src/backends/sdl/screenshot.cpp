@@ -71,6 +71,7 @@ bool save_screenshot(const engine::App& app, const std::string& png_path) {
         canvas.fit_output(app.view().size);
         canvas.set_target_surface(surface.get());
         app.draw(canvas);
+        canvas.finish();
         SDL_RenderFlush(renderer.get());
     }
     return write_png(surface.get(), png_path);

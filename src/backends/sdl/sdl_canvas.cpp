@@ -50,6 +50,7 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, FontFiles fonts)
 }
 
 void SdlCanvas::fit_output(engine::Vec2 logical) {
+    finish();
     forget_shown_backdrop();
     int w = 0;
     int h = 0;
@@ -58,6 +59,7 @@ void SdlCanvas::fit_output(engine::Vec2 logical) {
 }
 
 void SdlCanvas::drop_textures() {
+    pending_.clear();  // drawn on a picture that is gone
     forget_shown_backdrop();
     texts_.clear();
     shapes_.clear();
@@ -89,6 +91,7 @@ void SdlCanvas::drew(const SDL_Rect& r) {
 }
 
 void SdlCanvas::clear(Color c) {
+    finish();
     ENGINE_CHECK(clips_.empty(), "a frame ended with clips still pushed");
     forget_shown_backdrop();
     note_whole_frame();
@@ -118,24 +121,16 @@ bool SdlCanvas::clear_around(Color c, const std::vector<engine::Covered>& hidden
     // Into a picture that keeps its pixels: elsewhere the fills over the
     // clear would be drawn on what the last frame left.
     if (c.a != 255 || letterbox_.has_bars() || !solid_.keeps_pixels()) return false;
+    finish();
     ENGINE_CHECK(clips_.empty(), "a frame ended with clips still pushed");
     forget_shown_backdrop();
     note_whole_frame();
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
-    // A rounded fill hides all but its corners, each as deep as its radius
-    // rounded up: a band across it between the corners, and one down it
-    // where that is worth another hole.
-    std::vector<core::PixelRect> holes;
-    holes.reserve(2 * hidden.size());
-    for (const engine::Covered& h : hidden) {
-        core::PixelRect p = core::snap(letterbox_.to_physical(h.rect));
-        const float radius = h.radius * letterbox_.scale;
-        const int in = radius > 0 ? static_cast<int>(std::ceil(radius)) : 0;
-        holes.push_back({p.x, p.y + in, p.w, p.h - 2 * in});
-        if (2 * in * (p.w - 2 * in) >= kWorthAHole)
-            holes.push_back({p.x + in, p.y, p.w - 2 * in, p.h});
-    }
+    // The window draws a rounded fill's corners within its radius rounded
+    // up; a band down it is another hole, worth one only when it is large.
+    const std::vector<core::PixelRect> holes =
+        core::hidden_by_fills(letterbox_, hidden, 0, kWorthAHole);
     SDL_Rect whole{0, 0, 0, 0};
     SDL_GetRendererOutputSize(renderer_, &whole.w, &whole.h);
     std::vector<core::PixelRect> parts = core::around({0, 0, whole.w, whole.h}, holes);
@@ -158,15 +153,58 @@ void SdlCanvas::fill_rect(Rect r, Color c) {
     fill_rounded_rect(r, 0, c);
 }
 
+core::PixelRect SdlCanvas::current_clip() const {
+    if (!clips_.empty())
+        return {clips_.back().x, clips_.back().y, clips_.back().w, clips_.back().h};
+    if (letterbox_.has_bars()) return core::cover(letterbox_.picture());
+    return {0, 0, static_cast<int>(letterbox_.output_w), static_cast<int>(letterbox_.output_h)};
+}
+
+void SdlCanvas::draw_pending(const std::vector<core::PixelRect>& hidden) {
+    if (pending_.empty()) return;
+    for (const Pending& f : pending_) {
+        for (const core::PixelRect& part : core::around(f.clip, hidden)) {
+            const SDL_Rect clip = to_sdl(part);
+            SDL_RenderSetClipRect(renderer_, &clip);
+            shapes_.draw(f.at, f.radius, 0, f.color);
+        }
+    }
+    pending_.clear();
+    apply_clip();
+}
+
+void SdlCanvas::finish() {
+    draw_pending({});
+}
+
 void SdlCanvas::fill_rounded_rect(Rect r, float radius, Color c) {
     if (c.a == 0 || r.w <= 0 || r.h <= 0 || clipped_out()) return;
     SDL_Rect p = snap(letterbox_.to_physical(r));
     drew(p);
+    if (c.a < 255 && solid_.keeps_pixels()) {
+        pending_.push_back({p, radius * letterbox_.scale, to_sdl(c), current_clip()});
+        return;
+    }
+    // What this fill hides whole, within its clip, is left out of the
+    // see-through fills before it.
+    if (!pending_.empty()) {
+        std::vector<core::PixelRect> hidden;
+        core::add_hidden_by_fill({p.x, p.y, p.w, p.h}, radius * letterbox_.scale, 0, 0, hidden);
+        const core::PixelRect clip = current_clip();
+        for (core::PixelRect& h : hidden) {
+            const int x0 = std::max(h.x, clip.x), y0 = std::max(h.y, clip.y);
+            const int x1 = std::min(h.x + h.w, clip.x + clip.w);
+            const int y1 = std::min(h.y + h.h, clip.y + clip.h);
+            h = {x0, y0, x1 - x0, y1 - y0};
+        }
+        draw_pending(hidden);
+    }
     shapes_.draw(p, radius * letterbox_.scale, 0, to_sdl(c));
 }
 
 void SdlCanvas::stroke_rounded_rect(Rect r, float radius, float width, Color c) {
     if (c.a == 0 || r.w <= 0 || r.h <= 0 || width <= 0 || clipped_out()) return;
+    finish();
     core::PixelBorder b = core::pixel_border(width, letterbox_.scale, c);
     SDL_Rect p = snap(letterbox_.to_physical(r));
     drew(p);
@@ -176,6 +214,7 @@ void SdlCanvas::stroke_rounded_rect(Rect r, float radius, float width, Color c) 
 void SdlCanvas::draw_line(const Line& line) {
     const TextTexture* t = texts_.get(line.text, line.px, line.bold, to_sdl(line.color));
     if (!t) return;
+    finish();
     float left = core::line_left(line.box, static_cast<float>(t->w), line.h);
     // Whole pixels: glyphs are drawn one to one, never resampled.
     SDL_Rect dst{static_cast<int>(std::lround(left)), line.top, t->w, t->h};
@@ -212,6 +251,7 @@ void SdlCanvas::pop_clip() {
 }
 
 bool SdlCanvas::draw_kept_backdrop(std::size_t key, const engine::Covered& over) {
+    finish();
     core::PixelRect hole;
     if (over.rect.w > 0 && over.rect.h > 0)
         hole =
@@ -247,6 +287,7 @@ bool SdlCanvas::wants_backdrop(std::size_t key) {
 void SdlCanvas::keep_backdrop(std::size_t key) {
     // Only a whole frame's backdrop is whole.
     if (!clips_.empty()) return;
+    finish();
     backdrop_.keep(key);
     shown_backdrop_ = key;
     drawn_over_ = {0, 0, 0, 0};

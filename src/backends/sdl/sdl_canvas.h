@@ -27,6 +27,7 @@ class SdlCanvas : public core::PixelCanvas {
     // renderer's current output size.
     void fit_output(engine::Vec2 logical = {540, 960});
     void set_letterbox(const core::Letterbox& lb) {
+        finish();
         forget_shown_backdrop();
         set_letterbox_geometry(lb);
     }
@@ -47,6 +48,10 @@ class SdlCanvas : public core::PixelCanvas {
     void keep_backdrop(std::size_t key) override;
     bool wants_backdrop(std::size_t key) override;
 
+    // Draws the see-through fills that wait for what is drawn next (see
+    // pending_): before the picture is shown or read.
+    void finish();
+
     TextCache& text_cache() { return texts_; }
     const FontCache& fonts() const { return fonts_; }
 
@@ -58,6 +63,10 @@ class SdlCanvas : public core::PixelCanvas {
     // Notes that these output pixels were drawn, cut to the clip.
     void drew(const SDL_Rect& r);
     void forget_shown_backdrop() { shown_backdrop_.reset(); }
+    // The clip in force, in output pixels.
+    core::PixelRect current_clip() const;
+    // Draws what waits, but none of it inside `hidden`.
+    void draw_pending(const std::vector<core::PixelRect>& hidden);
 
     SDL_Renderer* renderer_;
     FontCache fonts_;
@@ -73,6 +82,16 @@ class SdlCanvas : public core::PixelCanvas {
     // it since: the next whole frame over it restores only that.
     std::optional<std::size_t> shown_backdrop_;
     SDL_Rect drawn_over_{0, 0, 0, 0};
+    // See-through fills drawn into the picture wait for the next drawing:
+    // an opaque fill then need not have them blended where it hides them
+    // whole (a tile's shadow under the tile). Anything else draws them first.
+    struct Pending {
+        SDL_Rect at;
+        float radius;  // output pixels
+        SDL_Color color;
+        core::PixelRect clip;
+    };
+    std::vector<Pending> pending_;
 };
 
 }  // namespace sdl

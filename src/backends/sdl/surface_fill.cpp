@@ -321,6 +321,43 @@ bool all_of_value(SDL_Surface* s, int x0, int x1, int y0, int y1, Uint32 v) {
 
 }  // namespace
 
+bool copy_shape_over_plain(SDL_Surface* surface, int x, int y, const core::ShapeSpans& spans,
+                           const Uint32* edge, SDL_Color color, ShapeOverPlain& kept) {
+    if (!surface || !surface->format || !has_byte_channels(*surface->format)) return false;
+    const SDL_Rect& clip = surface->clip_rect;
+    const int x0 = std::max(x, clip.x), x1 = std::min(x + spans.w, clip.x + clip.w);
+    const int y0 = std::max(y, clip.y), y1 = std::min(y + spans.h, clip.y + clip.h);
+    if (x0 >= x1 || y0 >= y1) return true;
+    Lock lock(surface);
+    if (!lock.ok) return false;
+    const Uint32 under = row_of(surface, y0)[x0];
+    if (!all_of_value(surface, x0, x1, y0, y1, under)) return false;
+    const std::size_t size = static_cast<std::size_t>(spans.w) * static_cast<std::size_t>(spans.h);
+    ShapeOverPlain::Box* box = nullptr;
+    for (ShapeOverPlain::Box& b : kept.boxes)
+        if (b.under == under && b.pixels.size() == size) box = &b;
+    if (!box) {
+        // Blended over a box of that colour by blend_spans itself, so that
+        // the copy has its pixels to the bit.
+        box = &kept.boxes[static_cast<std::size_t>(kept.next)];
+        kept.next = (kept.next + 1) % static_cast<int>(kept.boxes.size());
+        box->under = under;
+        box->pixels.assign(size, under);
+        SurfacePtr plain(SDL_CreateRGBSurfaceWithFormatFrom(
+            box->pixels.data(), spans.w, spans.h, 32, spans.w * 4, surface->format->format));
+        if (!plain || !blend_spans(plain.get(), 0, 0, spans, edge, color)) {
+            box->pixels.clear();
+            return false;
+        }
+    }
+    const std::size_t n = static_cast<std::size_t>(x1 - x0) * sizeof(Uint32);
+    for (int py = y0; py < y1; ++py)
+        std::memcpy(row_of(surface, py) + x0,
+                    box->pixels.data() + static_cast<std::ptrdiff_t>(py - y) * spans.w + (x0 - x),
+                    n);
+    return true;
+}
+
 bool copy_text_over_plain(SDL_Surface* surface, int x, int y, const core::ShapeSpans& spans,
                           SDL_Color color, TextOverPlain& kept) {
     if (!surface || !surface->format || !is_window_layout(*surface->format)) return false;

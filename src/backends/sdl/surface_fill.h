@@ -33,6 +33,24 @@ Uint32 edge_pixel(const SDL_PixelFormat& format, SDL_Color color, Uint8 coverage
 bool blend_spans(SDL_Surface* surface, int x, int y, const core::ShapeSpans& spans,
                  const Uint32* edge, SDL_Color color);
 
+// A see-through shape as blend_spans draws it over a plain colour, kept as
+// the pixels of its whole box, for the last two colours it was drawn over.
+struct ShapeOverPlain {
+    struct Box {
+        Uint32 under = 0;
+        std::vector<Uint32> pixels;
+    };
+    std::array<Box, 2> boxes;
+    int next = 0;  // the box made next
+};
+
+// The same as blend_spans where every pixel of the shape's box that the clip
+// leaves has one value: that box as blended over it, copied, made the first
+// time into `kept`. False, with nothing drawn, where the box is not plain
+// or the surface is of another layout.
+bool copy_shape_over_plain(SDL_Surface* surface, int x, int y, const core::ShapeSpans& spans,
+                           const Uint32* edge, SDL_Color color, ShapeOverPlain& kept);
+
 // A line of text's runs (its alpha as coverage) in its colour, with its top
 // left at (x, y), into a surface of the window's layout (32 bits, red, green
 // and blue bytes from the top, no alpha), with exactly the pixels of SDL's

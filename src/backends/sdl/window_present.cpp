@@ -13,6 +13,7 @@ bool draw_and_present(engine::App& app, SdlCanvas& canvas, SDL_Renderer* rendere
                       SDL_Window* window, bool force) {
     bool software = is_software(renderer);
     if (!app.draw_if_changed(canvas, force, software)) return false;
+    canvas.finish();
     auto areas = canvas.take_drawn_areas();
     if (!software || !areas) {
         SDL_RenderPresent(renderer);

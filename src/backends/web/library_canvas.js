@@ -10,6 +10,8 @@ mergeInto(LibraryManager.library, {
     font: '',
     depth: 0,
     styles: null,
+    // Glyph advances in whole pixels, by font (cw_text_advances).
+    advances: null,
     backdrop: null,
     // Kept pictures by id (cw_picture_make); while one is drawn into, ctx is
     // its context, ox/oy its place, and main the canvas's own.
@@ -20,6 +22,7 @@ mergeInto(LibraryManager.library, {
     oy: 0,
     attach: function(canvas, family) {
       CWCanvas.styles = new Map();
+      CWCanvas.advances = new Map();
       CWCanvas.pictures = new Map();
       Module['pictures'] = {drawn: 0, copied: 0};
       Module['backdrops'] = {taken: 0, drawn: 0};
@@ -233,10 +236,35 @@ mergeInto(LibraryManager.library, {
     CWCanvas.ctx.fillText(CWText.text(ptr, len), x, baseline);
   },
 
-  cw_text_width__deps: ['$CWCanvas', '$CWText'],
-  cw_text_width: function(ptr, len, px, bold) {
+  // The desktop's face advances by whole pixels, glyph by glyph, so a
+  // text's width is the sum of each glyph's advance rounded on its own (the
+  // desktop's widths, line breaks and sizes, far more closely than the
+  // browser's width of the whole text). Summed here in one call, each
+  // glyph measured once a face and size.
+  cw_text_advances__deps: ['$CWCanvas', '$CWText'],
+  cw_text_advances: function(ptr, len, px, bold) {
     CWCanvas.setFont(px, bold);
-    return CWCanvas.ctx.measureText(CWText.text(ptr, len)).width;
+    let known = CWCanvas.advances.get(CWCanvas.font);
+    if (known === undefined) {
+      known = new Map();
+      CWCanvas.advances.set(CWCanvas.font, known);
+    }
+    let w = 0;
+    for (const glyph of CWText.text(ptr, len)) {
+      let a = known.get(glyph);
+      if (a === undefined) {
+        a = Math.round(CWCanvas.ctx.measureText(glyph).width);
+        known.set(glyph, a);
+      }
+      w += a;
+    }
+    return w;
+  },
+
+  // After the page's face changed.
+  cw_text_forget__deps: ['$CWCanvas'],
+  cw_text_forget: function() {
+    CWCanvas.advances = new Map();
   },
 
   // Ascent and descent of the face at a size, from a text that reaches both.

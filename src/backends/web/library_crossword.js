@@ -53,6 +53,19 @@ mergeInto(LibraryManager.library, {
     if (Module['onDataBeforeStart']) Module['onDataBeforeStart'](game);
   },
 
+  // The page gives its canvas's size before the first screen is built, so
+  // that it is laid out once, for the page's shape (see index.html).
+  cw_before_start: function(game) {
+    if (Module['onBeforeStart']) Module['onBeforeStart'](game);
+  },
+
+  // A screen waits for data the page has not fetched yet: a puzzle's
+  // (its number) or the whole (0). The page answers with web_puzzle_data
+  // or web_data, or web_data_failed.
+  cw_want_data: function(puzzle) {
+    if (Module['onWantData']) Module['onWantData'](puzzle);
+  },
+
   // The page learns where the game lives, and starts it (see index.html).
   cw_ready: function(game, loop) {
     Module['onReady'](game, loop);

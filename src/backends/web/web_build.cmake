@@ -136,6 +136,7 @@ if(CROSSWORD_WEB_FONT STREQUAL "dejavu")
     set(web_fonts --font normal=${CROSSWORD_WEB_DejaVuSans} --font bold=${CROSSWORD_WEB_DejaVuSans_Bold})
 endif()
 set(web_data ${CMAKE_BINARY_DIR}/src/game/catalogue/crossword.data)
+set(web_puzzles ${CMAKE_BINARY_DIR}/src/game/catalogue/puzzles)
 set(web_built ${CMAKE_BINARY_DIR}/out)
 set(web_split_depends)
 if(CROSSWORD_WEB_SPLIT)
@@ -151,7 +152,7 @@ if(CROSSWORD_WEB_SPLIT)
         COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_BINARY_DIR}/out/crossword.js ${profiled}/built/
         COMMAND ${CROSSWORD_PYTHON} ${PROJECT_SOURCE_DIR}/web/package.py
                 --built ${profiled}/built --page ${PROJECT_SOURCE_DIR}/web
-                --out ${profiled}/page ${web_fonts} --data ${web_data}
+                --out ${profiled}/page ${web_fonts} --data ${web_data} --puzzles ${web_puzzles}
         COMMAND ${CROSSWORD_NODE} ${PROJECT_SOURCE_DIR}/web/split_profile.mjs ${profiled}/page
                 ${profile} --wasm-split ${CROSSWORD_WASM_SPLIT}
         COMMAND ${CROSSWORD_WASM_SPLIT} ${web_whole} ${web_features} --profile=${profile}
@@ -177,7 +178,7 @@ set(web_stamp ${CMAKE_BINARY_DIR}/page.stamp)
 add_custom_command(OUTPUT ${web_stamp}
     COMMAND ${CROSSWORD_PYTHON} ${PROJECT_SOURCE_DIR}/web/package.py
             --built ${web_built} --page ${PROJECT_SOURCE_DIR}/web
-            --out ${CROSSWORD_WEB_OUT} ${web_fonts} --data ${web_data}
+            --out ${CROSSWORD_WEB_OUT} ${web_fonts} --data ${web_data} --puzzles ${web_puzzles}
     COMMAND ${CMAKE_COMMAND} -E touch ${web_stamp}
     DEPENDS crossword_web crossword_packed_data ${web_page_files} ${web_data} ${web_split_depends}
     COMMENT "Writing the page into ${CROSSWORD_WEB_OUT}"

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "backends/web/web_js.h"
-#include "engine/utf8.h"
 
 namespace web {
 
@@ -49,25 +48,10 @@ int BrowserTextMeasure::width(std::string_view text, int px) {
     key += std::to_string(px);
     if (auto it = widths_.find(key); it != widths_.end()) return it->second;
     if (widths_.size() >= kMaxWidths) widths_.clear();
-    // The desktop's face advances by whole pixels, glyph by glyph, so the
-    // sum of each glyph's rounded advance gives the desktop's widths (and so
-    // its line breaks and sizes) far more closely than the browser's own
-    // width of the whole text.
-    int w = 0;
-    utf8::for_each_char(text, [&](std::string_view glyph) { w += advance(glyph, px); });
+    // Glyph by glyph, as the desktop's face advances (library_canvas.js).
+    int w = cw_text_advances(text.data(), length(text), px, bold_);
     widths_.emplace(std::move(key), w);
     return w;
-}
-
-int BrowserTextMeasure::advance(std::string_view glyph, int px) {
-    std::string key(glyph);
-    key.push_back('\0');
-    key += std::to_string(px);
-    if (auto it = advances_.find(key); it != advances_.end()) return it->second;
-    if (advances_.size() >= kMaxWidths) advances_.clear();
-    int a = static_cast<int>(std::lround(cw_text_width(glyph.data(), length(glyph), px, bold_)));
-    advances_.emplace(std::move(key), a);
-    return a;
 }
 
 const BrowserTextMeasure::Metrics& BrowserTextMeasure::metrics(int px) {
@@ -91,8 +75,8 @@ int BrowserTextMeasure::ascent(int px) {
 
 void BrowserTextMeasure::forget() {
     widths_.clear();
-    advances_.clear();
     metrics_.clear();
+    cw_text_forget();
 }
 
 Sprite::~Sprite() {
@@ -248,19 +232,14 @@ void WebCanvas::copy_picture(int id) {
 }
 
 void WebCanvas::fill_pixels(core::PixelRect p, std::uint32_t rgba) {
-    std::vector<core::PixelRect> parts{p};
+    std::vector<core::PixelRect> copied;
     for (const auto& l : later_) {
         // One let go this frame is drawn as it is, not copied.
         if (auto it = pictures_.find(l.first); it == pictures_.end() || it->second.state.key == 0)
             continue;
-        std::vector<core::PixelRect> next;
-        for (const core::PixelRect& q : parts) {
-            for (const core::PixelRect& r : core::around(q, l.second))
-                next.push_back(r);
-        }
-        parts = std::move(next);
+        copied.push_back(l.second);
     }
-    for (const core::PixelRect& r : parts) {
+    for (const core::PixelRect& r : core::around(p, copied)) {
         if (r.w > 0 && r.h > 0) cw_fill_rect(r.x, r.y, r.w, r.h, rgba);
     }
 }
@@ -273,22 +252,9 @@ void WebCanvas::clear_except(Color c, Rect hidden) {
 }
 
 bool WebCanvas::clear_around(Color c, const std::vector<engine::Covered>& hidden) {
-    // As the desktop's: a rounded fill hides all but its corners, a band
-    // across it between the corners and one down it.
-    std::vector<core::PixelRect> holes;
-    holes.reserve(2 * hidden.size());
-    for (const engine::Covered& h : hidden) {
-        const core::PixelRect p = core::snap(letterbox_.to_physical(h.rect));
-        const float radius = h.radius * letterbox_.scale;
-        const int in = radius > 0 ? static_cast<int>(std::ceil(radius)) + 1 : 0;
-        if (in == 0) {
-            holes.push_back(p);
-            continue;
-        }
-        holes.push_back({p.x, p.y + in, p.w, p.h - 2 * in});
-        holes.push_back({p.x + in, p.y, p.w - 2 * in, p.h});
-    }
-    clear_pixels(c, holes);
+    // The browser draws the corners, so a pixel to spare; the band down a
+    // fill is always cut, since a phone's software raster feels every pixel.
+    clear_pixels(c, core::hidden_by_fills(letterbox_, hidden, 1, 0));
     return true;
 }
 
@@ -327,9 +293,8 @@ void WebCanvas::clip_to_picture() {
 void WebCanvas::fill_rect(Rect r, Color c) {
     face_.reset();
     if (c.a == 0 || r.w <= 0 || r.h <= 0 || clipped_out()) return;
-    Rect p = snap(letterbox_.to_physical(r));
-    if (c.a == 255 && !into_picture_ && !later_.empty())
-        return fill_pixels(core::snap(letterbox_.to_physical(r)), pack(c));
+    const core::PixelRect p = core::snap(letterbox_.to_physical(r));
+    if (c.a == 255 && !into_picture_ && !later_.empty()) return fill_pixels(p, pack(c));
     cw_fill_rect(p.x, p.y, p.w, p.h, pack(c));
 }
 

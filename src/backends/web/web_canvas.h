@@ -28,10 +28,8 @@ class BrowserTextMeasure : public core::TextMeasure {
         int height = 0;
     };
     const Metrics& metrics(int px);
-    int advance(std::string_view glyph, int px);
     bool bold_;
     std::unordered_map<std::string, int> widths_;
-    std::unordered_map<std::string, int> advances_;
     std::unordered_map<int, Metrics> metrics_;
 };
 

@@ -18,7 +18,8 @@ void cw_stroke_rounded(double x, double y, double w, double h, double r, double 
 void cw_sprite_drop(int id);
 void cw_fill_text(const char* text, int len, double x, double baseline, int px, int bold,
                   std::uint32_t rgba);
-double cw_text_width(const char* text, int len, int px, int bold);
+int cw_text_advances(const char* text, int len, int px, int bold);
+void cw_text_forget();
 void cw_font_metrics(int px, int bold, double* ascent_descent);
 void cw_push_clip(double x, double y, double w, double h);
 void cw_pop_clip();

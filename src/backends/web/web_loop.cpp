@@ -21,6 +21,7 @@ double WebLoop::seconds_now() const {
 }
 
 void WebLoop::start() {
+    started_ = true;
     last_frame_ = seconds_now();
     app_.frame(0);
     show();
@@ -50,7 +51,9 @@ void WebLoop::after_frame() {
 }
 
 void WebLoop::redraw() {
-    if (!stopped_) show(/*whole=*/true);
+    // Before the start the page only gives its size: the first frame is
+    // the start's.
+    if (started_ && !stopped_) show(/*whole=*/true);
 }
 
 void WebLoop::send_pending() {

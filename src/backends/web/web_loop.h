@@ -51,6 +51,7 @@ class WebLoop {
     bool hidden_ = false;
     bool stale_ = false;  // a frame ran that was not drawn: the next is drawn whole
     bool back_sent_ = false;
+    bool started_ = false;
     bool stopped_ = false;
     bool after_asked_ = false;
     double last_frame_ = 0;

@@ -1,6 +1,7 @@
 #include "game/catalogue/catalogue.h"
 
 #include <charconv>
+#include <set>
 #include <string_view>
 
 #include "game/catalogue/puzzle_base.h"
@@ -94,8 +95,21 @@ std::optional<PuzzleDefinition> Catalogue::read_files(int number) const {
     return definition;
 }
 
+void Catalogue::add_part(PackedData part) {
+    if (part.valid()) parts_.push_back(std::move(part));
+}
+
+bool Catalogue::has_puzzle(int number) const {
+    if (packed_ && packed_->has(number)) return true;
+    for (const PackedData& part : parts_)
+        if (part.has(number)) return true;
+    return definition_paths_.count(number) != 0;
+}
+
 std::optional<PuzzleDefinition> Catalogue::get_puzzle_definition(int number) const {
     auto definition = packed_ ? packed_->definition(number) : read_files(number);
+    for (auto part = parts_.begin(); !definition && part != parts_.end(); ++part)
+        definition = part->definition(number);
     if (!definition) {
         return std::nullopt;
     }
@@ -106,12 +120,20 @@ std::optional<PuzzleDefinition> Catalogue::get_puzzle_definition(int number) con
 }
 
 std::vector<int> Catalogue::puzzle_numbers() const {
-    if (packed_) return packed_->puzzle_numbers();
-    std::vector<int> numbers;
-    for (const auto& [number, path] : definition_paths_) {
-        numbers.push_back(number);
+    if (packed_ && parts_.empty()) return packed_->puzzle_numbers();
+    std::set<int> numbers;
+    if (packed_) {
+        for (int number : packed_->puzzle_numbers())
+            numbers.insert(number);
     }
-    return numbers;
+    for (const auto& [number, path] : definition_paths_) {
+        numbers.insert(number);
+    }
+    for (const PackedData& part : parts_) {
+        for (int number : part.puzzle_numbers())
+            numbers.insert(number);
+    }
+    return {numbers.begin(), numbers.end()};
 }
 
 }  // namespace game

@@ -39,6 +39,12 @@ class Catalogue {
     Catalogue(Catalogue&&) noexcept = default;
     Catalogue& operator=(Catalogue&&) noexcept = default;
 
+    // One puzzle's packed part, while the whole is yet to come (the page
+    // fetches each puzzle as it is first opened): its definitions join
+    // those the catalogue has. The bytes must outlive the catalogue.
+    void add_part(PackedData part);
+    bool has_puzzle(int number) const;
+
     // Nothing for a number without a (readable) definition.
     std::optional<PuzzleDefinition> get_puzzle_definition(int number) const;
 
@@ -52,6 +58,7 @@ class Catalogue {
     void index(std::string path, std::string_view text);
 
     std::optional<PackedData> packed_;
+    std::vector<PackedData> parts_;
     // Texts of files given at run time.
     std::vector<std::string> owned_texts_;
     std::map<std::string, std::string_view> files_;

@@ -1,10 +1,12 @@
 // Packs the catalogue and the word lists for the program to carry built in:
-//   crossword_pack_data [--bytes OUT.bin] OUT.cpp ROOT FILE...
+//   crossword_pack_data [--bytes OUT.bin] [--puzzles DIR] OUT.cpp ROOT FILE...
 // FILEs are relative to ROOT (the puzzles/ folder): the definitions and
 // layouts (*.json), the word lists and, last of the .tsv files, forms.tsv.
 // OUT.cpp is written only when its bytes change, so a rebuild that changes
 // no puzzle compiles nothing again; OUT.bin, the same bytes alone, is what
-// the web page fetches after its first frame.
+// the web page fetches for the screens that read it all; DIR/NUMBER.data,
+// each puzzle packed alone with its texts in full, is what it fetches when
+// a puzzle is opened before the whole has come.
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -59,13 +61,19 @@ bool ends_with(std::string_view s, std::string_view end) {
 
 int main(int argc, char** argv) {
     int first = 1;
-    std::string bytes_path;
-    if (argc > 2 && std::string_view(argv[1]) == "--bytes") {
-        bytes_path = argv[2];
-        first = 3;
+    std::string bytes_path, puzzles_dir;
+    for (; first + 1 < argc; first += 2) {
+        const std::string_view flag = argv[first];
+        if (flag == "--bytes")
+            bytes_path = argv[first + 1];
+        else if (flag == "--puzzles")
+            puzzles_dir = argv[first + 1];
+        else
+            break;
     }
     if (argc < first + 2) {
-        std::cerr << "usage: crossword_pack_data [--bytes OUT.bin] OUT.cpp ROOT FILE...\n";
+        std::cerr << "usage: crossword_pack_data [--bytes OUT.bin] [--puzzles DIR] OUT.cpp ROOT "
+                     "FILE...\n";
         return 2;
     }
     const std::string out_path = argv[first];
@@ -105,5 +113,15 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!bytes_path.empty() && !write_if_changed(bytes_path, *packed)) return 1;
+    if (!puzzles_dir.empty()) {
+        for (const game::PuzzleDefinition& d : definitions) {
+            auto alone = game::pack_data({d}, {}, error);
+            const std::string path = puzzles_dir + "/" + std::to_string(d.puzzle_number) + ".data";
+            if (!alone || !write_if_changed(path, *alone)) {
+                std::cerr << "crossword_pack_data: cannot write " << path << " " << error << "\n";
+                return 1;
+            }
+        }
+    }
     return write_if_changed(out_path, as_source(*packed)) ? 0 : 1;
 }

@@ -34,6 +34,7 @@ class PackedData {
 
     bool valid() const { return valid_; }
     std::vector<int> puzzle_numbers() const;
+    bool has(int number) const { return valid_ && definition_at_.count(number) != 0; }
     // The definition as its files give it, the prebuilt layout filled in;
     // nothing for a number it does not hold.
     std::optional<PuzzleDefinition> definition(int number) const;
