@@ -70,20 +70,20 @@ TEST(PixelRects, HolesUnderRoundedFillsMissTheirCorners) {
     for (float scale : {1.f, 2.f, 1.37f}) {
         core::Letterbox lb =
             core::fit_letterbox(static_cast<int>(540 * scale), static_cast<int>(960 * scale));
+        auto inside_a_fill = [&](float x, float y) {
+            for (const engine::Covered& f : fills) {
+                const PixelRect p = core::snap(lb.to_physical(f.rect));
+                const float r = f.radius * lb.scale;
+                if (x < p.x || y < p.y || x > p.x + p.w || y > p.y + p.h) continue;
+                const float cx = std::clamp(x, p.x + r, p.x + p.w - r);
+                const float cy = std::clamp(y, p.y + r, p.y + p.h - r);
+                if (std::hypot(x - cx, y - cy) <= r + 1e-3f) return true;
+            }
+            return false;
+        };
         for (Setting s : {Setting{0, 256}, Setting{1, 0}}) {
             const std::vector<PixelRect> holes =
                 core::hidden_by_fills(lb, fills, s.margin, s.min_down);
-            auto inside_a_fill = [&](float x, float y) {
-                for (const engine::Covered& f : fills) {
-                    const PixelRect p = core::snap(lb.to_physical(f.rect));
-                    const float r = f.radius * lb.scale;
-                    if (x < p.x || y < p.y || x > p.x + p.w || y > p.y + p.h) continue;
-                    const float cx = std::clamp(x, p.x + r, p.x + p.w - r);
-                    const float cy = std::clamp(y, p.y + r, p.y + p.h - r);
-                    if (std::hypot(x - cx, y - cy) <= r + 1e-3f) return true;
-                }
-                return false;
-            };
             for (const PixelRect& h : holes)
                 for (int y = h.y; y < h.y + h.h; ++y)
                     for (int x = h.x; x < h.x + h.w; ++x)

@@ -19,11 +19,13 @@ FONT_FAMILY = "'Crossword Sans', sans-serif"
 # in the browser's own face.
 FONT_UNICODES = ("U+0020-007E,U+00A0-00FF,U+0300-0301,U+0400-045F,U+2010-2027,U+2030-203A,"
                  "U+2190-2193,U+2212,U+2022,U+232B,U+25B6,U+2630,U+2713")
-# What the first screen writes (Home and its daily reward, in English, the
-# menu's sign, and the two letters the face's height is measured by), in a
-# face of its own that comes before the first frame; the rest of each face
-# comes after it, as the browser takes a face cut by unicode-range.
-FIRST_UNICODES = "U+0020-007E,U+0401,U+0439,U+2630"
+# What Home writes (in English, with its popups: the menu's sign, the video
+# reward's dot, a solved puzzle's tick, the current one's arrow, the signs of
+# a large sum of coins, and the two letters the face's height is measured
+# by), in a face of its own that comes before the first frame; the rest of
+# each face (Cyrillic, the accents and the other signs) comes when a screen
+# past Home is opened, as the browser takes a face cut by unicode-range.
+FIRST_UNICODES = "U+0020-007E,U+00B2-00B3,U+00B7,U+00B9,U+00D7,U+0401,U+0439,U+2630,U+25B6,U+2713"
 
 
 def codepoints(ranges):
@@ -63,7 +65,8 @@ def cut_font(source, target, points):
 def font_block(fonts, first, rest):
     """The @font-face rules, the loads the page waits for before the first
     frame (the first screen's faces: a load without a text asks for the
-    face of the space) and those it makes after it, by a letter of theirs."""
+    face of the space) and those it makes when a screen past Home needs
+    them, by a letter of theirs."""
     faces = []
     for weight, name, rest_name in fonts:
         for file, points in [(name, first), (rest_name, rest)]:

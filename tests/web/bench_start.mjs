@@ -6,8 +6,13 @@
 // Figures per page: first contentful paint, the first frame (the game's
 // first drawn frame; the reference's fill), the wasm ready to the first
 // frame, the bytes that came before the first frame, and those of the
-// whole first visit (once the wasm's second part, the rest of the faces and
-// the puzzles are in, all of which come after the first frame).
+// whole first visit: every response the page itself took (encoded bytes,
+// the page's own address included) until its input goes live, once the
+// wasm's second part and the rest of the faces are in. A first visit
+// fetches no puzzle until one is opened. The offline copy comes after: the
+// worker fetches what the page did not (crossword.data), and would only
+// revalidate the rest in a browser that keeps its cache; that is reported
+// on its own, counted as the server sent it.
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -44,7 +49,9 @@ async function until(cdp, expression, timeout) {
   }
 }
 
-async function coldLoad(browser, url) {
+async function coldLoad(browser, url, server) {
+  const sent = [];
+  if (server) server.onSent = (name, n) => sent.push([name, n]);
   const context = await browser.newContext(PHONE);
   const page = await context.newPage();
   const cdp = await context.newCDPSession(page);
@@ -58,6 +65,7 @@ async function coldLoad(browser, url) {
   await until(cdp, "performance.getEntriesByName('first-contentful-paint').length > 0", 10000);
   // The reference page has nothing more to come.
   await until(cdp, 'Boolean(Module.dataReady || !Module.onReady)', 60000);
+  const offline = server ? await offlineCopyBytes(page, sent) : null;
   const r = await page.evaluate(() => {
     const frame = Module.firstFrameMs;
     const nav = performance.getEntriesByType('navigation')[0];
@@ -82,7 +90,17 @@ async function coldLoad(browser, url) {
     };
   });
   await context.close();
-  return r;
+  if (server) server.onSent = null;
+  return {...r, offline};
+}
+
+// What the worker's offline copy fetched that the page had not.
+async function offlineCopyBytes(page, sent) {
+  await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+  const taken = new Set(await page.evaluate(() => [
+    ...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource'),
+  ].map((e) => new URL(e.name).pathname.replace(/\/$/, '/index.html'))));
+  return sent.filter(([name]) => !taken.has(name)).reduce((a, [, n]) => a + n, 0);
 }
 
 const browser = await launch();
@@ -95,7 +113,7 @@ try {
   for (let i = 0; i < LOADS; i++) {
     // Alternated, so that a change of the machine's load falls on both.
     runs.minimal.push(await coldLoad(browser, url(minimal)));
-    runs.game.push(await coldLoad(browser, url(game)));
+    runs.game.push(await coldLoad(browser, url(game), game));
   }
 } finally {
   load.push(os.loadavg()[0]);
@@ -113,6 +131,7 @@ const report = {
   median: Object.fromEntries(['game', 'minimal'].map((n) => [n, {
     fcp_ms: pick(n, 'fcp'), first_frame_ms: pick(n, 'frame'), wasm_ready_to_frame_ms: pick(n, 'wasmToFrame'),
     built_to_frame_ms: pick(n, 'buildToFrame'), all_in_ms: pick(n, 'allIn'), before_frame_bytes: pick(n, 'before'), all_bytes: pick(n, 'all'),
+    offline_copy_bytes: pick(n, 'offline'),
     early_calls: Math.max(...runs[n].map((r) => r.early)),
   }])),
   runs,
@@ -133,5 +152,6 @@ console.log(`wasm ready to the first frame: ${ms(g.wasm_ready_to_frame_ms)} ` +
     `(the game built to its first frame: ${ms(g.built_to_frame_ms)}); the reference's: ${ms(m.wasm_ready_to_frame_ms)}`);
 console.log(`transfer before the first frame: ${kB(g.before_frame_bytes)} (aim 220 kB); ` +
     `the reference's ${kB(m.before_frame_bytes)}`);
-console.log(`the whole first visit: ${kB(g.all_bytes)}, all in at ${ms(g.all_in_ms)}; ` +
-    `calls that fetched the wasm's second part themselves: ${g.early_calls}`);
+console.log(`the whole first visit (the page's own, until its input is live): ${kB(g.all_bytes)}, ` +
+    `all in at ${ms(g.all_in_ms)}; calls that fetched the wasm's second part themselves: ${g.early_calls}`);
+console.log(`the offline copy after it, what the worker fetched that the page had not: ${kB(g.offline_copy_bytes)}`);

@@ -13,6 +13,8 @@ const rows = fs.readFileSync(path.join(ROOT, 'tests/web/fixtures/desktop_text_wi
 test('lines measure as on the desktop, Cyrillic and the stress mark too', async (t) => {
   const s = await session(t);
   const game = await s.open();
+  // Home writes no Cyrillic: the rest of the faces come with a board.
+  await game.page.evaluate(() => Module.loadLaterFonts());
   const widths = await game.page.evaluate((rows) => rows.map(([bold, px, , text]) => {
     const n = Module.lengthBytesUTF8(text) + 1;
     const p = Module._malloc(n);

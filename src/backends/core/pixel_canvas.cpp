@@ -40,33 +40,36 @@ PixelRect covered_pixels(Rect physical, float radius_px) {
     return p;
 }
 
-void add_hidden_by_fill(PixelRect p, float radius_px, int margin, int min_down,
-                        std::vector<PixelRect>& out) {
-    if (radius_px <= 0) {
-        out.push_back(p);
-        return;
-    }
-    const int in = static_cast<int>(std::ceil(radius_px)) + margin;
-    out.push_back({p.x, p.y + in, p.w, p.h - 2 * in});
-    if (2 * in * (p.w - 2 * in) >= min_down) out.push_back({p.x + in, p.y, p.w - 2 * in, p.h});
-}
-
 std::vector<PixelRect> hidden_by_fills(const Letterbox& lb,
                                        const std::vector<engine::Covered>& fills, int margin,
                                        int min_down) {
     std::vector<PixelRect> holes;
     holes.reserve(2 * fills.size());
-    for (const engine::Covered& f : fills)
-        add_hidden_by_fill(snap(lb.to_physical(f.rect)), f.radius * lb.scale, margin, min_down,
-                           holes);
+    for (const engine::Covered& f : fills) {
+        const PixelRect p = snap(lb.to_physical(f.rect));
+        const float radius_px = f.radius * lb.scale;
+        if (radius_px <= 0) {
+            holes.push_back(p);
+            continue;
+        }
+        const int in = static_cast<int>(std::ceil(radius_px)) + margin;
+        holes.push_back({p.x, p.y + in, p.w, p.h - 2 * in});
+        if (2 * in * (p.w - 2 * in) >= min_down)
+            holes.push_back({p.x + in, p.y, p.w - 2 * in, p.h});
+    }
     return holes;
 }
 
+PixelRect intersect(PixelRect a, PixelRect b) {
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 std::vector<PixelRect> around(PixelRect area, PixelRect hole) {
-    const int x0 = std::max(area.x, hole.x), y0 = std::max(area.y, hole.y);
-    const int x1 = std::min(area.x + area.w, hole.x + hole.w);
-    const int y1 = std::min(area.y + area.h, hole.y + hole.h);
-    if (x1 <= x0 || y1 <= y0) return {area};
+    const PixelRect shared = intersect(area, hole);
+    if (shared.w <= 0 || shared.h <= 0) return {area};
+    const int x0 = shared.x, y0 = shared.y, x1 = shared.x + shared.w, y1 = shared.y + shared.h;
     std::vector<PixelRect> out;
     const int right = area.x + area.w, bottom = area.y + area.h;
     if (y0 > area.y) out.push_back({area.x, area.y, area.w, y0 - area.y});
@@ -82,9 +85,8 @@ std::vector<PixelRect> around(PixelRect area, const std::vector<PixelRect>& hole
     std::vector<PixelRect> cut;
     cut.reserve(holes.size());
     for (const PixelRect& h : holes) {
-        const int x0 = std::max(area.x, h.x), y0 = std::max(area.y, h.y);
-        const int x1 = std::min(right, h.x + h.w), y1 = std::min(bottom, h.y + h.h);
-        if (x1 > x0 && y1 > y0) cut.push_back({x0, y0, x1 - x0, y1 - y0});
+        const PixelRect shared = intersect(area, h);
+        if (shared.w > 0 && shared.h > 0) cut.push_back(shared);
     }
     if (cut.empty()) return {area};
     // A sweep down the area: the holes that cross a band of rows, kept in

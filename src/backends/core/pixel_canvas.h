@@ -43,9 +43,9 @@ PixelRect covered_pixels(engine::Rect physical, float radius_px);
 std::vector<PixelRect> hidden_by_fills(const Letterbox& lb,
                                        const std::vector<engine::Covered>& fills, int margin,
                                        int min_down);
-// The same for one fill already in output pixels, added to `out`.
-void add_hidden_by_fill(PixelRect p, float radius_px, int margin, int min_down,
-                        std::vector<PixelRect>& out);
+// The pixels two rectangles share; none (w or h at most 0) where they meet
+// nowhere.
+PixelRect intersect(PixelRect a, PixelRect b);
 // `area` less `hole`, as up to four rectangles that do not overlap.
 std::vector<PixelRect> around(PixelRect area, PixelRect hole);
 // `area` less every one of `holes` (which may overlap), as rectangles that

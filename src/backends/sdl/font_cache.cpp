@@ -68,6 +68,7 @@ int FontMeasure::width(std::string_view utf8, int px) {
     if (!f) return guess_width(utf8, px);
     int w = 0;
     int h = 0;
+    // The key's zero byte ends the text there, so it measures the text alone.
     if (TTF_SizeUTF8(f, key.c_str(), &w, &h) != 0) return guess_width(utf8, px);
     widths_.insert(std::move(key), w);
     return w;

@@ -13,6 +13,10 @@ namespace {
 // two such copies of a tile's shadow take about 100 kB, a screen's dimmer
 // is never over one colour.
 constexpr int kMostOverPlain = 128 * 128;
+
+bool kept_over_plain(const core::ShapeKey& key) {
+    return (key.rgba & 0xFFu) < 255 && key.w * key.h <= kMostOverPlain;  // see-through
+}
 }  // namespace
 
 RoundedRects::Corners* RoundedRects::corners(const core::ShapeKey& key) {
@@ -46,9 +50,8 @@ RoundedRects::Painted& RoundedRects::painted(const core::ShapeKey& key, SDL_Colo
     if (!p) {
         Painted made{core::shape_spans(key.w, key.h, key.radius(), key.border), 0, {}, {}};
         std::size_t cost = made.spans.bytes() + made.spans.coverage.size() * sizeof(Uint32);
-        const int area = key.w * key.h;
-        if (color.a < 255 && area <= kMostOverPlain)
-            cost += 2 * static_cast<std::size_t>(area) * sizeof(Uint32);
+        if (kept_over_plain(key))
+            cost += 2 * static_cast<std::size_t>(key.w * key.h) * sizeof(Uint32);
         p = &shapes_.insert(key, std::move(made), cost);
     }
     if (p->format != format.format || p->edge.size() != p->spans.coverage.size()) {
@@ -74,9 +77,8 @@ void RoundedRects::draw(const SDL_Rect& r, float radius, int width, SDL_Color co
     bool drawn =
         key->w <= core::ShapeSpans::kWidest && solid_.in_surface([&](SDL_Surface* surface) {
             Painted& p = painted(*key, color, *surface->format);
-            if (color.a < 255 && key->w * key->h <= kMostOverPlain &&
-                copy_shape_over_plain(surface, r.x, r.y, p.spans, p.edge.data(), color,
-                                      p.over_plain))
+            if (kept_over_plain(*key) && copy_shape_over_plain(surface, r.x, r.y, p.spans,
+                                                               p.edge.data(), color, p.over_plain))
                 return true;
             return blend_spans(surface, r.x, r.y, p.spans, p.edge.data(), color);
         });

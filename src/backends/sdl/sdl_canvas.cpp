@@ -23,6 +23,10 @@ SDL_Rect to_sdl(core::PixelRect r) {
     return {r.x, r.y, r.w, r.h};
 }
 
+core::PixelRect from_sdl(const SDL_Rect& r) {
+    return {r.x, r.y, r.w, r.h};
+}
+
 SDL_Rect snap(Rect r) {
     return to_sdl(core::snap(r));
 }
@@ -154,8 +158,7 @@ void SdlCanvas::fill_rect(Rect r, Color c) {
 }
 
 core::PixelRect SdlCanvas::current_clip() const {
-    if (!clips_.empty())
-        return {clips_.back().x, clips_.back().y, clips_.back().w, clips_.back().h};
+    if (!clips_.empty()) return from_sdl(clips_.back());
     if (letterbox_.has_bars()) return core::cover(letterbox_.picture());
     return {0, 0, static_cast<int>(letterbox_.output_w), static_cast<int>(letterbox_.output_h)};
 }
@@ -182,21 +185,20 @@ void SdlCanvas::fill_rounded_rect(Rect r, float radius, Color c) {
     SDL_Rect p = snap(letterbox_.to_physical(r));
     drew(p);
     if (c.a < 255 && solid_.keeps_pixels()) {
-        pending_.push_back({p, radius * letterbox_.scale, to_sdl(c), current_clip()});
+        // Kept to its own box, so that it is drawn only in the parts of it
+        // that a later fill leaves.
+        pending_.push_back({p, radius * letterbox_.scale, to_sdl(c),
+                            core::intersect(current_clip(), from_sdl(p))});
         return;
     }
     // What this fill hides whole, within its clip, is left out of the
     // see-through fills before it.
     if (!pending_.empty()) {
-        std::vector<core::PixelRect> hidden;
-        core::add_hidden_by_fill({p.x, p.y, p.w, p.h}, radius * letterbox_.scale, 0, 0, hidden);
+        std::vector<core::PixelRect> hidden =
+            core::hidden_by_fills(letterbox_, {{r, radius}}, 0, 0);
         const core::PixelRect clip = current_clip();
-        for (core::PixelRect& h : hidden) {
-            const int x0 = std::max(h.x, clip.x), y0 = std::max(h.y, clip.y);
-            const int x1 = std::min(h.x + h.w, clip.x + clip.w);
-            const int y1 = std::min(h.y + h.h, clip.y + clip.h);
-            h = {x0, y0, x1 - x0, y1 - y0};
-        }
+        for (core::PixelRect& h : hidden)
+            h = core::intersect(h, clip);
         draw_pending(hidden);
     }
     shapes_.draw(p, radius * letterbox_.scale, 0, to_sdl(c));

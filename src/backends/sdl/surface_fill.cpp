@@ -319,78 +319,35 @@ bool all_of_value(SDL_Surface* s, int x0, int x1, int y0, int y1, Uint32 v) {
     return true;
 }
 
-}  // namespace
-
-bool copy_shape_over_plain(SDL_Surface* surface, int x, int y, const core::ShapeSpans& spans,
-                           const Uint32* edge, SDL_Color color, ShapeOverPlain& kept) {
-    if (!surface || !surface->format || !has_byte_channels(*surface->format)) return false;
+// Where every pixel of `at` that the clip leaves holds one value: `at` copied
+// from a box kept in `kept` for that value and `alpha`, the box made the first
+// time by `draw` into a plain surface of `at`'s size in `plain_format`, so
+// that the copy has the drawing's pixels to the bit. False, with nothing
+// drawn, where the pixels are not plain or the box cannot be made.
+template <typename Draw>
+bool copy_over_plain(SDL_Surface* surface, const SDL_Rect& at, Uint8 alpha, Uint32 plain_format,
+                     OverPlain& kept, Draw draw) {
     const SDL_Rect& clip = surface->clip_rect;
-    const int x0 = std::max(x, clip.x), x1 = std::min(x + spans.w, clip.x + clip.w);
-    const int y0 = std::max(y, clip.y), y1 = std::min(y + spans.h, clip.y + clip.h);
+    const int x0 = std::max(at.x, clip.x), x1 = std::min(at.x + at.w, clip.x + clip.w);
+    const int y0 = std::max(at.y, clip.y), y1 = std::min(at.y + at.h, clip.y + clip.h);
     if (x0 >= x1 || y0 >= y1) return true;
     Lock lock(surface);
     if (!lock.ok) return false;
     const Uint32 under = row_of(surface, y0)[x0];
     if (!all_of_value(surface, x0, x1, y0, y1, under)) return false;
-    const std::size_t size = static_cast<std::size_t>(spans.w) * static_cast<std::size_t>(spans.h);
-    ShapeOverPlain::Box* box = nullptr;
-    for (ShapeOverPlain::Box& b : kept.boxes)
-        if (b.under == under && b.pixels.size() == size) box = &b;
+    const std::size_t size = static_cast<std::size_t>(at.w) * static_cast<std::size_t>(at.h);
+    OverPlain::Box* box = nullptr;
+    for (OverPlain::Box& b : kept.boxes)
+        if (b.under == under && b.alpha == alpha && b.pixels.size() == size) box = &b;
     if (!box) {
-        // Blended over a box of that colour by blend_spans itself, so that
-        // the copy has its pixels to the bit.
         box = &kept.boxes[static_cast<std::size_t>(kept.next)];
         kept.next = (kept.next + 1) % static_cast<int>(kept.boxes.size());
         box->under = under;
+        box->alpha = alpha;
         box->pixels.assign(size, under);
-        SurfacePtr plain(SDL_CreateRGBSurfaceWithFormatFrom(
-            box->pixels.data(), spans.w, spans.h, 32, spans.w * 4, surface->format->format));
-        if (!plain || !blend_spans(plain.get(), 0, 0, spans, edge, color)) {
-            box->pixels.clear();
-            return false;
-        }
-    }
-    const std::size_t n = static_cast<std::size_t>(x1 - x0) * sizeof(Uint32);
-    for (int py = y0; py < y1; ++py)
-        std::memcpy(row_of(surface, py) + x0,
-                    box->pixels.data() + static_cast<std::ptrdiff_t>(py - y) * spans.w + (x0 - x),
-                    n);
-    return true;
-}
-
-bool copy_text_over_plain(SDL_Surface* surface, int x, int y, const core::ShapeSpans& spans,
-                          SDL_Color color, TextOverPlain& kept) {
-    if (!surface || !surface->format || !is_window_layout(*surface->format)) return false;
-    if (kept.ink.w < 0) kept.ink = ink_of(spans);
-    const SDL_Rect ink{x + kept.ink.x, y + kept.ink.y, kept.ink.w, kept.ink.h};
-    const SDL_Rect& clip = surface->clip_rect;
-    const int x0 = std::max(ink.x, clip.x), x1 = std::min(ink.x + ink.w, clip.x + clip.w);
-    const int y0 = std::max(ink.y, clip.y), y1 = std::min(ink.y + ink.h, clip.y + clip.h);
-    if (x0 >= x1 || y0 >= y1) return true;
-    Lock lock(surface);
-    if (!lock.ok) return false;
-    const Uint32 under = row_of(surface, y0)[x0];
-    if (!all_of_value(surface, x0, x1, y0, y1, under)) return false;
-    const std::size_t size = static_cast<std::size_t>(ink.w) * static_cast<std::size_t>(ink.h);
-    TextOverPlain::Box* box = nullptr;
-    for (TextOverPlain::Box& b : kept.boxes)
-        if (b.under == under && b.alpha == color.a && b.pixels.size() == size) box = &b;
-    if (!box) {
-        // Drawn over a box of that colour by blend_text itself, or by SDL's
-        // own blit for a see-through line, so that the copy has its pixels
-        // to the bit.
-        box = &kept.boxes[static_cast<std::size_t>(kept.next)];
-        kept.next = (kept.next + 1) % static_cast<int>(kept.boxes.size());
-        box->under = under;
-        box->alpha = color.a;
-        box->pixels.assign(size, under);
-        SurfacePtr plain(SDL_CreateRGBSurfaceWithFormatFrom(box->pixels.data(), ink.w, ink.h, 32,
-                                                            ink.w * 4, SDL_PIXELFORMAT_RGB888));
-        const bool drawn =
-            plain &&
-            (color.a == 255 ? blend_text(plain.get(), -kept.ink.x, -kept.ink.y, spans, color)
-                            : blit_line(plain.get(), -kept.ink.x, -kept.ink.y, spans, color));
-        if (!drawn) {
+        SurfacePtr plain(SDL_CreateRGBSurfaceWithFormatFrom(box->pixels.data(), at.w, at.h, 32,
+                                                            at.w * 4, plain_format));
+        if (!plain || !draw(plain.get())) {
             box->pixels.clear();
             return false;
         }
@@ -399,8 +356,33 @@ bool copy_text_over_plain(SDL_Surface* surface, int x, int y, const core::ShapeS
     for (int py = y0; py < y1; ++py)
         std::memcpy(
             row_of(surface, py) + x0,
-            box->pixels.data() + static_cast<std::ptrdiff_t>(py - ink.y) * ink.w + (x0 - ink.x), n);
+            box->pixels.data() + static_cast<std::ptrdiff_t>(py - at.y) * at.w + (x0 - at.x), n);
     return true;
+}
+
+}  // namespace
+
+bool copy_shape_over_plain(SDL_Surface* surface, int x, int y, const core::ShapeSpans& spans,
+                           const Uint32* edge, SDL_Color color, ShapeOverPlain& kept) {
+    if (!surface || !surface->format || !has_byte_channels(*surface->format)) return false;
+    // Blended over a box of that colour by blend_spans itself.
+    return copy_over_plain(
+        surface, {x, y, spans.w, spans.h}, 255, surface->format->format, kept,
+        [&](SDL_Surface* plain) { return blend_spans(plain, 0, 0, spans, edge, color); });
+}
+
+bool copy_text_over_plain(SDL_Surface* surface, int x, int y, const core::ShapeSpans& spans,
+                          SDL_Color color, TextOverPlain& kept) {
+    if (!surface || !surface->format || !is_window_layout(*surface->format)) return false;
+    if (kept.ink.w < 0) kept.ink = ink_of(spans);
+    // Drawn over a box of that colour by blend_text itself, or by SDL's own
+    // blit for a see-through line.
+    return copy_over_plain(
+        surface, {x + kept.ink.x, y + kept.ink.y, kept.ink.w, kept.ink.h}, color.a,
+        SDL_PIXELFORMAT_RGB888, kept, [&](SDL_Surface* plain) {
+            return color.a == 255 ? blend_text(plain, -kept.ink.x, -kept.ink.y, spans, color)
+                                  : blit_line(plain, -kept.ink.x, -kept.ink.y, spans, color);
+        });
 }
 
 }  // namespace sdl

@@ -33,16 +33,21 @@ Uint32 edge_pixel(const SDL_PixelFormat& format, SDL_Color color, Uint8 coverage
 bool blend_spans(SDL_Surface* surface, int x, int y, const core::ShapeSpans& spans,
                  const Uint32* edge, SDL_Color color);
 
-// A see-through shape as blend_spans draws it over a plain colour, kept as
-// the pixels of its whole box, for the last two colours it was drawn over.
-struct ShapeOverPlain {
+// Pixels drawn over a plain colour, kept as the box they were drawn in for
+// the last two colours (and opacities) they were drawn over.
+struct OverPlain {
     struct Box {
         Uint32 under = 0;
+        Uint8 alpha = 255;  // the drawing's opacity
         std::vector<Uint32> pixels;
     };
     std::array<Box, 2> boxes;
     int next = 0;  // the box made next
 };
+
+// A see-through shape as blend_spans draws it over a plain colour, its whole
+// box kept.
+using ShapeOverPlain = OverPlain;
 
 // The same as blend_spans where every pixel of the shape's box that the clip
 // leaves has one value: that box as blended over it, copied, made the first
@@ -60,17 +65,9 @@ bool copy_shape_over_plain(SDL_Surface* surface, int x, int y, const core::Shape
 // nothing drawn, for a surface of another layout.
 bool blend_text(SDL_Surface* surface, int x, int y, const core::ShapeSpans& spans, SDL_Color color);
 
-// A line of text as blend_text draws it over a plain colour, kept as the
-// pixels of the box its glyphs touch, for the last two colours it was drawn
-// over.
-struct TextOverPlain {
-    struct Box {
-        Uint32 under = 0;
-        Uint8 alpha = 255;  // the line's opacity
-        std::vector<Uint32> pixels;
-    };
-    std::array<Box, 2> boxes;
-    int next = 0;                // the box made next
+// A line of text as blend_text draws it over a plain colour, the box its
+// glyphs touch kept.
+struct TextOverPlain : OverPlain {
     SDL_Rect ink{0, 0, -1, -1};  // within the line; w < 0: not found yet
 };
 
