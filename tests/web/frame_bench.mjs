@@ -3,6 +3,14 @@
 // board (1026) drawn whole to the pixels, a key press's frame on it, and
 // Home drawn whole under its daily popup. Each case alternates with the
 // reference, one sample of each in turn; the lines give the medians.
+//
+// What the clock covers, in each case alike: from the call into the page
+// (the fill, the redraw, the key's input event) until a one-pixel read of
+// the canvas returns, which waits until every drawing call has reached the
+// canvas's pixels. For a key press that is the game's handling of the key,
+// its frame recorded and compared with the last, the changed areas drawn
+// and rasterised. It leaves out only the compositor's copy of the canvas to
+// the screen at the next vsync, which every case pays alike.
 // node tests/web/frame_bench.mjs [--rounds N]
 import fs from 'node:fs';
 import os from 'node:os';

@@ -2,13 +2,17 @@
 # linked into build/web/ with the page, the worker, the manifest and icons.
 # Debian's emscripten has a frozen cache, so nothing here asks for a port.
 set(CROSSWORD_WITH_SDL OFF CACHE BOOL "" FORCE)
-# Small over fast: the page's transfer is what a phone waits for, and the
-# frame's cost lies in the browser's drawing, not in the game's code. Link
+# Small over fast, but for the frame's path (below): the page's transfer is
+# what a phone waits for. Link
 # time optimisation drops what no call reaches across the libraries (a
 # twelfth of the code). -Oz gains nothing on the sources; on the link it
 # takes 2.8 kB gzip more but makes the practice composer 4 % slower.
-set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG -flto")
+# Each target's level is a compile option of its own (the frame's path is
+# built for speed, below): emcc builds a file for size whenever -Os is on
+# its line, even with -O2 after it (same bytes, same speed, measured).
+set(CMAKE_CXX_FLAGS_RELEASE "-DNDEBUG -flto")
 set(CMAKE_EXE_LINKER_FLAGS_RELEASE "-Os -flto")
+add_compile_options(-Os)
 find_program(CROSSWORD_WASM_OPT wasm-opt REQUIRED)
 # The text face: DejaVu Sans served with the page (the desktop's face, cut to
 # the scripts the game writes), or "system" for the browser's sans-serif.
@@ -61,6 +65,24 @@ add_executable(crossword_web
     src/app/options.cpp
 )
 target_link_libraries(crossword_web PRIVATE crossword_web_backend crossword_game crossword_headless)
+# The frame's path built for speed: the engine's recording, diff and
+# replay, the canvases, and the program's own files, whose copies of the
+# shared inline code are the ones the link keeps. Measured in Chromium on
+# the phone profile, the wasm of a key press's frame on 1026 goes from
+# about 0.74-0.89 to 0.45-0.49 ms, and a whole redraw's from 0.86-0.93 to
+# 0.59; the first part grows by 12.6 kB gzip, the second by 8.6 kB. Empty:
+# all for size.
+set(CROSSWORD_WEB_FAST_TARGETS "crossword_web;crossword_engine;crossword_backend_core;crossword_web_backend"
+    CACHE STRING "The targets the web build compiles for speed (-O2), not size")
+foreach(fast IN LISTS CROSSWORD_WEB_FAST_TARGETS)
+    get_target_property(fast_options ${fast} COMPILE_OPTIONS)
+    if(NOT fast_options)
+        set(fast_options)
+    endif()
+    list(REMOVE_ITEM fast_options -Os)
+    list(APPEND fast_options -O2)
+    set_target_properties(${fast} PROPERTIES COMPILE_OPTIONS "${fast_options}")
+endforeach()
 set(CROSSWORD_WEB_OUT ${PROJECT_SOURCE_DIR}/build/web CACHE PATH "Where the page is written")
 set_target_properties(crossword_web PROPERTIES
     OUTPUT_NAME crossword

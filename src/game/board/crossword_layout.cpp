@@ -5,6 +5,7 @@
 // area of its own, 540 x 552 units below a 60-unit bar (the catalogue's grid
 // positions are points of it), which is scaled to fit the room it gets.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "ads/ad_service.h"
@@ -100,6 +101,11 @@ void Crossword::build_layout() {
     zoom.text_size = 30;  // the line of a larger size is taller than the button
     ZoomOutButton = &ui.add<engine::Button>("ZoomOutButton", engine::Vec2{}, "−", zoom);
     ZoomInButton = &ui.add<engine::Button>("ZoomInButton", engine::Vec2{}, "+", zoom);
+    // The top bar changes only with the coins or a zoom button's press: its
+    // texts and shapes cost the page more drawn again than copied.
+    for (engine::Node* n : std::array<engine::Node*, 5>{&bar, &title, CoinsButton, ZoomOutButton,
+                                                       ZoomInButton})
+        n->set_kept_picture(kBarPicture);
 
     engine::ButtonLook clue_button = round_look(theme::accent);
     clue_button.radius = 12;
