@@ -41,6 +41,44 @@ TEST_F(StorageTest, TypedValuesKeepTheirKind) {
     EXPECT_EQ(storage.read_value("t.save"), Value{std::string("5")});
 }
 
+// The game's own lines are read without the JSON library; every other
+// spelling still goes to it, and reads as it always has.
+TEST(ValueLines, OwnAndForeignSpellingsReadAsTheLibraryReadsThem) {
+    using V = std::optional<Value>;
+    const std::vector<std::pair<std::string, V>> cases = {
+        {"{\"format\":1,\"int\":5}\n", Value{std::int64_t{5}}},
+        {"{\"format\":1,\"int\":0}", Value{std::int64_t{0}}},
+        {"{\"format\":1,\"int\":-42}\n", Value{std::int64_t{-42}}},
+        {"{\"format\":1,\"int\":-0}", Value{std::int64_t{0}}},
+        {"{\"format\":1,\"int\":-9223372036854775808}", Value{INT64_MIN}},
+        {"{\"format\":1,\"int\":9223372036854775808}", std::nullopt},
+        {"{\"format\":1,\"int\":05}", std::nullopt},
+        {"{\"format\":1,\"int\":5}}", std::nullopt},
+        {"{\"format\":1,\"int\":5}\n\n", Value{std::int64_t{5}}},
+        {"{ \"int\": 7, \"format\": 1 }", Value{std::int64_t{7}}},
+        {"{\"format\":1,\"text\":\"2020-1-1\"}\n", Value{std::string("2020-1-1")}},
+        {"{\"format\":1,\"text\":\"\"}", Value{std::string()}},
+        {"{\"format\":1,\"text\":\"a\\\"b\"}", Value{std::string("a\"b")}},
+        {"{\"format\":1,\"text\":\"\\u00e9\"}", Value{std::string("\xc3\xa9")}},
+        {"{\"format\":1,\"text\":\"a\",\"int\":\"5\"}", std::nullopt},
+    };
+    for (const auto& [bytes, want] : cases) EXPECT_EQ(Storage::parse_value(bytes), want) << bytes;
+}
+
+TEST(ValueLines, WrittenAsTheLibraryWritesThemAndReadBack) {
+    const std::vector<std::pair<Value, std::string>> cases = {
+        {Value{std::int64_t{5}}, "{\"format\":1,\"int\":5}\n"},
+        {Value{INT64_MIN}, "{\"format\":1,\"int\":-9223372036854775808}\n"},
+        {Value{std::string("2020-1-1")}, "{\"format\":1,\"text\":\"2020-1-1\"}\n"},
+        {Value{std::string("a\"b\\\n\xc3\xa9")},
+         "{\"format\":1,\"text\":\"a\\\"b\\\\\\n\xc3\xa9\"}\n"},
+    };
+    for (const auto& [value, line] : cases) {
+        EXPECT_EQ(Storage::format_value(value), line);
+        EXPECT_EQ(Storage::parse_value(line), value) << line;
+    }
+}
+
 TEST_F(StorageTest, CorruptOrForeignValueFilesReadAsNothing) {
     const std::vector<std::string> bad = {
         "",

@@ -6,6 +6,7 @@
 
 #include "game/global.h"
 #include "game/home/home.h"
+#include "game/sounds.h"
 #include "game_fixture.h"
 
 namespace {
@@ -52,6 +53,25 @@ TEST(Sounds, HomeToggleClicksAtTheVolumeBeforeTheChange) {
     g.press("SoundCheckButton");
     EXPECT_NEAR(db(g.platform.last_gain()), 24, 1e-3);
     EXPECT_FALSE(home.HomeMenuPopup_->SoundCheckButton.pressed());
+}
+
+// The page makes its clips after its first frame; a sound asked for before
+// that makes them there and then, in the place its player already holds
+// (the page keeps one buffer a clip, made at its first play).
+TEST(Sounds, ABankMadeLaterIsMadeByTheFirstSoundAskedFor) {
+    const game::SoundBank now;
+    const game::SoundBank later(game::SoundBank::SAMPLE_RATE, game::SoundBank::Making::Later);
+    game::Sounds sounds(game::CROSSWORD_SOUNDS, "Crossword", later);
+    const engine::Sound& held = later.get(game::Clip::KeyClick);
+    EXPECT_EQ(held.name, "KeyClick");
+    EXPECT_TRUE(held.samples.empty());
+    const engine::Sound& played = sounds.get(game::SoundId::KeyPress).sound();
+    EXPECT_EQ(&played, &held);
+    EXPECT_TRUE(later.made());
+    for (std::size_t i = 0; i < game::CLIP_COUNT; ++i) {
+        auto clip = static_cast<game::Clip>(i);
+        EXPECT_EQ(later.get(clip).samples, now.get(clip).samples) << game::clip_name(clip);
+    }
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ struct WebGame {
     explicit WebGame(const app::Options& o)
         : storage(store),
           app(platform, storage),
-          game(app, app::ad_settings(o)),
+          game(app, game::Catalogue(), app::ad_settings(o), &sounds),
           loop(app, canvas) {
         // The page's live region follows the screen, told only of changes.
         loop.after_show = [this] {
@@ -42,6 +42,9 @@ struct WebGame {
     web::WebPlatform platform;
     web::WebByteStore store;
     engine::Storage storage;
+    // Made once the page is past its first frame (web_make_sounds), or by
+    // the first sound asked for before that.
+    game::SoundBank sounds{game::SoundBank::SAMPLE_RATE, game::SoundBank::Making::Later};
     engine::App app;
     game::Game game;
     web::WebCanvas canvas;
@@ -57,6 +60,10 @@ extern "C" {
 // At each touch or key: browsers start sound only after one.
 EMSCRIPTEN_KEEPALIVE void web_start_audio() {
     cw_start_audio();
+}
+
+EMSCRIPTEN_KEEPALIVE void web_make_sounds(WebGame* g) {
+    g->sounds.make();
 }
 
 EMSCRIPTEN_KEEPALIVE void web_start(WebGame* g) {

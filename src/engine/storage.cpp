@@ -6,6 +6,49 @@ namespace engine {
 
 namespace {
 constexpr int kValueFormat = 1;
+
+// The lines the game writes itself are read and written here without the
+// JSON library: they are all that the page's first screen reads and
+// writes, and the library's code, and its compiling by the browser on
+// first call, then stay out of the page's start. Whatever this does not
+// take goes to the library, which decides as it always has; what it does
+// take, the library reads the same way.
+constexpr std::string_view kIntHead = "{\"format\":1,\"int\":";
+constexpr std::string_view kTextHead = "{\"format\":1,\"text\":\"";
+
+// Text that stands in the line as it is: printable ASCII, no quote or
+// backslash.
+bool plain_text(std::string_view text) {
+    for (char c : text) {
+        if (c < 0x20 || c > 0x7e || c == '"' || c == '\\') return false;
+    }
+    return true;
+}
+
+std::optional<Value> read_own_line(std::string_view bytes) {
+    if (bytes.ends_with('\n')) bytes.remove_suffix(1);
+    if (bytes.starts_with(kIntHead) && bytes.ends_with('}')) {
+        std::string_view number = bytes.substr(kIntHead.size(), bytes.size() - kIntHead.size() - 1);
+        bool negative = number.starts_with('-');
+        std::string_view digits = negative ? number.substr(1) : number;
+        // 18 digits always fit; a leading zero, "-0" and longer numbers are
+        // the library's to judge.
+        if (digits.empty() || digits.size() > 18 || digits[0] == '0') {
+            if (digits != "0" || negative) return std::nullopt;
+        }
+        std::int64_t v = 0;
+        for (char c : digits) {
+            if (c < '0' || c > '9') return std::nullopt;
+            v = v * 10 + (c - '0');
+        }
+        return Value{negative ? -v : v};
+    }
+    if (bytes.starts_with(kTextHead) && bytes.ends_with("\"}")) {
+        std::string_view text = bytes.substr(kTextHead.size(), bytes.size() - kTextHead.size() - 2);
+        if (plain_text(text)) return Value{std::string(text)};
+    }
+    return std::nullopt;
+}
 }  // namespace
 
 bool Storage::file_exists(std::string_view name) const {
@@ -26,6 +69,12 @@ bool Storage::write_bytes(std::string_view name, std::string_view bytes) {
 }
 
 std::string Storage::format_value(const Value& value) {
+    if (const auto* i = std::get_if<std::int64_t>(&value)) {
+        return std::string(kIntHead) + std::to_string(*i) + "}\n";
+    }
+    if (const auto& t = std::get<std::string>(value); plain_text(t)) {
+        return std::string(kTextHead) + t + "\"}\n";
+    }
     nlohmann::json j;
     j["format"] = kValueFormat;
     if (const auto* i = std::get_if<std::int64_t>(&value)) {
@@ -37,6 +86,7 @@ std::string Storage::format_value(const Value& value) {
 }
 
 std::optional<Value> Storage::parse_value(std::string_view bytes) {
+    if (auto own = read_own_line(bytes)) return own;
     auto j = nlohmann::json::parse(bytes, nullptr, /*allow_exceptions=*/false);
     if (!j.is_object()) return std::nullopt;
     auto format = j.find("format");

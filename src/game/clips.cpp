@@ -99,9 +99,18 @@ engine::Sound synthesise(Clip clip, int rate) {
     return engine::Sound{clip_name(clip), std::move(s), rate};
 }
 
-SoundBank::SoundBank(int sample_rate) {
+SoundBank::SoundBank(int sample_rate, Making making) : rate_(sample_rate) {
     for (std::size_t i = 0; i < CLIP_COUNT; ++i) {
-        sounds_[i] = synthesise(static_cast<Clip>(i), sample_rate);
+        sounds_[i] = engine::Sound{clip_name(static_cast<Clip>(i)), {}, sample_rate};
+    }
+    if (making == Making::Now) make();
+}
+
+void SoundBank::make() const {
+    if (made_) return;
+    made_ = true;
+    for (std::size_t i = 0; i < CLIP_COUNT; ++i) {
+        sounds_[i].samples = synthesise(static_cast<Clip>(i), rate_).samples;
     }
 }
 

@@ -25,14 +25,27 @@ class SoundBank {
     // them whole at half the memory; the mixer doubles it exactly.
     static constexpr int SAMPLE_RATE = 24000;
 
-    explicit SoundBank(int sample_rate = SAMPLE_RATE);
+    // Later: the clips are named now and synthesised by make(), which the
+    // page runs after its first frame rather than before it.
+    enum class Making { Now, Later };
+
+    explicit SoundBank(int sample_rate = SAMPLE_RATE, Making making = Making::Now);
     SoundBank(const SoundBank&) = delete;
     SoundBank& operator=(const SoundBank&) = delete;
 
+    // The clip as its players hold it; its samples may still be to come.
     const engine::Sound& get(Clip clip) const { return sounds_[static_cast<std::size_t>(clip)]; }
+    // Synthesises the clips once, in place, so that the references handed
+    // out stay valid; whatever plays a clip calls it first.
+    void make() const;
+    bool made() const { return made_; }
 
   private:
-    std::array<engine::Sound, CLIP_COUNT> sounds_;
+    int rate_;
+    // Filled in by make(), which a const bank may run: its clips are the
+    // same whenever they are made.
+    mutable bool made_ = false;
+    mutable std::array<engine::Sound, CLIP_COUNT> sounds_;
 };
 
 }  // namespace game

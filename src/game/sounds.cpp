@@ -5,13 +5,14 @@
 namespace game {
 
 Sounds::Sounds(std::span<const SoundSpec> table, const std::string& owner, const SoundBank& bank)
-    : Node("Sounds"), table_(table) {
+    : Node("Sounds"), table_(table), bank_(bank) {
     for (const auto& s : table_) {
         players_.push_back(&add<engine::AudioPlayer>(sound_name(s.id), bank.get(s.clip), owner));
     }
 }
 
 engine::AudioPlayer& Sounds::get(SoundId id) const {
+    bank_.make();
     for (std::size_t i = 0; i < players_.size(); ++i) {
         if (table_[i].id == id) return *players_[i];
     }

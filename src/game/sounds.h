@@ -72,12 +72,14 @@ class Sounds : public engine::Node {
   public:
     Sounds(std::span<const SoundSpec> table, const std::string& owner, const SoundBank& bank);
 
+    // The player, its clip made by then: every sound goes out through here.
     engine::AudioPlayer& get(SoundId id) const;
     // The owner's table: the "on" volumes, or -80 dB for all.
     void apply(bool sound_on);
 
   private:
     std::span<const SoundSpec> table_;
+    const SoundBank& bank_;
     std::vector<engine::AudioPlayer*> players_;
 };
 
