@@ -132,6 +132,10 @@ void Crossword::build_layout() {
     PlaceLabel = &PlaceTag->add<engine::Label>("PlaceLabel", engine::Vec2{}, "", place_style);
     PlaceLabel->set_filter(engine::Control::Filter::Ignore);
     PlaceTag->hide();
+    // The clue row too: it changes only with the word.
+    for (engine::Node* n : std::array<engine::Node*, 5>{PrevClueButton, NextClueButton, &clue_back,
+                                                       ClueLabel, PlaceTag})
+        n->set_kept_picture(kClueRowPicture);
     WordCard_ = &ui.add<WordCard>();
 
     for (const KeySpec& k : KEYBOARD)
