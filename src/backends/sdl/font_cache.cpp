@@ -60,18 +60,14 @@ TTF_Font* FontCache::get(int px, bool bold) {
 }
 
 int FontMeasure::width(std::string_view utf8, int px) {
-    std::string key(utf8);
-    key.push_back('\0');
-    key += std::to_string(px);
-    if (const int* w = widths_.find(key)) return *w;
-    TTF_Font* f = fonts_.get(px, bold_);
-    if (!f) return guess_width(utf8, px);
-    int w = 0;
-    int h = 0;
-    // The key's zero byte ends the text there, so it measures the text alone.
-    if (TTF_SizeUTF8(f, key.c_str(), &w, &h) != 0) return guess_width(utf8, px);
-    widths_.insert(std::move(key), w);
-    return w;
+    const std::optional<int> w = widths_.get(utf8, px, [&](const char* text) -> std::optional<int> {
+        TTF_Font* f = fonts_.get(px, bold_);
+        int w = 0;
+        int h = 0;
+        if (!f || TTF_SizeUTF8(f, text, &w, &h) != 0) return std::nullopt;
+        return w;
+    });
+    return w ? *w : guess_width(utf8, px);
 }
 
 int FontMeasure::line_height(int px) {

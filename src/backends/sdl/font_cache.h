@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "backends/core/lru_cache.h"
+#include "backends/core/kept_widths.h"
 #include "backends/core/text_layout.h"
 
 namespace sdl {
@@ -53,9 +53,8 @@ class FontCache {
     Face faces_[2];  // regular, bold
 };
 
-// Measures through the cache's faces of one weight. Widths are kept: a
-// label that may be shortened to fit is measured every frame, and shaping it
-// again each time cost a tenth of a frame of tiles.
+// Measures through the cache's faces of one weight, its widths kept: shaping
+// a label again each frame cost a tenth of a frame of tiles.
 class FontMeasure : public core::TextMeasure {
   public:
     FontMeasure(FontCache& fonts, bool bold) : fonts_(fonts), bold_(bold) {}
@@ -66,8 +65,7 @@ class FontMeasure : public core::TextMeasure {
   private:
     FontCache& fonts_;
     bool bold_;
-    // Key: the text, a zero byte and the pixel size.
-    core::LruCache<std::string, int> widths_{4000};
+    core::KeptWidths widths_;
 };
 
 }  // namespace sdl

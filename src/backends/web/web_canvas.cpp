@@ -15,9 +15,6 @@ using engine::Vec2;
 
 namespace {
 
-// When full, a cache of widths starts again rather than growing without end.
-constexpr std::size_t kMaxWidths = 4000;
-
 std::uint32_t pack(Color c) {
     return static_cast<std::uint32_t>(c.r) << 24 | static_cast<std::uint32_t>(c.g) << 16 |
            static_cast<std::uint32_t>(c.b) << 8 | c.a;
@@ -43,15 +40,10 @@ int length(std::string_view s) {
 }  // namespace
 
 int BrowserTextMeasure::width(std::string_view text, int px) {
-    std::string key(text);
-    key.push_back('\0');
-    key += std::to_string(px);
-    if (auto it = widths_.find(key); it != widths_.end()) return it->second;
-    if (widths_.size() >= kMaxWidths) widths_.clear();
     // Glyph by glyph, as the desktop's face advances (library_canvas.js).
-    int w = cw_text_advances(text.data(), length(text), px, bold_);
-    widths_.emplace(std::move(key), w);
-    return w;
+    return *widths_.get(text, px, [&](const char*) -> std::optional<int> {
+        return cw_text_advances(text.data(), length(text), px, bold_);
+    });
 }
 
 const BrowserTextMeasure::Metrics& BrowserTextMeasure::metrics(int px) {

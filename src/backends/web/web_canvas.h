@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "backends/core/backdrop_keeper.h"
+#include "backends/core/kept_widths.h"
 #include "backends/core/pixel_canvas.h"
 #include "backends/core/shape_cache.h"
 
@@ -29,7 +30,7 @@ class BrowserTextMeasure : public core::TextMeasure {
     };
     const Metrics& metrics(int px);
     bool bold_;
-    std::unordered_map<std::string, int> widths_;
+    core::KeptWidths widths_;
     std::unordered_map<int, Metrics> metrics_;
 };
 
