@@ -41,6 +41,10 @@ TEST(DataInParts, EachScreenWaitsForWhatItNeeds) {
     open("Home", 0);
     open("Crossword", 1002);
     EXPECT_EQ(asked.back(), 1002);
+    // Another puzzle's part, or bytes that are no part at all (a host's page
+    // for a missing file), are refused rather than asked for again.
+    EXPECT_FALSE(g.game.use_puzzle_data(part));
+    EXPECT_FALSE(g.game.use_puzzle_data("<!doctype html>"));
     g.app.drop_held_screen();
     g.frames(2);
     EXPECT_EQ(g.app.screen_name(), "Home");

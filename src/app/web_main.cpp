@@ -14,6 +14,7 @@
 #include "backends/web/web_loop.h"
 #include "backends/web/web_platform.h"
 #include "game/game.h"
+#include "game/screen_id.h"
 #include "game/spoken_screen.h"
 
 namespace {
@@ -141,17 +142,25 @@ EMSCRIPTEN_KEEPALIVE void web_data(WebGame* g, const char* bytes, int size) {
     g->loop.redraw();
 }
 
-// One puzzle's packed part, asked for by cw_want_data.
-EMSCRIPTEN_KEEPALIVE void web_puzzle_data(WebGame* g, const char* bytes, int size) {
-    g->game.use_puzzle_data(g->puzzle_parts.emplace_back(bytes, static_cast<std::size_t>(size)));
+// One puzzle's packed part, asked for by cw_want_data; 0 where it is not
+// that puzzle's, for the page to give up as it gives up a failed fetch.
+EMSCRIPTEN_KEEPALIVE int web_puzzle_data(WebGame* g, const char* bytes, int size) {
+    if (!g->game.use_puzzle_data(
+            g->puzzle_parts.emplace_back(bytes, static_cast<std::size_t>(size)))) {
+        g->puzzle_parts.pop_back();
+        return 0;
+    }
     g->app.release_held_screen();
     g->loop.redraw();
+    return 1;
 }
 
 // What a held screen waited for could not be had: the player stays where
-// they were, and the next try asks again.
+// they were, and the next try asks again. A game opened straight into a
+// puzzle has no screen yet, and goes Home.
 EMSCRIPTEN_KEEPALIVE void web_data_failed(WebGame* g) {
     g->app.drop_held_screen();
+    if (!g->app.screen()) g->app.change_screen(game::screen_key(game::ScreenId::Home));
     g->loop.redraw();
 }
 

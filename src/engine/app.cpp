@@ -80,6 +80,7 @@ void App::drop_held_screen() {
     if (!screen_held_) return;
     screen_held_ = false;
     pending_screen_.clear();
+    if (screen_) screen_->change_dropped();
 }
 
 void App::apply_pending_screen() {

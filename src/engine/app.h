@@ -37,6 +37,9 @@ class Screen : public Node {
     // A physical keyboard, where there is one.
     virtual void key_input(const KeyEvent&) {}
     virtual void text_input(const TextEvent&) {}
+    // A change to another screen that waited for what it needs was given up
+    // (App::drop_held_screen): what was disabled for it plays again.
+    virtual void change_dropped() {}
     // What shows where nothing is drawn.
     virtual Color clear_color() const { return neutral::white; }
     // Places the controls for the screen's shape; runs when the screen is

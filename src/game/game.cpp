@@ -69,8 +69,14 @@ void Game::use_data(std::string_view packed) {
     whole_data_ = true;
 }
 
-void Game::use_puzzle_data(std::string_view packed) {
-    if (!whole_data_) catalogue_.add_part(PackedData(packed));
+bool Game::use_puzzle_data(std::string_view packed) {
+    if (whole_data_) return true;
+    PackedData part(packed);
+    // A host may answer a missing file with another page: asking again for
+    // it would ask for ever.
+    if (!part.valid() || !part.has(global_.get_puzzle_number())) return false;
+    catalogue_.add_part(std::move(part));
+    return true;
 }
 
 void Game::wait_for_data(std::function<void(int puzzle)> ask) {

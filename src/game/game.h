@@ -31,8 +31,8 @@ class Game {
     // board open the how-to (unless the settings turn that off).
     void start(std::optional<int> puzzle);
     // The catalogue and the word lists from packed data that came after the
-    // start (the web page's, fetched after its first frame), in place of the
-    // built-in ones. The bytes must outlive the game.
+    // start (the web page's, fetched when a screen first needs it), in place
+    // of the built-in ones. The bytes must outlive the game.
     void use_data(std::string_view packed);
     // Where the data comes in parts (the page fetches a puzzle's own when it
     // is first opened, and the whole only for the screens that read all of
@@ -40,8 +40,9 @@ class Game {
     // and `ask` is told what that is, a puzzle's number or 0 for the whole.
     // The page then hands it over and releases the held screen.
     void wait_for_data(std::function<void(int puzzle)> ask);
-    // One puzzle's part (bytes that outlive the game).
-    void use_puzzle_data(std::string_view packed);
+    // One puzzle's part (bytes that outlive the game); false, and nothing
+    // used, where it does not hold the puzzle the game waits for.
+    bool use_puzzle_data(std::string_view packed);
 
     Global& global() { return global_; }
     Catalogue& catalogue() { return catalogue_; }

@@ -8,7 +8,8 @@ import {test} from 'node:test';
 import {GamePage, session} from './game_page.mjs';
 
 // A page whose requests for `pattern` are held until release(), or answered
-// with the status that `status()` gives; `asked` lists the data files asked for.
+// with the status that `status()` gives ('page': a 200 with a web page, as
+// a host may answer for a file it lacks); `asked` lists the data files asked for.
 async function heldPage(s, pattern, status = () => 200) {
   const page = await s.context.newPage();
   let release;
@@ -18,6 +19,9 @@ async function heldPage(s, pattern, status = () => 200) {
     if (/\.data$/.test(r.url())) asked.push(new URL(r.url()).pathname);
   });
   await page.route(pattern, async (route) => {
+    if (status() === 'page') {
+      return route.fulfill({status: 200, contentType: 'text/html', body: '<!doctype html><p>Not here'});
+    }
     if (status() !== 200) return route.fulfill({status: status(), body: 'gone'});
     await released;
     return route.continue();
@@ -53,11 +57,12 @@ test('a first visit fetches only the puzzle it opens; the taps meanwhile wait fo
   s.assertCleanConsole();
 });
 
-test('a puzzle that cannot be had is said so, Home plays on, and the next tap asks again', async (t) => {
+for (const [how, answer] of [['missing', 404], ['answered with another page', 'page']]) {
+test(`a puzzle that cannot be had (${how}) is said so, Home plays on, and the next tap asks again`, async (t) => {
   const s = await session(t, {serviceWorkers: 'block'});
   let failing = true;
   const {game, release, asked} = await heldPage(s, '**/puzzles/1001.data',
-      () => failing ? 404 : 200);
+      () => failing ? answer : 200);
   release();
   let d = await game.until((d) => d.popups[0] === 'DailyRewardsPopup', 'the daily reward');
   await game.press('DRCCloseButton', d);
@@ -67,11 +72,15 @@ test('a puzzle that cannot be had is said so, Home plays on, and the next tap as
   assert.match(await game.page.textContent('#banner'), /puzzle could not be loaded/);
   d = await game.dump();
   assert.equal(d.screen, 'Home');
-  assert.ok(asked.length > 1, 'tried more than once');
+  if (answer === 404) assert.ok(asked.length > 1, 'tried more than once');
+  const tries = asked.length;
+  await game.page.waitForTimeout(1500);
+  assert.equal(asked.length, tries, 'given up until the next tap');
   failing = false;
   await game.press('PuzzleButton1001', d);
   await game.until((d) => d.screen === 'Crossword' && d.board, 'the board of 1001');
 });
+}
 
 // The wasm's second part (crossword.deferred.wasm) comes after the first
 // frame too: the first screen never calls into it, and a call that needs it

@@ -196,12 +196,13 @@ class Crossword : public engine::Screen {
     Board board_;
     // The board's count when the per-frame pass last ran; none for a new board.
     std::optional<std::uint64_t> passed_revision_;
-    // The squares, the keys and the top bar are each drawn as one picture,
-    // which the page keeps as pixels: many shapes and texts, of which a
-    // frame changes few.
+    // The squares, the keys, the top bar and the clue row are each drawn as
+    // one picture, which the page keeps as pixels: many shapes and texts,
+    // of which a frame changes few.
     static constexpr int kSquaresPicture = 1;
     static constexpr int kKeysPicture = 2;
     static constexpr int kBarPicture = 3;
+    static constexpr int kClueRowPicture = 4;
     engine::Node* grid_ = nullptr;
     engine::Node* blanks_ = nullptr;
     int zoom_level_ = 0;

@@ -103,8 +103,8 @@ void Crossword::build_layout() {
     ZoomInButton = &ui.add<engine::Button>("ZoomInButton", engine::Vec2{}, "+", zoom);
     // The top bar changes only with the coins or a zoom button's press: its
     // texts and shapes cost the page more drawn again than copied.
-    for (engine::Node* n : std::array<engine::Node*, 5>{&bar, &title, CoinsButton, ZoomOutButton,
-                                                       ZoomInButton})
+    for (engine::Node* n :
+         std::array<engine::Node*, 5>{&bar, &title, CoinsButton, ZoomOutButton, ZoomInButton})
         n->set_kept_picture(kBarPicture);
 
     engine::ButtonLook clue_button = round_look(theme::accent);
@@ -132,6 +132,10 @@ void Crossword::build_layout() {
     PlaceLabel = &PlaceTag->add<engine::Label>("PlaceLabel", engine::Vec2{}, "", place_style);
     PlaceLabel->set_filter(engine::Control::Filter::Ignore);
     PlaceTag->hide();
+    // The clue row too: it changes only with the word.
+    for (engine::Node* n : std::array<engine::Node*, 5>{PrevClueButton, NextClueButton, &clue_back,
+                                                        ClueLabel, PlaceTag})
+        n->set_kept_picture(kClueRowPicture);
     WordCard_ = &ui.add<WordCard>();
 
     for (const KeySpec& k : KEYBOARD)

@@ -103,7 +103,8 @@ bool Catalogue::has_puzzle(int number) const {
     if (packed_ && packed_->has(number)) return true;
     for (const PackedData& part : parts_)
         if (part.has(number)) return true;
-    return definition_paths_.count(number) != 0;
+    // Files are read only where there is no packed whole.
+    return !packed_ && definition_paths_.count(number) != 0;
 }
 
 std::optional<PuzzleDefinition> Catalogue::get_puzzle_definition(int number) const {

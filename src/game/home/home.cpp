@@ -159,6 +159,10 @@ void Home::_on_RCCResetDataButton_pressed() {
     wait(0.1, [this] { app()->reload_screen(); });
 }
 
+void Home::change_dropped() {
+    if (LoadSavedPuzzlePopup_) LoadSavedPuzzlePopup_->LoadButton.set_disabled(false);
+}
+
 void Home::back_requested() {
     if (ResetPopup_->visible()) {
         ResetPopup_->hide();

@@ -43,6 +43,7 @@ class Home : public engine::Screen {
     void _on_SoundCheckButton_pressed();
     void _on_RCCResetDataButton_pressed();
     void back_requested() override;
+    void change_dropped() override;
     void _show_due_words();
 
     // The completion record and unlocking.
