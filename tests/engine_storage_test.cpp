@@ -62,7 +62,8 @@ TEST(ValueLines, OwnAndForeignSpellingsReadAsTheLibraryReadsThem) {
         {"{\"format\":1,\"text\":\"\\u00e9\"}", Value{std::string("\xc3\xa9")}},
         {"{\"format\":1,\"text\":\"a\",\"int\":\"5\"}", std::nullopt},
     };
-    for (const auto& [bytes, want] : cases) EXPECT_EQ(Storage::parse_value(bytes), want) << bytes;
+    for (const auto& [bytes, want] : cases)
+        EXPECT_EQ(Storage::parse_value(bytes), want) << bytes;
 }
 
 TEST(ValueLines, WrittenAsTheLibraryWritesThemAndReadBack) {
