@@ -4,7 +4,13 @@
 // meanwhile waits in order; a page that cannot get a puzzle says so, leaves
 // the player on Home, and asks again at the next tap.
 import assert from 'node:assert/strict';
+import {execFileSync} from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
 import {test} from 'node:test';
+import {serve} from '../../web/serve.mjs';
+import {PHONE, ROOT, launch} from './browser.mjs';
 import {GamePage, session} from './game_page.mjs';
 
 // A page whose requests for `pattern` are held until release(), or answered
@@ -113,4 +119,30 @@ test('the first screen runs on the first part of the wasm; an early call fetches
   await game.press('PuzzleButton1001', d);
   await game.until((d) => d.screen === 'Crossword' && d.board, 'the board of 1001');
   s.assertCleanConsole();
+});
+
+// A page of one wasm (the build's whole module, as a build without the split
+// gives it) has all its code from the start: its input goes live with no
+// second part to wait for.
+test('a page of one wasm goes live and plays', async (t) => {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'crossword-one-wasm-'));
+  execFileSync('python3', [path.join(ROOT, 'web/package.py'), '--built',
+    path.join(ROOT, 'build/emscripten/out'), '--page', path.join(ROOT, 'web'), '--out', dir,
+    '--data', path.join(ROOT, 'build/emscripten/src/game/catalogue/crossword.data')]);
+  assert.equal(fs.existsSync(path.join(dir, 'crossword.deferred.wasm')), false);
+  const server = await serve(dir, 0);
+  const browser = await launch();
+  t.after(async () => {
+    await browser.close();
+    server.close();
+    fs.rmSync(dir, {recursive: true, force: true});
+  });
+  const context = await browser.newContext({...PHONE, serviceWorkers: 'block'});
+  const game = new GamePage(await context.newPage(), context);
+  await game.load(`http://localhost:${server.address().port}/`);
+  let d = await game.until((d) => d.popups[0] === 'DailyRewardsPopup', 'the daily reward');
+  await game.press('DRCCloseButton', d);
+  d = await game.until((d) => d.popups.length === 0, 'the popup to close');
+  await game.press('PuzzleButton1001', d);
+  await game.until((d) => d.screen === 'Crossword' && d.board, 'the board of 1001');
 });
