@@ -94,13 +94,17 @@ void SdlCanvas::drew(const SDL_Rect& r) {
         SDL_UnionRect(&drawn_over_, &cut, &drawn_over_);
 }
 
-void SdlCanvas::clear(Color c) {
+void SdlCanvas::start_whole_frame() {
     finish();
     ENGINE_CHECK(clips_.empty(), "a frame ended with clips still pushed");
     forget_shown_backdrop();
     note_whole_frame();
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlCanvas::clear(Color c) {
+    start_whole_frame();
     if (letterbox_.has_bars()) {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
@@ -125,12 +129,7 @@ bool SdlCanvas::clear_around(Color c, const std::vector<engine::Covered>& hidden
     // Into a picture that keeps its pixels: elsewhere the fills over the
     // clear would be drawn on what the last frame left.
     if (c.a != 255 || letterbox_.has_bars() || !solid_.keeps_pixels()) return false;
-    finish();
-    ENGINE_CHECK(clips_.empty(), "a frame ended with clips still pushed");
-    forget_shown_backdrop();
-    note_whole_frame();
-    clips_.clear();
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    start_whole_frame();
     // The window draws a rounded fill's corners within its radius rounded
     // up; a band down it is another hole, worth one only when it is large.
     const std::vector<core::PixelRect> holes =

@@ -65,6 +65,9 @@ class SdlCanvas : public core::PixelCanvas {
     void forget_shown_backdrop() { shown_backdrop_.reset(); }
     // The clip in force, in output pixels.
     core::PixelRect current_clip() const;
+    // What both clears do first: the last frame's drawing ended and
+    // nothing of it kept, the whole output unclipped.
+    void start_whole_frame();
     // Draws what waits, but none of it inside `hidden`.
     void draw_pending(const std::vector<core::PixelRect>& hidden);
 
